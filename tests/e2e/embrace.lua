@@ -13,7 +13,7 @@ local PLAY_ACTION, SET, ASKED, EMBRACE = 553, 0, 2, 13
 -- the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
 -- Metres within which H lifts the nearest player (the combat screen's script).
-local LIFT_REACH = 2
+local LIFT_REACH = 3
 -- Metres between the two centres once they have parted, at the least: a body's room, less what a mirror may lag; and
 -- off the line from the holder's camera through the holder, where his back would hide the one let go.
 local PARTED_ROOM, PARTED_IN_SIGHT = 0.75, 0.5

@@ -1,7 +1,8 @@
 -- One player follows another: follow_*.lua give the names and the parts. The leader forms a team, which the other
 -- joins; the other taps Follow on its team page, and once the leader sees it followed it walks off. The follower's
 -- tracker walks it after the leader until it stands near, which both see; then the follower leaves, once the leader has
--- told it that it saw it near, and the leader once it has gone.
+-- told it that it saw it near, and the leader once it has gone. With `lift`, the follower, still following, first
+-- offers with H to lift the leader, who takes it with H, and both see the embrace.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -14,7 +15,11 @@ local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Ta
 -- What the leader tells once it has seen the follower near.
 local SEEN_NEAR = "near"
 
-return function(name, other, leads)
+local PLAY_ACTION, ASKED, EMBRACE = 553, 2, 13
+-- Metres within which H lifts the nearest player (the combat screen's script); seconds between two offers.
+local LIFT_REACH, ASK_AGAIN = 3, 5
+
+return function(name, other, leads, lift)
     steps.IntoTheVillage(name)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
@@ -40,7 +45,23 @@ return function(name, other, leads)
             function() return not role.IsFindingPath end, "a walk off")
         Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
         print("the follower has come near")
+        local asked = false
+        if lift then
+            CustomSystem.RegistCustomCallback(PLAY_ACTION, function(args)
+                if args:GetInt(2) == ASKED and args:GetInt(3) == EMBRACE then asked = true end
+            end)
+        end
         steps.Tell(other, SEEN_NEAR)
+        if lift then
+            Run.WaitUntil(function()
+                if asked then
+                    asked = false
+                    Run.Press(Key.H, 1)
+                end
+                return role.mIsBeEmbrace
+            end, 2 * steps.AWHILE, "the follower's lift")
+            print("the leader is lifted by its follower")
+        end
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         steps.JoinTeamOf(other, otherGuid)
@@ -58,6 +79,21 @@ return function(name, other, leads)
         end, 2 * steps.AWHILE, "to come near the leader")
         print("near the leader")
         steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
+        if lift then
+            if role.DataObject:QueryPropInt64("TeamFollowRGUID") ~= otherGuid then error("the follow has ended") end
+            local askedAt = -ASK_AGAIN
+            Run.WaitUntil(function()
+                local walker = leader()
+                if walker and Time.RealNow - askedAt >= ASK_AGAIN then
+                    askedAt = Time.RealNow
+                    local apart = steps.Flat(walker.Position, role.Position)
+                    print(("the follower stands %.2f m from the leader"):format(apart))
+                    if apart <= LIFT_REACH then Run.Press(Key.H, 1) end
+                end
+                return role.mIsEmbrace
+            end, 2 * steps.AWHILE, "the leader to take the lift")
+            print("the follower holds the leader")
+        end
     end
     Run.Quit(0)
 end

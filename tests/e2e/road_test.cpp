@@ -425,6 +425,26 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) 
     PrintLogged("member", "the member stands");
 }
 
+// A follower that stands where its follow brought it near its leader, which may lie a little past the 2 m within which
+// the follow stops, offers to lift it with H while it still follows, and the leader takes the offer with H: the
+// embrace starts, as both see.
+TEST_F(TwoClients, AFollowerLiftsItsLeaderWhileItFollows) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"follow_lift_lead.lua", "leader"}, {"follow_lift_after.lua", "follower"}});
+    PrintLogged("follower", "from the leader");
+    EXPECT_TRUE(Logged("devserver.log", "an embrace starts"));
+}
+
+// Two players of a team tap the tracker's quest at the same moment, side by side: the two walks end on one spot in
+// front of Elder Haru, and each client, seeing the other still short of it, waits for him to stop before it looks
+// there, so that the two end clear of each other, where each says he stands (tracker_team.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"tracker_together_lead.lua", "leader"}, {"tracker_together_member.lua", "member"}});
+    PrintLogged("leader", "says he stands");
+    PrintLogged("member", "says he stands");
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

@@ -1,7 +1,9 @@
 -- Two players of a team each tap the tracker's cell of Elder Haru's quest, the member once the leader stands before
 -- the elder: tracker_team_*.lua give the names and the parts. Both come from the same side, and each walk ends in
 -- front of the elder, clear of his body; the member's ends beside the leader, clear of his body too, as each of them
--- sees. Each takes a picture of the two by the elder (build/tracker_team/).
+-- sees. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
+-- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
+-- clear of each other where each player says he stands.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -15,8 +17,24 @@ local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
 -- own steps of less than 3 cm go unreported.
 local APART, MIRROR = 0.7, 0.1
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
+local READY, GO, STANDS = "ready", "go", "stands at"
+-- Where each starts when both tap at once: a step apart in the square, so that their two walks run one way and end
+-- on one spot.
+local LEADER_START, MEMBER_START = { 0, -3 }, { 0, -2.6 }
 
-return function(name, other, leads)
+-- Where the other says he stands, in the last such line he whispered, or nil.
+local function toldPlace(other, what)
+    local told
+    for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+        if line.name == other then
+            local x, z = line.text:match("^" .. what .. " (%-?[%d.]+) (%-?[%d.]+)$")
+            if x then told = Vector3(tonumber(x), 0, tonumber(z)) end
+        end
+    end
+    return told
+end
+
+return function(name, other, leads, together)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local views = GUIManager.Instance()
@@ -47,7 +65,41 @@ return function(name, other, leads)
         Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
     end
 
-    if leads then
+    if together then
+        if leads then
+            TeamDataProvider.CreateGroup(1)
+            Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+            steps.WalkTo(LEADER_START[1], LEADER_START[2], "the walk to the start")
+            steps.WaitToBeTold(other, READY, "the member to be ready")
+            steps.Tell(other, GO)
+        else
+            local otherGuid = otherObject:QueryPropInt64("RGuid")
+            Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
+                          "the other to lead")
+            GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+            Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+            Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+                          "the elder's quest on offer")
+            steps.WalkTo(MEMBER_START[1], MEMBER_START[2], "the walk to the start")
+            steps.Tell(other, READY)
+            steps.WaitToBeTold(other, GO, "the leader to tap")
+        end
+        tapTheTracker()
+        steps.Tell(other, ("%s %.2f %.2f"):format(STANDS, role.Position.x, role.Position.z))
+        local told
+        Run.WaitUntil(function()
+            told = toldPlace(other, STANDS)
+            return told ~= nil
+        end, steps.AWHILE, "the other to say where he stands")
+        local apart = steps.Flat(role.Position, told)
+        print(("%s stands at %.2f, %.2f, %.2f m from where %s says he stands"):format(name, role.Position.x,
+            role.Position.z, apart, other))
+        assert(apart >= APART, ("the two walks ended %.2f m apart"):format(apart))
+        picture(leads and "together-leader" or "together-member")
+        steps.Tell(other, SEEN)
+        steps.WaitToBeTold(other, SEEN, "the other to have looked")
+        if leads then Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other to leave") end
+    elseif leads then
         TeamDataProvider.CreateGroup(1)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
         tapTheTracker()

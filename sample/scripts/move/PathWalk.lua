@@ -148,20 +148,28 @@ local function walk(role, route)
     drawLine(role, route)
 end
 
+-- Metres from the end within which another player who still walks is waited for before the end is looked at again,
+-- and the seconds for which he is waited for at the most: his mirror runs up to a report and a trip behind him, so a
+-- teammate who walked up at the same time shows short of the end that he has reached already.
+local WALKER_NEAR, WALKER_WAIT = 3, 2
+
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
--- walk to the NPC who stands at `beside` first looks once more where it ended: a teammate who walked up beside him at
--- the same time ends on the same spot, and the one who finds the other's body there steps aside round the NPC.
+-- walk to the NPC who stands at `beside` first looks once more where it ended, once no other player near it still
+-- walks: a teammate who walked up beside him at the same time ends on the same spot, and the one who finds the
+-- other's body there steps aside round the NPC; two who find each other at once step to opposite sides.
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     timers:RemoveTimer(ARRIVAL_TIMER, true)
     if info.type ~= QUEST_WALK and not beside then return end
-    local settled = not beside
+    local settled, stoppedAt = not beside, nil
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then return timers:RemoveTimer(ARRIVAL_TIMER) end
         if role.IsFindingPath then return end
         if not settled then
-            settled = true
             local mover, here = moverOf(role), role.Transform.Position
+            stoppedAt = stoppedAt or Time.RealNow
+            if mover and mover:WalkerNear(here, WALKER_NEAR) and Time.RealNow - stoppedAt < WALKER_WAIT then return end
+            settled = true
             local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
             if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }) end
         end

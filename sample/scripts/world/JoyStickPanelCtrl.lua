@@ -38,8 +38,10 @@ end
 -- get-up button from the one held, ends it.
 local PLAY_ACTION, ASK, BREAK, TAKE, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 local PLAYER_TYPE = 2
--- Metres within which a player can be lifted; seconds for which an ask can be taken.
-local LIFT_REACH, ASK_LASTS = 2, 10
+-- Metres within which a player can be lifted, as far as a follower stands from his leader at rest: his follow stops
+-- his walk within 2 m of the leader, and the stand point it walks him to, kept clear of the leader's body and out from
+-- behind his own back, can lie a little beyond that. Seconds for which an ask can be taken.
+local LIFT_REACH, ASK_LASTS = 3, 10
 local TIP = ClientEventDefine.TipsPanel_ShowTip
 local askedBy, askedAt, askedName
 -- The offer that the notice tells of, the player's own or another's; it is taken down once the lift has happened.

@@ -122,8 +122,14 @@ public:
     // every other body there, players, villagers and props alike: `end` turned about `beside` by at most `widest`
     // radians (StandClear), or `end`. The one at `beside` is the walk's own business and is left out. The walker goes
     // there from `end` in a straight leg, so a stand point that an air wall, a house or a wall of the walkable grid
-    // stands between is passed over.
+    // stands between is passed over. Of two players who find each other on one end, each turns away to the side that
+    // their role ids give him, the same on every client, so that the two step apart even when both step at once.
     Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest);
+    // Whether another player stands within `metres` of `point` on the ground and still walks, as the server last told
+    // (his stop not yet come) or as this screen still draws him. A player's mirror runs up to a report and a trip
+    // behind him, so a walk that ends beside him waits for this to turn false before it looks whether his body
+    // stands on its end.
+    bool WalkerNear(Vector3 point, float metres);
     // Where a walk whose last leg runs from `from` to `end`, before the one who stands at `beside`, stops so that he
     // stands a body's room off that leg's line and shows beside the walker rather than behind his back: `end` turned
     // about `beside` by at most `widest` radians (StandInSight), or `end`. The camera that follows him comes to rest

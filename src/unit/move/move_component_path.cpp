@@ -1,4 +1,5 @@
 #include "camera/camera_manager.h"
+#include "common/client_const_define.h"
 #include "common/client_event_manager.h"
 #include "common/timer_manager.h"
 #include "engine/core/layers.h"
@@ -13,6 +14,7 @@
 #include "scene/story_play_manager.h"
 #include "ui/view/gui_manager.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/base/unit_motion_rules.h"
 #include "unit/move/air_walk_role_collision.h"
 #include "unit/move/find_path.h"
 #include "unit/move/internal/move_unit.h"
@@ -47,6 +49,11 @@ void Raise(uint16_t id) {
 
 int64_t FollowOf(const Ref<IUnitObject>& unit) {
     return unit && unit->DataObject ? unit->DataObject->QueryPropInt64(kTeamFollow) : 0;
+}
+
+// The role id that the server gives a player, the same on every client; 0 for other units.
+int64_t RoleIdOf(const Ref<IUnitObject>& unit) {
+    return unit && unit->DataObject ? unit->DataObject->QueryPropInt64("RGuid") : 0;
 }
 
 bool HasView(std::string_view name) {
@@ -240,6 +247,10 @@ List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
 
 Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    // The side to turn to first: the other way from the nearest player whose body stands on the end, where he
+    // comes before this unit by role id.
+    float side = 1, nearest = MoveRules::kBodyRoom;
+    const int64_t own = RoleIdOf(UnitObject);
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
             if (!unit || unit == UnitObject || unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked())
@@ -247,10 +258,29 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
             const Vector3 at = unit->Position();
             if (MoveRules::Horizontal(at, beside) < kSameSpot) continue;
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
+            const float apart = MoveRules::Horizontal(at, end);
+            if (Is<PlayerObject>(unit) && apart < nearest) {
+                nearest = apart;
+                side = RoleIdOf(unit) < own ? -1.0f : 1.0f;
+            }
         }
     }
-    return StandClear(end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
-                      [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); });
+    return StandClear(
+        end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
+        [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); }, side);
+}
+
+bool MoveComponent::WalkerNear(Vector3 point, float metres) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return false;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || unit->IsLinked()) continue;
+        if (MoveRules::Horizontal(unit->Position(), point) > metres) continue;
+        const int mode = unit->DataObject ? UnitMotionRules::NormalizeMode(unit->DataObject->GetMode()) : 0;
+        const bool walks = mode == ClientConstDefine::MMODE_MOTION || mode == ClientConstDefine::MMODE_MOTION_CARRYMOVE;
+        if (walks || unit->IsMoving()) return true;
+    }
+    return false;
 }
 
 Vector3 MoveComponent::StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest) {

@@ -192,7 +192,7 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
 }
 
 Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> others, float room, float slack,
-                   float widest, const std::function<bool(Vector3)>& walkable) {
+                   float widest, const std::function<bool(Vector3)>& walkable, float firstSide) {
     const Vector2 offset = Flat(end) - centre;
     if (offset.Magnitude() < kNoLength) return end;
     const auto clearBy = [&](Vector2 point, float keep) {
@@ -202,9 +202,9 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
     };
     if (clearBy(Flat(end), room)) return end;
     const auto clear = [&](Vector2 point) { return clearBy(point, room + slack); };
-    const float base = AngleOf(offset), distance = offset.Magnitude();
+    const float base = AngleOf(offset), distance = offset.Magnitude(), side = firstSide < 0 ? -1.0f : 1.0f;
     for (float turn = kStandTurnStep; turn <= widest + kGrace; turn += kStandTurnStep) {
-        for (const float angle : {base + turn, base - turn}) {
+        for (const float angle : {base + side * turn, base - side * turn}) {
             const Vector2 point = centre + Vector2{std::cos(angle), std::sin(angle)} * distance;
             const Vector3 candidate{point.x, end.y, point.y};
             if (clear(point) && walkable(candidate)) return candidate;

@@ -37,10 +37,12 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
 // itself where it is clear already, or where it is `centre`; else `end` turned about `centre` at its own distance
 // from him, by the least turn of `kStandTurnStep` steps, up to `widest` radians either way, that leaves him `slack`
 // more than that clear of them all (a walker stops up to `MoveRules::kArrivalRadius` short of his end) on ground that
-// `walkable` takes; else `end`. Heights stay `end`'s.
+// `walkable` takes; else `end`. Heights stay `end`'s. Each turn is tried toward `firstSide` first (+1 counterclockwise
+// on the ground, as seen from above with x east and z north; -1 the other way), so that two walkers who find each other
+// on the same end at the same moment, and are given opposite sides, step apart rather than onto one spot again.
 inline constexpr float kStandTurnStep = 0.1745f;
 Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> others, float room, float slack,
-                   float widest, const std::function<bool(Vector3)>& walkable);
+                   float widest, const std::function<bool(Vector3)>& walkable, float firstSide = 1);
 
 // Where a walker who comes from `from` and would stop at `end`, facing the one who stands at `centre`, stops instead
 // so that the one he faces stands `room` or more off the line of his last leg, the line along which the camera

@@ -138,6 +138,45 @@ TEST_F(Links, AStepAsideFromATeammateTakesTheSideThatNoWallStandsOn) {
     EXPECT_NEAR(pastTheAirWall.x, open.x, 1e-4f);
 }
 
+// Two players whose walks to a villager end on one spot at the same moment: each client waits while the other still
+// walks near the end, as the server last told or as his mirror still runs, and then each finds the other's body there
+// and turns to the side that their role ids give him, the same on both clients, so that they step apart rather than
+// onto one new spot together.
+TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
+    SpawnFlatNavMesh(40);
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> own = mUnits->mRoleObject;
+    ASSERT_TRUE(mate && mate->ModelObject && own);
+    const Vector3 end{-1.5f, 0, 0};
+    mate->SetPosition(end);
+    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
+    mover->UnitObject = own;
+
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
+    EXPECT_TRUE(mover->WalkerNear(end, 3)) << "his last report a step of a walk";
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    mate->SetIsMoving(true);
+    EXPECT_TRUE(mover->WalkerNear(end, 3)) << "his mirror walking out his stop";
+    mate->SetIsMoving(false);
+    EXPECT_FALSE(mover->WalkerNear(end, 3)) << "stopped";
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
+    EXPECT_FALSE(mover->WalkerNear(end + Vector3{4, 0, 0}, 3)) << "walking far off";
+
+    // One client's view and the other's: the same pair of ids, this player's the greater and then the smaller.
+    const auto roleIds = [&](int64_t ownId, int64_t mateId) {
+        own->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, ownId));
+        mate->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, mateId));
+    };
+    constexpr float kQuarter = 1.5708f;
+    roleIds(20, 10);
+    const Vector3 greater = mover->StandClearOf(end, {}, kQuarter);
+    roleIds(10, 20);
+    const Vector3 smaller = mover->StandClearOf(end, {}, kQuarter);
+    EXPECT_LT(greater.z * smaller.z, 0) << "both to one side";
+    EXPECT_GE(Vector2::Distance({greater.x, greater.z}, {smaller.x, smaller.z}), MoveRules::kBodyRoom);
+}
+
 TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {
     const Ref<IUnitObject> carrier = Player(3);
     const Ref<IUnitObject> crate = Crate(2);
