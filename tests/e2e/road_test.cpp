@@ -420,6 +420,8 @@ TEST_F(Road, AClientThatASignalEndsLeavesItsFolderLogAndCore) {
     getrlimit(RLIMIT_CORE, &before);
     const rlimit raised{before.rlim_max, before.rlim_max};
     setrlimit(RLIMIT_CORE, &raised);
+    // Other tests' kept cores may leave no room for this one's.
+    const bool written = WhyNoCore().empty() && CoresUnder(RunsFolder(), 2).size() < kMostKeptCores;
     const pid_t client = Start("wait_for_a_signal.lua", "player");
     const bool waits = Within([&] { return Logged("player.log", "waits for a signal") || !Running(client); });
     kill(client, SIGABRT);
@@ -428,7 +430,7 @@ TEST_F(Road, AClientThatASignalEndsLeavesItsFolderLogAndCore) {
     EXPECT_TRUE(waits);
     EXPECT_TRUE(mFolder.Kept());
     EXPECT_TRUE(FileExists(mFolder / "player.log"));
-    if (WhyNoCore().empty()) {
+    if (written) {
         const std::vector<std::filesystem::path> cores = CoresUnder(mFolder / "player.run1", 0);
         ASSERT_EQ(cores.size(), 1u);
         EXPECT_GT(std::filesystem::file_size(cores[0]), 0u);
