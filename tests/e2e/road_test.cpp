@@ -119,9 +119,15 @@ std::vector<std::filesystem::path> CoresUnder(const std::filesystem::path& folde
     return cores;
 }
 
-// Why a process that a signal ends leaves no core in its working folder, if the system's settings say so: the limit
-// on a core's size, or a core_pattern that sends it elsewhere.
+// Why a process that a signal ends leaves no core in its working folder, if the settings say so: the limit on a core's
+// size, a core_pattern that sends it elsewhere, or the sanitizers' runtime, which turns cores off at the start unless
+// told otherwise.
 std::string WhyNoCore() {
+#if defined(__SANITIZE_ADDRESS__)
+    const char* options = std::getenv("ASAN_OPTIONS");
+    if (!options || std::string_view(options).find("disable_coredump=0") == std::string_view::npos)
+        return "the sanitizers turn cores off without disable_coredump=0";
+#endif
     rlimit limit{};
     getrlimit(RLIMIT_CORE, &limit);
     if (limit.rlim_cur == 0) return "ulimit -c is 0";
