@@ -59,6 +59,6 @@ for index = 0, village.ChildCount - 1 do
 end
 assert(trees == 6, ("the village has %d trees"):format(trees))
 Run.WaitFrames(3)
-Run.Screenshot("build/path_walk/behind-the-tea-house.png")
+steps.Screenshot("build/path_walk/behind-the-tea-house.png")
 print("the player walked around the tea house")
 Run.Quit(0)

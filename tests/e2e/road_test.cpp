@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iostream>
@@ -11,8 +12,10 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <httplib.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +40,9 @@ bool ExpectNoErrors(const std::filesystem::path& log) {
     return any;
 }
 
-pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output) {
+// Starts the program of `words`, writing into `output`, in `folder` if one is given, else in this one.
+pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output,
+            const std::filesystem::path& folder = {}) {
     std::vector<char*> arguments;
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -45,6 +50,7 @@ pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -52,11 +58,17 @@ pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& 
     return pid;
 }
 
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+// The process's end, as waitpid tells it.
+int Reap(pid_t pid) {
+    int ended = 0;
+    waitpid(pid, &ended, 0);
+    return ended;
 }
+
+// The status of an end, as a shell gives it: 128 and the signal's number for one that a signal ended.
+int StatusOf(int ended) { return WIFEXITED(ended) ? WEXITSTATUS(ended) : 128 + WTERMSIG(ended); }
+
+int Wait(pid_t pid) { return StatusOf(Reap(pid)); }
 
 // Whether the process still runs. It is not reaped, so that Wait still gets its status.
 bool Running(pid_t pid) {
@@ -83,6 +95,48 @@ const std::filesystem::path& World() {
     return world;
 }
 
+// Where the runs' folders are made, and where those that are kept stay, to be found in one place.
+std::filesystem::path RunsFolder() { return std::filesystem::temp_directory_path() / "kage-e2e"; }
+
+// A client's core is 100 to 300 MB: past this many kept under RunsFolder(), more clients that die by a signal keep
+// their folders and logs, and their cores are removed, so that a fault that ends every client cannot fill the disk.
+constexpr int kMostKeptCores = 3;
+
+// The cores in the clients' working folders `depth` levels under `folder` (0 for one working folder, 2 for all of
+// RunsFolder()), as the system names them: `core`, or `core.<pid>` with core_uses_pid.
+std::vector<std::filesystem::path> CoresUnder(const std::filesystem::path& folder, int depth) {
+    std::vector<std::filesystem::path> cores;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const bool working = depth > 1 || entry.path().filename().string().find(".run") != std::string::npos;
+        if (entry.is_directory(ignored) && depth > 0 && working) {
+            for (auto& core : CoresUnder(entry.path(), depth - 1)) cores.push_back(std::move(core));
+        } else if (depth == 0 && entry.is_regular_file(ignored) &&
+                   entry.path().filename().string().starts_with("core")) {
+            cores.push_back(entry.path());
+        }
+    }
+    return cores;
+}
+
+// Why a process that a signal ends leaves no core in its working folder, if the settings say so: the limit on a core's
+// size, a core_pattern that sends it elsewhere, or the sanitizers' runtime, which turns cores off at the start unless
+// told otherwise.
+std::string WhyNoCore() {
+#if defined(__SANITIZE_ADDRESS__)
+    const char* options = std::getenv("ASAN_OPTIONS");
+    if (!options || std::string_view(options).find("disable_coredump=0") == std::string_view::npos)
+        return "the sanitizers turn cores off without disable_coredump=0";
+#endif
+    rlimit limit{};
+    getrlimit(RLIMIT_CORE, &limit);
+    if (limit.rlim_cur == 0) return "ulimit -c is 0";
+    const std::string pattern = ReadTextFile("/proc/sys/kernel/core_pattern").value_or("");
+    if (pattern.starts_with("|") || pattern.find('/') != std::string::npos)
+        return "core_pattern sends it elsewhere: " + pattern;
+    return "";
+}
+
 // How long the server may take to open its ports, and a client to come from an empty data folder into the village:
 // margins for a loaded machine that runs the sanitizers, where a client draws a few frames a second.
 constexpr int kServerStartSeconds = 30;
@@ -92,6 +146,9 @@ class Road : public testing::Test {
 protected:
     // `options` go to the server as well.
     explicit Road(std::vector<std::string> options = {}) {
+        // Each client works in a folder of its own: a picture that a script takes to a relative path goes under the
+        // test's working folder, where a person looks for it.
+        setenv("PICTURES_ROOT", std::filesystem::current_path().c_str(), 0);
         std::vector<std::string> words{ProgramFolder() / "devserver",
                                        "--patch",
                                        World() / "server",
@@ -121,6 +178,7 @@ protected:
         EXPECT_EQ(Wait(mServer), 0);
         ExpectNoErrors(mFolder / "devserver.log");
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
+        if (mFolder.Kept()) std::cerr << "The run's folder is kept: " << mFolder.Path().string() << "\n";
     }
 
     // Starts the client on the script, in the data folder `data`; `options` go to the client too, and a size among
@@ -147,11 +205,49 @@ protected:
                                        "--script",
                                        SourceFolder() / "tests/e2e" / script};
         words.insert(words.end(), rest.begin(), rest.end());
-        return Spawn(words, mFolder / (data + ".log"));
+        // Its working folder, where the system writes its core, is its own: one of two clients at once, or of a
+        // client started again, would write over another's.
+        const std::filesystem::path folder = mFolder / fmt::format("{}.run{}", data, mWorkingFolders.size() + 1);
+        std::filesystem::create_directory(folder);
+        const pid_t client = Spawn(words, mFolder / (data + ".log"), folder);
+        mWorkingFolders[client] = folder;
+        return client;
     }
-    // Waits for the client's end, and fails the test for each error that it logged.
+    // Waits for the client's end, and returns its status. A client that a signal ended, or that failed where it
+    // should have ended well, fails the test with the paths of what it leaves, which stay when the test ends: the
+    // run's folder, the client's working folder with the core that the system wrote there, and its log.
+    int Ended(pid_t client, const std::string& data, bool endsWell = true) {
+        const int ended = Reap(client);
+        const int status = StatusOf(ended);
+        if (!WIFSIGNALED(ended) && (status == 0 || !endsWell)) return status;
+        mFolder.Keep();
+        const std::filesystem::path folder = mWorkingFolders[client];
+        std::string what = WIFSIGNALED(ended)
+                               ? fmt::format("ended by signal {} ({})", WTERMSIG(ended), strsignal(WTERMSIG(ended)))
+                               : fmt::format("ended with status {}", status);
+        std::string core;
+        if (const std::vector<std::filesystem::path> cores = CoresUnder(folder, 0); !cores.empty()) {
+            const size_t elsewhere = CoresUnder(RunsFolder(), 2).size() - cores.size();
+            if (elsewhere >= kMostKeptCores) {
+                for (const auto& file : cores) std::filesystem::remove(file);
+                core = fmt::format("; its core is removed, as {} are kept under {} already", elsewhere,
+                                   RunsFolder().string());
+            } else {
+                core = fmt::format("; its core: gdb -batch -ex 'thread apply all bt' {} {}",
+                                   (ProgramFolder() / "client").string(), cores[0].string());
+            }
+        } else if (WIFSIGNALED(ended)) {
+            const std::string why = WhyNoCore();
+            core = "; it left no core" + (why.empty() ? "" : " (" + why + ")");
+        }
+        ADD_FAILURE() << fmt::format(
+            "the client {} {}, and what it leaves is kept: its working folder {}, its log {}{}", data, what,
+            folder.string(), (mFolder / (data + ".log")).string(), core);
+        return status;
+    }
+    // Waits for the client's end, which should be a good one, and fails the test for each error that it logged.
     int Finish(pid_t client, const std::string& data) {
-        const int status = Wait(client);
+        const int status = Ended(client, data);
         const std::filesystem::path log = mFolder / (data + ".log");
         const bool failed = ExpectNoErrors(log);
         const std::string text = ReadTextFile(log).value_or("");
@@ -186,7 +282,9 @@ protected:
         return reply ? Json::Parse(reply->body).value_or(Json()) : Json();
     }
 
-    TemporaryFolder mFolder;
+    TemporaryFolder mFolder{RunsFolder()};
+    // Each client's working folder, by its process.
+    std::map<pid_t, std::filesystem::path> mWorkingFolders;
     pid_t mServer = 0;
     int mWeb = 0;
 };
@@ -317,6 +415,33 @@ TEST_F(HangUp, AServerThatHangsUpIsTriedAFewTimesFromTheLoginScreen) {
     EXPECT_EQ(Play("hung_up.lua", "player"), 0);
     EXPECT_EQ(IntOr(State()["opened"].AsText()), 6);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 0);
+}
+
+// A client that a signal ends fails the test with the paths of its working folder, its log and its core, all of which
+// outlive the test, so that a rare abort leaves its stack to be read. The test ends its client with SIGABRT, as the
+// C library's heap checks do, with cores let through as far as the hard limit allows, and then lets the folder go.
+TEST_F(Road, AClientThatASignalEndsLeavesItsFolderLogAndCore) {
+    ASSERT_NE(mWeb, 0);
+    rlimit before{};
+    getrlimit(RLIMIT_CORE, &before);
+    const rlimit raised{before.rlim_max, before.rlim_max};
+    setrlimit(RLIMIT_CORE, &raised);
+    // Other tests' kept cores may leave no room for this one's.
+    const bool written = WhyNoCore().empty() && CoresUnder(RunsFolder(), 2).size() < kMostKeptCores;
+    const pid_t client = Start("wait_for_a_signal.lua", "player");
+    const bool waits = Within([&] { return Logged("player.log", "waits for a signal") || !Running(client); });
+    kill(client, SIGABRT);
+    EXPECT_NONFATAL_FAILURE(Finish(client, "player"), "the client player ended by signal 6");
+    setrlimit(RLIMIT_CORE, &before);
+    EXPECT_TRUE(waits);
+    EXPECT_TRUE(mFolder.Kept());
+    EXPECT_TRUE(FileExists(mFolder / "player.log"));
+    if (written) {
+        const std::vector<std::filesystem::path> cores = CoresUnder(mFolder / "player.run1", 0);
+        ASSERT_EQ(cores.size(), 1u);
+        EXPECT_GT(std::filesystem::file_size(cores[0]), 0u);
+    }
+    if (!HasFailure()) mFolder.Keep(false);
 }
 
 // The server list is held back for longer than the client waits for it: the player is told, and the login screen
@@ -737,7 +862,7 @@ TEST_F(Village, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
 TEST_F(Road, ADownloadThatIsNoBundleIsFetchedOnceMoreAndThenNamed) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Control("garble_patch?name=scenes/10600001/root")["name"].AsText(), "scenes/10600001/root");
-    EXPECT_NE(Wait(Start("patch_stall.lua", "player")), 0);
+    EXPECT_NE(Ended(Start("patch_stall.lua", "player"), "player", false), 0);
     EXPECT_EQ(IntOr(State()["garbled"].AsText()), 2);
 
     const std::string log = ReadTextFile(mFolder / "player.log").value_or("");

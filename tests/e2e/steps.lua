@@ -17,6 +17,13 @@ local TEAM, JOIN = 400, 2
 -- comes the whole road, on a loaded machine where the sanitizers slow a client to a few frames a second.
 steps.AWHILE = 120
 
+-- Takes a picture to `path`. A relative path is taken from the folder that PICTURES_ROOT names, if it names one: the
+-- e2e runs name the test's working folder there, since each of their clients works in a folder of its own.
+function steps.Screenshot(path)
+    local root = os.getenv("PICTURES_ROOT")
+    Run.Screenshot((root and not path:match("^/")) and (root .. "/" .. path) or path)
+end
+
 -- Waits until `left()`, a distance, is below a metre and `done()` holds. A client on a loaded machine walks a few
 -- frames a second, so the wait fails only once a whole AWHILE passes without the distance shrinking by half a metre.
 -- `each()`, if given, is called in every frame of the wait, for a script that keeps watch meanwhile.

@@ -44,7 +44,7 @@ return function(name, other, leads, together)
     local function picture(what)
         steps.LensClear(role, function(unit) return unit.ConfigId == ELDER or unit == otherUnit() end)
         Run.WaitFrames(5)
-        Run.Screenshot(("build/tracker_team/%s.png"):format(what))
+        steps.Screenshot(("build/tracker_team/%s.png"):format(what))
         print(("%s: %.2f m from the elder, %.2f m from %s, who is %.2f m from him"):format(name,
             steps.Flat(role.Position, elder.Position), steps.Flat(role.Position, otherUnit().Position), other,
             steps.Flat(otherUnit().Position, elder.Position)))
