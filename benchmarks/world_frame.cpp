@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     };
     Variant whiteTexture{"white_texture", giveWhite, 0.95};
     whiteTexture.inverted = true;
-    Variant groundCasting{"ground_casting", [&](bool on) { village.ground->castShadows = on; }, 0.97};
+    Variant groundCasting{"ground_casting", [&](bool on) { village.ground->castShadows = on; }, 1.0};
     groundCasting.inverted = true;
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
