@@ -16,7 +16,9 @@
 //
 // The village's materials have no texture of their own, as the sample's have none: `white_texture` gives them one, a
 // white one, which the scenery and the characters then read at every pixel. Its row is the other way about, the bare
-// frame against that one, what the frame saves by leaving out the read of the engine's white.
+// frame against that one, what the frame saves by leaving out the read of the engine's white. `ground_casting` is the
+// other way about too: the bare frame against the same frame whose ground is drawn into the sun's shadow map, which
+// the sample's is not, what the frame saves by leaving it out.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
     };
     Variant whiteTexture{"white_texture", giveWhite, 0.95};
     whiteTexture.inverted = true;
+    Variant groundCasting{"ground_casting", [&](bool on) { village.ground->castShadows = on; }, 1.0};
+    groundCasting.inverted = true;
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
         {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
          [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
         {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
         whiteTexture,
+        groundCasting,
     };
     if (argc == 3 && std::string_view(argv[1]) == "--count") {
         const std::string_view name = argv[2];

@@ -113,6 +113,8 @@ struct Village {
     Ref<BoxRain> rain;
     Ref<CurveFog> fog;
     Ref<ImageEffectBehaviour> chain;
+    // The grass under everything, which casts no shadow, as the sample's does not.
+    Ref<MeshRenderer> ground;
 };
 
 inline Village BuildVillage() {
@@ -132,7 +134,8 @@ inline Village BuildVillage() {
     sun->castShadows = true;
 
     const Shared<Mesh> cube = Mesh::Cube();
-    Block(cube, Scenery({0.42f, 0.56f, 0.28f, 1}), {0, -0.05f, 0}, {120, 0.1f, 120});
+    village.ground = Block(cube, Scenery({0.42f, 0.56f, 0.28f, 1}), {0, -0.05f, 0}, {120, 0.1f, 120});
+    village.ground->castShadows = false;
     Block(cube, Scenery({0.85f, 0.75f, 0.55f, 1}), {0, 0.01f, 0}, {3, 0.02f, 60});
     for (int house = 0; house < 8; ++house) {
         const float x = house % 2 == 0 ? -7.0f : 7.0f, z = static_cast<float>(house / 2) * 9 - 6;

@@ -1,5 +1,7 @@
 -- The pieces of the village, placed by hand in metres: houses with roofs, trees, steps and a well. Everything stands
 -- within the +-327 m that the wire's coordinates reach.
+local shadowless = require "shadowless"
+
 local village = {}
 
 local function block(name, material, position, scale, rotation)
@@ -155,11 +157,19 @@ function village.lantern(name, x, z)
     }
 end
 
+-- A slab of grass at the bottom of the world, which casts no shadow: the sun shines on it from above, so its shadow
+-- falls only inside it and under it, where nothing is seen, and the shadow map's bias keeps its own top lit as it
+-- keeps everything that stands on it (a look-up off a surface goes under the top by less than that bias). Drawn into
+-- the sun's shadow maps it would change no pixel, and it covers most of what they draw.
+local function ground(name, position, scale)
+    return Object(name) { position = position, scale = scale, shadowless("Cube", "Mat/Ground.mat") }
+end
+
 -- Everything that the village shows by day and by night alike.
 function village.scenery()
     return Object "Village" {
-        block("Fields", "Mat/Ground.mat", { 0, -0.06, 0 }, { 400, 0.1, 400 }),
-        block("Ground", "Mat/Ground.mat", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
+        ground("Fields", { 0, -0.06, 0 }, { 400, 0.1, 400 }),
+        ground("Ground", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
         village.paths("Paths", "Mat/Path.mat", { { -1.5, -20, 1.5, 20 }, { -15, 2.75, 15, 5.25 } }, 0.02),
         village.house("House of the elder", -7, 10, 90, "Mat/Plaster.mat", "Mat/RoofRed.mat"),
         village.house("Smithy", 7, 10, -90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
