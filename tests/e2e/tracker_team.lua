@@ -129,12 +129,7 @@ return function(name, other, leads, together)
         -- Where the leader says he stands, once this client sees him there too.
         local stands
         Run.WaitUntil(function()
-            for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
-                if line.name == other then
-                    local x, z = line.text:match("^" .. AT_THE_ELDER .. " (%-?[%d.]+) (%-?[%d.]+)$")
-                    if x then stands = Vector3(tonumber(x), 0, tonumber(z)) end
-                end
-            end
+            stands = toldPlace(other, AT_THE_ELDER)
             return stands ~= nil
         end, steps.AWHILE, "the leader to stand by the elder")
         Run.WaitUntil(function()
