@@ -34,6 +34,15 @@ local function toldPlace(other, what)
     return told
 end
 
+-- Joins the team that the other player leads, once this client sees him lead it, and waits until it counts two.
+local function joinTheTeamOf(otherObject)
+    local otherGuid = otherObject:QueryPropInt64("RGuid")
+    Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
+                  "the other to lead")
+    GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+end
+
 return function(name, other, leads, together)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
@@ -73,11 +82,7 @@ return function(name, other, leads, together)
             steps.WaitToBeTold(other, READY, "the member to be ready")
             steps.Tell(other, GO)
         else
-            local otherGuid = otherObject:QueryPropInt64("RGuid")
-            Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
-                          "the other to lead")
-            GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-            Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+            joinTheTeamOf(otherObject)
             Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
                           "the elder's quest on offer")
             steps.WalkTo(MEMBER_START[1], MEMBER_START[2], "the walk to the start")
@@ -121,11 +126,7 @@ return function(name, other, leads, together)
         steps.Tell(other, SEEN)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
-        local otherGuid = otherObject:QueryPropInt64("RGuid")
-        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
-                      "the other to lead")
-        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        joinTheTeamOf(otherObject)
         -- Where the leader says he stands, once this client sees him there too.
         local stands
         Run.WaitUntil(function()
