@@ -504,6 +504,16 @@ protected:
             EXPECT_EQ(Finish(client->first, client->second), 0) << client->second;
         }
     }
+
+    // Plays a pair of tracker_team.lua, `tracker_<run>_lead.lua` as the leader and `tracker_<run>_member.lua` as the
+    // member, and prints the lines of the leader's log with `leaderMarks`, then of the member's with `memberMarks`.
+    void PlayTrackerPair(std::string_view run, std::initializer_list<std::string_view> leaderMarks,
+                         std::initializer_list<std::string_view> memberMarks) {
+        PlayTogether({{fmt::format("tracker_{}_lead.lua", run), "leader"},
+                      {fmt::format("tracker_{}_member.lua", run), "member"}});
+        for (const std::string_view mark : leaderMarks) PrintLogged("leader", mark);
+        for (const std::string_view mark : memberMarks) PrintLogged("member", mark);
+    }
 };
 
 // Two players find each other and a bot in the village, and see the bot move; one then sees the other run and stop.
@@ -544,10 +554,7 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
 // (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTogether({{"tracker_team_lead.lua", "leader"}, {"tracker_team_member.lua", "member"}});
-    PrintLogged("leader", "from the elder");
-    PrintLogged("member", " m from ");
-    PrintLogged("member", "the member stands");
+    PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands"});
 }
 
 // A follower that stands where its follow brought it near its leader, which may lie a little past the 2 m within which
@@ -565,9 +572,7 @@ TEST_F(TwoClients, AFollowerLiftsItsLeaderWhileItFollows) {
 // there, so that the two end clear of each other, where each says he stands (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTogether({{"tracker_together_lead.lua", "leader"}, {"tracker_together_member.lua", "member"}});
-    PrintLogged("leader", "says he stands");
-    PrintLogged("member", "says he stands");
+    PlayTrackerPair("together", {"says he stands"}, {"says he stands"});
 }
 
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and

@@ -32,13 +32,4 @@ local picture = png(SIZE * #MARKS, SIZE, function(px, py)
     return mix(rim[1], c[1], face), mix(rim[2], c[2], face), mix(rim[3], c[3], face), outer
 end)
 
--- "name,x,y,width,height,left,bottom,right,top", from the picture's lower left.
-local uvs = {}
-for index, mark in ipairs(MARKS) do
-    uvs[#uvs + 1] = string.format("%s,%d,0,%d,%d,0,0,0,0", mark.name, (index - 1) * SIZE, SIZE, SIZE)
-end
-
-return {
-    ["MapMarks.png"] = picture,
-    ["MapMarks.asset"] = { class = "UIAtlas", UVS = uvs },
-}
+return (require "row_atlas")("MapMarks", picture, MARKS, SIZE, SIZE)

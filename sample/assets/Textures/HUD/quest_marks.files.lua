@@ -47,13 +47,4 @@ local picture = png(W * #SIGNS, H, function(px, py)
     return RIM[1] + (r - RIM[1]) * face, RIM[2] + (g - RIM[2]) * face, RIM[3] + (b - RIM[3]) * face, outer
 end)
 
--- "name,x,y,width,height,left,bottom,right,top", from the picture's lower left.
-local uvs = {}
-for index, sign in ipairs(SIGNS) do
-    uvs[#uvs + 1] = string.format("%s,%d,0,%d,%d,0,0,0,0", sign.name, (index - 1) * W, W, H)
-end
-
-return {
-    ["QuestMarks.png"] = picture,
-    ["QuestMarks.asset"] = { class = "UIAtlas", UVS = uvs },
-}
+return (require "row_atlas")("QuestMarks", picture, SIGNS, W, H)
