@@ -185,7 +185,12 @@ void WeatherManager::OnUpdate() {
 
 void WeatherManager::FadeDayNight() {
     if (!DayNight) return;
-    if (IsDayOrNight(eDayNightType) && Math::Approximately(DayNight->blend, BlendOf(eDayNightType))) return;
+    // The frames' seconds, summed in floats, can bring a fade to within a rounding of its end and no further: there it
+    // ends on the end itself, which is what anything waiting for full night or day compares against.
+    if (IsDayOrNight(eDayNightType) && Math::Approximately(DayNight->blend, BlendOf(eDayNightType))) {
+        DayNight->blend = BlendOf(eDayNightType);
+        return;
+    }
     eDayNightType = Permitted(eDayNightType);
     const float blend = Fade(dayNightDuring, eDayNightType == DayNightType_Night);
     if (IsDayOrNight(eDayNightType)) DayNight->blend = blend;
@@ -193,7 +198,11 @@ void WeatherManager::FadeDayNight() {
 
 void WeatherManager::FadeSnow() {
     const Ref<SnowEffect> snow = SnowEffect::Instance();
-    if (!snow || Math::Approximately(snow->blend, WeatherType == WEATHER_TYPE_SNOW ? 1 : 0)) return;
+    if (!snow) return;
+    if (const float end = WeatherType == WEATHER_TYPE_SNOW ? 1 : 0; Math::Approximately(snow->blend, end)) {
+        snow->blend = end;
+        return;
+    }
     if (!HasWeatherFeature()) WeatherType = WEATHER_TYPE_NONE;
     snow->blend = Fade(snowDuring, WeatherType == WEATHER_TYPE_SNOW);
 }

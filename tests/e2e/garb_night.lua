@@ -132,7 +132,14 @@ return function(name, other, leads)
         end
         local function night()
             assert(Run.Dev("time?to=night" .. FADE), "night")
-            Run.WaitUntil(function() return sky.blend >= 1 end, steps.AWHILE, "the night")
+            local asked, frames = Time.RealNow, Time.FrameCount
+            local ok, failure = pcall(Run.WaitUntil, function() return sky.blend >= 1 end, steps.AWHILE, "the night")
+            if not ok then
+                local weather = WeatherManager.Instance()
+                error(("%s: after %.0f s and %d frames the sky's blend is %.6f towards %s, its own sky %s, time scale %.3f")
+                    :format(failure, Time.RealNow - asked, Time.FrameCount - frames, sky.blend,
+                        tostring(weather.eDayNightType), tostring(weather.DayNight == sky), GameTools.TimeScale))
+            end
             Run.WaitFrames(NIGHT_FRAMES)
             print("round " .. round .. ": night seen")
         end

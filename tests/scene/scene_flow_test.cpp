@@ -166,6 +166,22 @@ TEST_F(SceneFlow, NightFallsOnlyForAPlayerWithTheFeatureAndChangesTheLook) {
     EXPECT_EQ(environment->fogEnd, 300);
 }
 
+// At these frame rates the frames' seconds, summed in floats, bring a fade of one second to a rounding short of its
+// end; it still ends on the end.
+TEST_F(SceneFlow, ADuskEndsInFullNightWhateverTheFrameRate) {
+    const auto night = WeatherManager::Instance()->DayNight = Spawn<DayNight>();
+    AddPlayer(10);
+    for (const int rate : {30, 50, 60, 75, 120}) {
+        SCOPED_TRACE(rate);
+        WeatherManager::Instance()->on_daynight_change(VarList::Of(0, 365, 2, 2, 1));
+        Step(rate + 2, 1.0 / rate);
+        EXPECT_EQ(night->blend, 1);
+        WeatherManager::Instance()->on_daynight_change(VarList::Of(0, 365, 2, 1, 1));
+        Step(rate + 2, 1.0 / rate);
+        EXPECT_EQ(night->blend, 0);
+    }
+}
+
 // A scene may wake its day and night before its environment; the day's fog is still the scene's own.
 TEST_F(SceneFlow, TheDayFogIsTheScenesEvenWhenItsEnvironmentWakesLater) {
     const Ref<SceneObject> scene = SceneObject::CreateDormant("Scene");
