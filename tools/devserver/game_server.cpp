@@ -612,6 +612,8 @@ void GameServer::Enter(Connection& connection) {
 }
 
 void GameServer::Ready(Connection& connection) {
+    // The time of day below is sent before any turn made after it is read.
+    const std::scoped_lock telling(mTellingTime);
     std::unique_lock lock(mMutex);
     if (!connection.inScene) return;
     connection.ready = true;
@@ -729,6 +731,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return;
         }
         case custom::kGameTimeAsk: {
+            // Held until the answer is sent, so that a turn made meanwhile is told after it, not before.
+            const std::scoped_lock telling(mTellingTime);
             std::unique_lock lock(mMutex);
             const Bytes answer = DayNightMessage(mDayNight.At(Now()), false);
             lock.unlock();
