@@ -1,5 +1,14 @@
--- A bubble of the chat window: the sender's name, and the text in a bubble of the cell's measure.
+-- A bubble of the chat window: the sender's name, and the text in a bubble of the cell's measure. A notice of the
+-- system on a conversation tab (the team's "You join Taro's team.") names no sender, as in the chat box, and reads on
+-- a duller ground than a player's words.
+-- The template's cream for words, a grey green for notices.
+local SAYING, NOTICE = { 0.957, 0.918, 0.835, 1 }, { 0.78, 0.82, 0.76, 1 }
 local bound
+
+-- Whether the cell's item is the system's own text rather than a player's words.
+local function isNotice(item)
+    return item.type == ChatEnum.ChatSystem and item.name == TextData.GetTextByLua("system")
+end
 
 function onsetdata(row)
     local cell = row and row.AppendData
@@ -11,7 +20,10 @@ function onsetdata(row)
         name.Text, text.Text = "", ""
         return
     end
-    name.Text = bound.textitem and bound.textitem.name or ""
+    local item = bound.textitem
+    local notice = item ~= nil and isNotice(item)
+    name.Text = (item and not notice) and item.name or ""
+    bubble.Color = notice and NOTICE or SAYING
     text.Text = bound:GetTextContentValue()
     bubble.Rectangle.SizeDelta = Vector2(math.max(bound.textbgwidth, 60), math.max(bound.textbgheight, 40))
     text.Rectangle.SizeDelta = Vector2(math.max(bound.textwidth, 40), math.max(bound.textheight, 24))

@@ -228,11 +228,13 @@ void HUD::SetBubbleAside(float aside) {
     mBubbleAside = aside;
 }
 
-void HUD::FadeCut(bool cut) {
+void HUD::FadeCut(bool cut, bool bubbleCut) {
     List<Ref<SceneObject>> fade;
+    const Ref<SceneObject> bubble = SpeechBubble();
+    const bool speaking = bubble && bubble->ActiveInHierarchy();
+    if (speaking && bubbleCut) fade.Add(bubble);
     if (cut) {
-        const Ref<SceneObject> bubble = SpeechBubble();
-        if (bubble && bubble->ActiveInHierarchy()) {
+        if (speaking) {
             for (const Ref<TextLabel>& line : ReadableLines())
                 if (line) fade.Add(line->Object());
             for (const Ref<SceneObject>& bar : ReadableBars())

@@ -76,9 +76,10 @@ public:
     // a bubble that stands beside its unit's head to keep clear of a block while the name stays over the unit.
     NO_SCRIPT void SetBubbleAside(float aside);
     // Hides, for as long as `cut` is set, what of the plate would read cut where it now stands: the whole plate, or,
-    // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read. Hidden by fading,
-    // so that the plate keeps its place and its size for the rules that measure it.
-    NO_SCRIPT void FadeCut(bool cut);
+    // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read; and the bubble
+    // too while `bubbleCut` is set. Hidden by fading, so that the plate keeps its place and its size for the rules
+    // that measure it.
+    NO_SCRIPT void FadeCut(bool cut, bool bubbleCut = false);
     // Whether the plate fades while it would lie over the local player's body or plate, as what his body hides: the
     // labels that hang low over small things, as the unit's kind says (IUnitObject::PlateGivesWayToPlayer).
     NO_SCRIPT virtual bool GivesWayToLocalPlayer() const;

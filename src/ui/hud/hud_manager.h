@@ -110,12 +110,15 @@ public:
     NO_SCRIPT void KeepPlatesOnScreen();
     // Last, a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear, as far as the
     // bubble stays over its unit's head, and its bubble alone on to just beside the head (BubbleShift, PlateShare);
-    // a bubble that no such step clears is drawn over the blocks while its unit's head shows (RaisedOverBlocks).
+    // a bubble that no such step clears of the combat buttons is drawn over them while its unit's head shows
+    // (RaisedOverBlocks), but never over a panel.
     NO_SCRIPT void KeepBubblesClear();
     // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
     // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking
-    // unit's keeps its bubble (HUD::FadeCut). A ground item's label fades as well while it would lie over the local
-    // player's body or plate, who stands on or by the item and is to read clearly.
+    // unit's keeps its bubble (HUD::FadeCut) unless the bubble would lie under one of PanelBlocks, where it would
+    // read cut or cover the panel's heading and rows: it hides too until it stands clear. A ground item's label fades
+    // as well while it would lie over the local player's body or plate, who stands on or by the item and is to read
+    // clearly.
     NO_SCRIPT void KeepPlatesWhole();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.

@@ -76,19 +76,29 @@ void HUDManager::KeepPlatesWhole() {
         if (!hud) continue;
         const Ref<RectTransform> plate = hud->RTransform();
         bool cut = false;
+        bool bubbleCut = false;
         if (root && plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
             hud->Object()->ActiveInHierarchy() && hud->hudType != ROLE) {
-            Rect box = hud->ReadableBox();
-            box.x += plate->AnchoredPosition().x;
-            box.y += plate->AnchoredPosition().y;
+            const Vector2 at = plate->AnchoredPosition();
+            const List<Rect> parts = hud->ReadableParts();
+            Rect box = parts[0];
+            box.x += at.x;
+            box.y += at.y;
             cut = UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
+            if (parts.Count() >= 2) {
+                // Where it stands, aside for a block or not.
+                Rect bubble = parts[1];
+                bubble.x += at.x + hud->mBubbleAside;
+                bubble.y += at.y;
+                bubbleCut = UnderABlock(bubble, spanOf(PanelBlocks));
+            }
             if (!cut && hud->GivesWayToLocalPlayer()) {
                 if (!measured) player = LocalPlayerBoxes(root, RoleHUD);
                 measured = true;
                 cut = UnderABlock(box, spanOf(player));
             }
         }
-        hud->FadeCut(cut);
+        hud->FadeCut(cut, bubbleCut);
     }
 }
 
@@ -120,7 +130,10 @@ void HUDManager::KeepBubblesClear() {
             const float share = PlateShare(shift, bubble, name, head);
             if (share != 0) plate->SetAnchoredPosition(at + Vector2{share, 0});
             aside = shift - share;
-            covered = shift == 0 && RaisedOverBlocks(bubble, hud->currPos, halfWidth, ScreenBlocks, ControlBlocks);
+            // Only over the combat buttons, whose gaps show the scene: a panel keeps its heading and its rows, and a
+            // bubble that would lie under one hides there (KeepPlatesWhole).
+            covered = shift == 0 && !UnderABlock(bubble, PanelBlocks) &&
+                      RaisedOverBlocks(bubble, hud->currPos, halfWidth, ScreenBlocks, ControlBlocks);
         }
         hud->SetBubbleAside(aside);
         hud->RaiseBubble(covered ? std::optional<int>(ScreenBlocksOrder + 1) : std::nullopt);

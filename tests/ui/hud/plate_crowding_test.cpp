@@ -334,28 +334,60 @@ TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
 }
 
 // A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
-// step would take the plate beside the boar, so it stays over the boar, its bubble drawn over the block.
+// step would take the plate beside the boar, so it stays over the boar. Under a cluster of buttons its bubble is drawn
+// over them; under a panel, whose heading and rows it would cover, or whose edge would cut it, it hides until it
+// stands clear, the name that the panel leaves whole staying.
 TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     // Wide enough that the clear places beside the block lie on the screen.
     mHudRoot->SetSizeDelta({1200, 300});
     const Speaking boar = SpeakingBoar();
     const auto& [hud, words, name] = boar;
     ASSERT_GT(words.width, 0);
-    mManager->ScreenBlocks = List<Rect>{{words.x - 10, words.y - 10, words.width + 20, words.height + 20}};
+    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
+    const auto raised = [&] {
+        const Ref<Canvas> canvas = speak->GetComponent<Canvas>();
+        return canvas && canvas->overrideSorting && canvas->SortingOrder() > mManager->ScreenBlocksOrder;
+    };
+    const Rect over{words.x - 10, words.y - 10, words.width + 20, words.height + 20};
+    mManager->ScreenBlocks = List<Rect>{over};
     mManager->ScreenBlocksOrder = 40;
     for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
     ExpectAsFirstShown(boar, "left its unit");
-    // The panels under it would hide the words; they are drawn over them instead, and let taps through to them.
-    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
-    const Ref<Canvas> raised = speak->GetComponent<Canvas>();
-    ASSERT_TRUE(raised) << "the bubble is drawn under the block";
-    EXPECT_TRUE(raised->overrideSorting);
-    EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
-    EXPECT_FALSE(speak->GetComponent<Image>()->hitTarget) << "the raised bubble takes the panel's taps";
+    // The buttons under it would hide the words; they are drawn over them instead, and let taps through to them.
+    EXPECT_TRUE(raised()) << "the bubble is drawn under the buttons";
+    EXPECT_FALSE(speak->GetComponent<Image>()->hitTarget) << "the raised bubble takes the buttons' taps";
+    EXPECT_FALSE(Faded(hud, "speak"));
+
+    // The same block a panel; and a panel whose edge cuts the bubble's left half and the boar's head, a second one
+    // just over its right end leaving no step short enough.
+    struct Case {
+        const char* what;
+        List<Rect> panels;
+        bool nameWhole;
+    };
+    const Case cases[] = {
+        {"under a panel", {over}, true},
+        {"half under a panel",
+         {{over.x - 300, over.y, 300 + words.width / 2, over.height}, {words.XMax() - 20, over.y, 300, over.height}},
+         false},
+    };
+    for (const Case& c : cases) {
+        mManager->ScreenBlocks = c.panels;
+        mManager->PanelBlocks = c.panels;
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        ExpectAsFirstShown(boar, "left its unit");
+        EXPECT_FALSE(raised()) << c.what << ": the bubble is drawn over the panel";
+        EXPECT_TRUE(Faded(hud, "speak")) << c.what << ": the bubble reads under the panel";
+        if (c.nameWhole) {
+            EXPECT_FALSE(Faded(hud, "Name")) << c.what << ": the name that the panel leaves whole hid";
+        }
+    }
 
     mManager->ScreenBlocks.Clear();
+    mManager->PanelBlocks.Clear();
     this->Step();
-    EXPECT_FALSE(raised->overrideSorting) << "a bubble clear of the blocks stays over the panels";
+    EXPECT_FALSE(raised()) << "a bubble clear of the blocks stays over the panels";
+    EXPECT_FALSE(Faded(hud, "speak")) << "the bubble clear of the panel stays hidden";
 }
 
 // A boar deep under a block, its head and name hidden there: its bubble, which no step clears, stays under the block

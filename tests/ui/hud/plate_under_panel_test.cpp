@@ -1,6 +1,6 @@
-// A name plate that passes under the main screen's left panel or its chat box, drawn for real: the plates' canvas
-// lies below the panels', so the panel covers the plate as it covers the unit, and nothing of the plate reads through
-// the panel's rows or the box's ground.
+// A name plate that passes under the main screen's left panel, its chat box, its status block, its purse or the talk's
+// band, drawn for real: the plates' canvas lies below the panels', so the panel covers the plate as it covers the
+// unit, and nothing of the plate reads through the panel's rows or grounds.
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -48,11 +48,15 @@ protected:
         return rectangle;
     }
 
-    // The two rows and the chat box, and what they draw on and play.
+    // The two rows, the chat box, the status block, the purse and the talk, and what they draw on and play.
     static constexpr const char* kTemplates[] = {
         "assets/Prefab/UI/QuestTrackItem.prefab.lua",
         "assets/Prefab/UI/ChatPanel.prefab.lua",
         "assets/Prefab/UI/ChatMainItem.prefab.lua",
+        "assets/Prefab/UI/MainPanel.prefab.lua",
+        "assets/Prefab/UI/CapitalPanel.prefab.lua",
+        "assets/Prefab/UI/TalkDialogPanel.prefab.lua",
+        "lib/widgets.lua",
         "assets/Prefab/UI/UIRenderer/TeamItemRenderer.prefab.lua",
         "assets/Textures/Disc.png.lua",
         "assets/Sound/ui/Click.wav.lua",
@@ -64,16 +68,20 @@ protected:
     Ref<Canvas> mPanel;
 };
 
-TEST_F(PlateUnderPanel, APlateThatPassesUnderTheTrackersRowsOrTheChatBoxDoesNotReadThroughThem) {
+TEST_F(PlateUnderPanel, APlateThatPassesUnderTheMainScreensRowsAndGroundsDoesNotReadThroughThem) {
     struct Case {
         const char* row;
         Rect area;
     };
-    // Each ends at x = 324, under the plate's middle; the chat box's template fills the screen and draws its box
-    // 250 units in from its left and 20 up, 360 by 160, so it is placed for the box to stand there too.
-    for (const Case& c : {Case{"Prefab/UI/QuestTrackItem", {40, 120, 284, 64}},
-                          Case{"Prefab/UI/UIRenderer/TeamItemRenderer", {40, 120, 284, 64}},
-                          Case{"Prefab/UI/ChatPanel", {-286, 100, 400, 300}}}) {
+    // Each ends at x = 324, under the plate's middle. The screen-wide templates are placed for their part to stand
+    // there too: the chat box, 250 units in from its left and 20 up, 360 by 160; the status block, 14 in and 12 down
+    // from its top left, 340 by 96, met 90 down, under its bars; the purse, 222 in and 114 down, 120 by 22, met
+    // through its coin; and the talk's band, as wide as the panel, from 10 up to 250.
+    for (const Case& c :
+         {Case{"Prefab/UI/QuestTrackItem", {40, 120, 284, 64}},
+          Case{"Prefab/UI/UIRenderer/TeamItemRenderer", {40, 120, 284, 64}},
+          Case{"Prefab/UI/ChatPanel", {-286, 100, 400, 300}}, Case{"Prefab/UI/MainPanel", {-30, -48, 400, 300}},
+          Case{"Prefab/UI/CapitalPanel", {-18, -25, 400, 300}}, Case{"Prefab/UI/TalkDialogPanel", {0, 0, 324, 300}}}) {
         const Ref<RectTransform> row = Place(c.row, c.area);
         ASSERT_TRUE(row) << c.row;
         // A plate's bright name line, on the plates' canvas, across the middle of the row and out past its end.

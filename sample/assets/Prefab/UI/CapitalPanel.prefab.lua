@@ -10,7 +10,7 @@ return Object {
     Object "Purse" {
         RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 222, -114 },
                         sizeDelta = { 120, 22 } },
-        Image { color = "#1f3329a0", hitTarget = false },
+        Image { color = "#1f3329", hitTarget = false },
         -- Out of the way with the rest of the main screen while the screen is cleared, as for a talk.
         CanvasGroup {},
         PanelHideTween {},

@@ -56,7 +56,7 @@ for index = 0, 11 do buffs[#buffs + 1] = buffItem(index) end
 local role = Object "Role" {
     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 14, -12 },
                     sizeDelta = { 340, 96 } },
-    Image { color = "#1f3329c0", hitTarget = false },
+    Image { color = "#1f3329", hitTarget = false },
     Object "IconBg" { at({ 50, -48 }, { 88, 88 }), Image { sprite = DISC, color = "#101814", hitTarget = false } },
     Object "Icon" { at({ 50, -48 }, { 80, 80 }), Image { color = "#ffffff", hitTarget = false }, GUIImageLoader {} },
     Object "LevelBg" { at({ 84, -80 }, { 34, 24 }), Image { sprite = DISC, color = "#101814e8", hitTarget = false } },
@@ -81,7 +81,7 @@ local role = Object "Role" {
 local system = Object "System" {
     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 14, -114 },
                     sizeDelta = { 200, 22 } },
-    Image { color = "#1f3329a0", hitTarget = false },
+    Image { color = "#1f3329", hitTarget = false },
     label("Time", { 30, -11 }, { 56, 22 }, 15, CREAM, "Center", at),
     -- The panel colours the frame and the fill alike; the dark inside keeps the frame a rim.
     Object "Poewer" {

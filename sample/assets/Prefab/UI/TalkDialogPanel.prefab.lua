@@ -6,7 +6,7 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "Band" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, anchoredPosition = { 0, 130 }, sizeDelta = { 0, 240 } },
-        Image { color = "#1f3329e8" },
+        Image { color = "#1f3329" },
         Object "Speaker" {
             RectTransform { anchoredPosition = { -420, 82 }, sizeDelta = { 360, 40 } },
             TextLabel { text = "", fontSize = 28, color = "#f2c14e", alignment = "Left" },
