@@ -1,7 +1,8 @@
 -- A fresh role's first fight, as a new player fights it: Elder Haru's quest taken up, a walk to the meadow's edge, and
 -- the boars, which the test leaves loose, fought with the combat screen's buttons alone (the attack held, the skills
 -- tapped whenever they are ready, auto-battle never on) until the quest's three kills are done. The player ends the
--- fight alive with most of his HP. FIRST_FIGHT_PICTURES names a folder for a picture of the fight's end, or of his fall.
+-- fight alive with most of his HP, and his camera, which took the fight's look, is his own again once it is over.
+-- FIRST_FIGHT_PICTURES names a folder for a picture of the fight's end, or of his fall.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local fight = dofile(here .. "fight.lua")
 local steps = fight.steps
@@ -42,8 +43,15 @@ local function killsDone() return not held() or held().subTaskId ~= KILLS end
 local attack = at("Attack")
 local lowest = player():QueryPropInt64("Hp")
 
+-- While the server says that he fights, the camera takes the fight's look.
+local FIGHTING = 1
+local camera = CameraManager.Instance()
+local fightCamera = false
 local started = Time.RealNow
 while not killsDone() do
+    if player():QueryPropInt("LogicState") == FIGHTING and camera.CameraAct == CameraAction.CameraAction_Attack then
+        fightCamera = true
+    end
     if Time.RealNow - started > FIGHT_SECONDS then error("the three boars did not fall") end
     if player():QueryPropInt("Dead") == 1 then
         if pictures then Run.Screenshot(pictures .. "/first-fight-fallen.png") end
@@ -88,6 +96,12 @@ Run.WaitUntil(function()
     return exp >= 3 * 45 and bar.Text == ("%d/1200(%d%%)"):format(exp, math.floor(exp * 100 / 1200 + 1e-6))
 end, AWHILE, "the experience bar to show the three kills")
 print(("the experience bar reads %s"):format(bar.Text))
+-- Once the fight is over, as the server says a while after the last blow, the camera is the player's own again.
+assert(fightCamera, "the camera never took the fight's look")
+Run.WaitUntil(function()
+    return player():QueryPropInt("LogicState") ~= FIGHTING and camera.CameraAct == CameraAction.CameraAction_None
+end, AWHILE, "the fight's end to give the camera back")
+print("the fight is over, and the camera is the player's own again")
 -- A client that quits while the area skill's glow plays logs an error as it takes the glow's pool down; the fight is
 -- over, so the glow runs out first.
 Run.WaitUntil(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, AWHILE, "the area skill's glow to end")

@@ -929,7 +929,8 @@ TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
 
 // A fresh role's first fight (first_fight.lua): Elder Haru's quest taken up and its three boars, loose, fought with
 // the combat screen's buttons alone; the player ends it alive with more than half of his HP. The area skill hits the
-// whole herd, and still no more than one boar at a time goes for him.
+// whole herd, and still no more than one boar at a time goes for him. The camera takes the fight's look while the
+// server says that he fights, and gives it up as the fight ends.
 TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
     ASSERT_NE(mWeb, 0);
     const pid_t player = Start("first_fight.lua", "player");
@@ -946,6 +947,7 @@ TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
     }
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("player.log", "the three boars fell"));
+    EXPECT_TRUE(Logged("player.log", "the camera is the player's own again"));
     EXPECT_FALSE(Logged("devserver.log", "kills a player"));
     EXPECT_EQ(mostAtOnce, 1);
 }

@@ -448,6 +448,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
                        : RecordRemoveRow(monster.id, RecordId::Shields, 0));
         if (damage == 0) ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectAbsorb, by.id, 1, 0}));
     }
+    by.fight->fightUntil = now + kFightSeconds;
     damage = static_cast<int>(std::min<int64_t>(damage, monster.fight.hp));
     monster.fight.hp -= damage;
     if (damage > 0) ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDecHp, by.id, 1, damage}));
@@ -490,6 +491,7 @@ void Meadow::Sting(ObjectId trap, const std::string& trapName, const Combatant& 
 void Meadow::Harm(ObjectId by, const std::string& byName, int64_t uuid, int64_t skill, const Combatant& player,
                   int damage, double now, std::vector<Outgoing>& out) {
     Fighter& fight = *player.fight;
+    fight.fightUntil = now + kFightSeconds;
     if (fight.shieldLeft > 0) {
         const int absorbed = std::min(fight.shieldLeft, damage);
         fight.shieldLeft -= absorbed;
@@ -582,6 +584,11 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
             mLog.line("a player stands again in the village");
             ToAll(out, ObjectChanges(player.id, HpOf(fight)));
             ToAll(out, PlaceAndStop(player.id, *player.at));
+        }
+        if (const bool fighting = !fight.dead && (now < fight.fightUntil || Followers(player.id) > 0);
+            fighting != fight.inFight) {
+            fight.inFight = fighting;
+            ToAll(out, ObjectChanges(player.id, {Int("LogicState", fighting ? kLogicFighting : kLogicNormal)}));
         }
     }
     for (Monster& monster : mMonsters) {

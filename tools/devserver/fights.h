@@ -72,6 +72,10 @@ struct Fighter {
     int64_t coins = 0, coinsDropped = 0;
     // A player's experience toward its next level.
     int64_t exp = 0;
+    // A player in a fight, as his "LogicState" tells everyone, and until when his last blow dealt or taken keeps him
+    // in it, steady seconds.
+    bool inFight = false;
+    double fightUntil = 0;
 };
 
 // Adds a player's experience: each time it reaches `need`, the level rises and what is past it is carried into the
@@ -145,6 +149,10 @@ public:
     // What a trap's sting takes.
     static constexpr int kStingDamage = 40;
     static constexpr int64_t kChargeMs = 4000;
+    // A player is in a fight ("LogicState" 1) while a monster goes for him and for this long, seconds, after a blow
+    // that he deals or takes; a dead one is out of it.
+    static constexpr double kFightSeconds = 5;
+    static constexpr int kLogicNormal = 0, kLogicFighting = 1;
 
     // What a player who arrives needs to see: the monsters that stand, with their threat lists.
     std::vector<Bytes> Arrivals(bool packed) const;

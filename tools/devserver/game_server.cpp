@@ -502,9 +502,9 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job,
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges),
-            Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel), Int64("PlayerExp", 0),
-            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity),
+            Int("Force", 1), Int("Dead", 0), Int("LogicState", Meadow::kLogicNormal), Int64("TeamFollowRGUID", 0),
+            Int("Charge", Meadow::kCharges), Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel),
+            Int64("PlayerExp", 0), Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity),
             // Every ninja wears the leaf garb with nothing cut away, and the charm on its sash.
             Int("clothing", job == 1 ? kCostume : 0), Text("tailor", ""), Text("jewelry", kJewelry)};
 }
@@ -595,6 +595,8 @@ void GameServer::Enter(Connection& connection) {
         if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
         if (value.name == "HpRatio") value.value = Arg::Int(static_cast<int>(fight.hp * 100 / fight.maxHp));
         if (value.name == "Dead") value.value = Arg::Int(fight.dead ? 1 : 0);
+        if (value.name == "LogicState")
+            value.value = Arg::Int(fight.inFight ? Meadow::kLogicFighting : Meadow::kLogicNormal);
         if (value.name == "Charge") value.value = Arg::Int(fight.charges);
         if (value.name == "Level") value.value = Arg::Int(fight.level);
         if (value.name == "PlayerExp") value.value = Arg::Int64(fight.exp);
@@ -2070,6 +2072,7 @@ std::string GameServer::Describe() {
                            {"coins", connection->player.fight.coins},
                            {"level", connection->player.fight.level},
                            {"dead", connection->player.fight.dead},
+                           {"fighting", connection->player.fight.inFight},
                            {"casts", connection->player.fight.casts},
                            {"refused", connection->player.fight.refused},
                            {"x", at.x},

@@ -154,6 +154,8 @@ const Schema& WorldSchema() {
         {"NpcName", Text},
         {"GuildName", Text},
         {"DisplayRoleTitle", Int64},
+        // Players: 1 while in a fight, 0 out of it.
+        {"LogicState", Int},
     }};
     return schema;
 }

@@ -132,6 +132,14 @@ local function showGetUp()
     if group.Alpha ~= alpha then group.Alpha = alpha end
 end
 
+-- The client turns its camera to the fight's as the server says that the player is in one ("LogicState" 1) and leaves
+-- its end to the world: as the server says that the fight is over, the camera goes back to the player's own zoom.
+local IN_FIGHT = 1
+local function onLogicState(object)
+    local player = UnitObjectManager.Instance().mRoleObject
+    if player and object and object:QueryPropInt("LogicState") ~= IN_FIGHT then player:ResetCameraActionToNormal({}) end
+end
+
 -- The panel is told of each frame once it has shown.
 function onshow() end
 
@@ -153,6 +161,7 @@ function start()
     self:GetChildGameObject("UseKey"):GetComponent(TouchButton).onDown:Add(use)
     self:GetChildGameObject("LiftKey"):GetComponent(TouchButton).onDown:Add(lift)
     CustomSystem.RegistCustomCallback(PLAY_ACTION, onPlayAction)
+    RoleSafeCallbackManager.Instance():BandProp("LogicState", onLogicState, false)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.JumpAutoDrugViewEvent, autoHeal)
@@ -171,6 +180,7 @@ end
 
 function ondestroy()
     CustomSystem.UnRegistCustomCallback(PLAY_ACTION, onPlayAction)
+    RoleSafeCallbackManager.Instance():UnBandProp("LogicState", onLogicState)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.JumpAutoDrugViewEvent, autoHeal)

@@ -591,6 +591,47 @@ TEST_F(DevserverMeadow, ATrapStingsAPlayerWhoStandsInIt) {
     EXPECT_TRUE(gErrors.empty());
 }
 
+// A player is in a fight, as "LogicState" tells everyone, while a monster goes for him and for a while after each blow
+// that he deals or takes, and out of it once that has passed or he has fallen; each change is told once.
+TEST_F(DevserverMeadow, APlayerIsInAFightWhileAMonsterGoesForHimAndAWhileAfterABlow) {
+    const auto told = [&](const std::vector<Outgoing>& out, int state) {
+        return std::ranges::count_if(out, [&](const Outgoing& message) {
+            return !message.to && message.message == ObjectChanges(mId, {{"LogicState", Arg::Int(state)}});
+        });
+    };
+    // Beside a boar that stands still and sees nobody, until a blow turns it on him.
+    mMeadow.SetStill(true);
+    EXPECT_EQ(told(Tick(1), Meadow::kLogicFighting), 0);
+    EXPECT_FALSE(mFight.inFight);
+    Cast(101);
+    EXPECT_EQ(told(Tick(0.2), Meadow::kLogicFighting), 1);
+    // Still followed well after his blow: still in it, and nothing is told again.
+    ASSERT_EQ(Monster(0).target, mId);
+    EXPECT_EQ(told(Tick(Meadow::kFightSeconds + 1), Meadow::kLogicNormal), 0);
+    EXPECT_TRUE(mFight.inFight);
+
+    // Far off in the village, where the boar, set loose, gives him up, and stung by a trap: in it for the while after
+    // the sting, then out.
+    mMeadow.SetStill(false);
+    mAt = {0, 0, 0, 0};
+    Tick(10);
+    ASSERT_FALSE(mFight.inFight);
+    std::vector<Outgoing> stung;
+    mMeadow.Sting({2, 77}, "Thorn Trap", Player(), mNow, stung);
+    EXPECT_EQ(told(Tick(Meadow::kFightSeconds - 1), Meadow::kLogicFighting), 1);
+    EXPECT_EQ(told(Tick(1.2), Meadow::kLogicNormal), 1);
+
+    // A sting that fells him ends his fight at once.
+    mMeadow.Sting({2, 77}, "Thorn Trap", Player(), mNow, stung);
+    Tick(0.2);
+    ASSERT_TRUE(mFight.inFight);
+    mFight.hp = 10;
+    mMeadow.Sting({2, 77}, "Thorn Trap", Player(), mNow, stung);
+    EXPECT_EQ(told(Tick(0.2), Meadow::kLogicNormal), 1);
+    EXPECT_FALSE(mFight.inFight);
+    EXPECT_TRUE(gErrors.empty());
+}
+
 // A long fight, with the player walking round the boars, through their homes and standing between them, blows of the
 // combo and the area skill, kills and returns, and a second player far off in the village: no two boars ever stand
 // within each other's bodies.

@@ -659,16 +659,19 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     Client ann(mServer.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
     const ObjectId trap{2, 5};
+    // The hurts that a report brings, without the fight that a sting starts.
     const auto report = [&](ObjectId unit) {
         ann.Send(Custom({Arg::Int(custom::kTrapEvent), Arg::Object(unit)}));
-        return About(ann, server::kObjectChanges, kai, 0.4).size();
+        return std::ranges::count_if(About(ann, server::kObjectChanges, kai, 0.4), [&](const Bytes& change) {
+            return change != ObjectChanges(kai, {{"LogicState", Arg::Int(Meadow::kLogicFighting)}});
+        });
     };
-    EXPECT_EQ(report(trap), 0u);
+    EXPECT_EQ(report(trap), 0);
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
                      Arg::Float(-9), Arg::Float(0), Arg::Float(-10.5f), Arg::Float(3), Arg::Float(6)}));
     ann.Receive(100, 0.3);
-    EXPECT_EQ(report({2, 4}), 0u);
-    EXPECT_EQ(report(trap), 1u);
+    EXPECT_EQ(report({2, 4}), 0);
+    EXPECT_EQ(report(trap), 1);
 }
 
 // The combat screen's get-up button and every quest run ask to free the player, which the log tells of, and a lock-on
