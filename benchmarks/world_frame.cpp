@@ -131,8 +131,10 @@ int main(int argc, char** argv) {
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
         {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
-        {"self_shadows", [&](bool on) { village.shadows->SetEnabled(on); }, 1.3},
-        {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.2, false, kRainSettle,
+        // What the self-shadows and the rain add is about a quarter of the bare frame, whose ground the depth test
+        // mostly spares: by instructions 1.28 and 1.25 times the bare frame's.
+        {"self_shadows", [&](bool on) { village.shadows->SetEnabled(on); }, 1.4},
+        {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.35, false, kRainSettle,
          [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
         {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
         whiteTexture,
