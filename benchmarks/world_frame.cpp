@@ -18,7 +18,9 @@
 // white one, which the scenery and the characters then read at every pixel. Its row is the other way about, the bare
 // frame against that one, what the frame saves by leaving out the read of the engine's white. `ground_casting` is the
 // other way about too: the bare frame against the same frame whose ground is drawn into the sun's shadow map, which
-// the sample's is not, what the frame saves by leaving it out.
+// the sample's is not, what the frame saves by leaving it out. `ground_first` is the other way about as well: the bare
+// frame, whose road and grass draw after the other opaque draws, against the same frame with both in the queue of
+// the rest, sorted by distance among them, what the depth test spares by their order.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -120,15 +122,24 @@ int main(int argc, char** argv) {
     whiteTexture.inverted = true;
     Variant groundCasting{"ground_casting", [&](bool on) { village.ground->castShadows = on; }, 1.0};
     groundCasting.inverted = true;
+    const auto groundFirst = [&](bool on) {
+        village.ground->SharedMaterial()->SetQueue(on ? RenderQueue::Geometry : kGroundQueue);
+        village.road->SharedMaterial()->SetQueue(on ? RenderQueue::Geometry : kRoadQueue);
+    };
+    Variant groundFirstVariant{"ground_first", groundFirst, 0.95};
+    groundFirstVariant.inverted = true;
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
         {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
-        {"self_shadows", [&](bool on) { village.shadows->SetEnabled(on); }, 1.3},
-        {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.2, false, kRainSettle,
+        // What the self-shadows and the rain add is about a quarter of the bare frame, whose ground the depth test
+        // mostly spares: by instructions 1.28 and 1.25 times the bare frame's.
+        {"self_shadows", [&](bool on) { village.shadows->SetEnabled(on); }, 1.4},
+        {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.35, false, kRainSettle,
          [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
         {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
         whiteTexture,
         groundCasting,
+        groundFirstVariant,
     };
     if (argc == 3 && std::string_view(argv[1]) == "--count") {
         const std::string_view name = argv[2];

@@ -115,7 +115,15 @@ struct Village {
     Ref<ImageEffectBehaviour> chain;
     // The grass under everything, which casts no shadow, as the sample's does not.
     Ref<MeshRenderer> ground;
+    // The road on the grass.
+    Ref<MeshRenderer> road;
 };
+
+// The queues of the road and of the grass, as the sample's paths and ground have them: after the other opaque draws,
+// the road before the grass, so that the renderer's depth test spares the pixels that anything standing on them
+// covers.
+constexpr int kRoadQueue = RenderQueue::Geometry + 10;
+constexpr int kGroundQueue = RenderQueue::Geometry + 20;
 
 inline Village BuildVillage() {
     using namespace village_parts;
@@ -136,7 +144,9 @@ inline Village BuildVillage() {
     const Shared<Mesh> cube = Mesh::Cube();
     village.ground = Block(cube, Scenery({0.42f, 0.56f, 0.28f, 1}), {0, -0.05f, 0}, {120, 0.1f, 120});
     village.ground->castShadows = false;
-    Block(cube, Scenery({0.85f, 0.75f, 0.55f, 1}), {0, 0.01f, 0}, {3, 0.02f, 60});
+    village.ground->SharedMaterial()->SetQueue(kGroundQueue);
+    village.road = Block(cube, Scenery({0.85f, 0.75f, 0.55f, 1}), {0, 0.01f, 0}, {3, 0.02f, 60});
+    village.road->SharedMaterial()->SetQueue(kRoadQueue);
     for (int house = 0; house < 8; ++house) {
         const float x = house % 2 == 0 ? -7.0f : 7.0f, z = static_cast<float>(house / 2) * 9 - 6;
         Block(cube, Scenery({0.8f, 0.78f, 0.72f, 1}), {x, 1.4f, z}, {4, 2.8f, 3.2f});

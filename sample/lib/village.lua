@@ -160,7 +160,10 @@ end
 -- A slab of grass at the bottom of the world, which casts no shadow: the sun shines on it from above, so its shadow
 -- falls only inside it and under it, where nothing is seen, and the shadow map's bias keeps its own top lit as it
 -- keeps everything that stands on it (a look-up off a surface goes under the top by less than that bias). Drawn into
--- the sun's shadow maps it would change no pixel, and it covers most of what they draw.
+-- the sun's shadow maps it would change no pixel, and it covers most of what they draw. Its material's queue (2020)
+-- draws it after every other opaque draw, and the paths' (2010) just before it, so that the renderer's depth test
+-- spares them the pixels that houses, trees and bodies cover, which it would otherwise shade and then have drawn
+-- over; the picture is the same, since each pixel keeps the nearest surface whatever the order.
 local function ground(name, position, scale)
     return Object(name) { position = position, scale = scale, shadowless("Cube", "Mat/Ground.mat") }
 end

@@ -27,36 +27,64 @@
 #pragma zwrite Off
 
 VARYING vec3 vDirection;
+// What depends on the hour and the light alone, the same for every pixel of the sky: worked out for each vertex, where
+// the software renderer would pay for it at every pixel. The night (0 by day to 1), the weights of the dusk in the
+// day to dusk and dusk to night halves of the blend, the zenith's colour, the direction to the light and its bearing
+// on the ground, the light's colour at its brightest 1, how the night dims the light's halo and its disc's colour,
+// and the clouds' colour.
+flat VARYING float vNight;
+flat VARYING vec2 vDuskWeights;
+flat VARYING vec3 vZenith;
+flat VARYING vec3 vToLight;
+flat VARYING vec2 vFlatLight;
+flat VARYING vec3 vLight;
+flat VARYING float vHaloDim;
+flat VARYING vec3 vDiscColor;
+flat VARYING vec3 vCloudColor;
+
+uniform vec4 _DayZenith;
+uniform vec4 _DuskZenith;
+uniform vec4 _NightZenith;
+uniform vec4 _CloudColor;
+// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
+uniform vec4 _DayNightParams;
+
+float Night() { return abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0; }
+
+// Day to dusk over the first half of the blend, dusk to night over the second, by the weights of each half.
+vec3 ThroughDusk(vec3 day, vec3 dusk, vec3 night, float t, vec2 weights) {
+    return t < 0.5 ? mix(day, dusk, weights.x) : mix(dusk, night, weights.y);
+}
 
 #ifdef VERTEX
 void main() {
     vDirection = aPosition;
+    float night = Night();
+    vNight = night;
+    vDuskWeights = vec2(smoothstep(0.0, 0.5, night), smoothstep(0.5, 1.0, night));
+    vZenith = ThroughDusk(_DayZenith.rgb, _DuskZenith.rgb, _NightZenith.rgb, night, vDuskWeights);
+    vec3 toLight = normalize(_LightDirection.xyz);
+    vToLight = toLight;
+    vFlatLight = toLight.xz / max(length(toLight.xz), 1e-3);
+    vec3 light = _LightColor.rgb / max(max(_LightColor.r, max(_LightColor.g, _LightColor.b)), 1e-3);
+    vLight = light;
+    vHaloDim = 1.0 - 0.5 * night;
+    vDiscColor = light * (1.1 - 0.25 * night);
+    vCloudColor =
+        _CloudColor.rgb * ThroughDusk(vec3(1.0), vec3(1.0, 0.7, 0.55), vec3(0.16, 0.19, 0.3), night, vDuskWeights);
     gl_Position = ClipPosition(WorldPosition());
     // Just short of the far plane, behind everything else.
     gl_Position.z = gl_Position.w * 0.999999;
 }
 #else
 uniform samplerCube _TexNight;
-uniform vec4 _DayZenith;
 uniform vec4 _DayHorizon;
-uniform vec4 _DuskZenith;
 uniform vec4 _DuskHorizon;
 uniform vec4 _DuskAwayHorizon;
-uniform vec4 _NightZenith;
 uniform vec4 _NightHorizon;
-uniform vec4 _CloudColor;
-// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
-uniform vec4 _DayNightParams;
 uniform samplerCube _RainCube;
 uniform float _RainSkyboxBlend;
 uniform vec4 _CurveFogColorAdditive;
-
-float Night() { return abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0; }
-
-// Day to dusk over the first half of the blend, dusk to night over the second.
-vec3 ThroughDusk(vec3 day, vec3 dusk, vec3 night, float t) {
-    return t < 0.5 ? mix(day, dusk, smoothstep(0.0, 0.5, t)) : mix(dusk, night, smoothstep(0.5, 1.0, t));
-}
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
@@ -89,29 +117,24 @@ float Clouds(vec3 direction) {
 
 void main() {
     vec3 direction = normalize(vDirection);
-    float night = Night();
+    float night = vNight;
     float up = clamp(direction.y, 0.0, 1.0);
-    vec3 toLight = normalize(_LightDirection.xyz);
     // The glow of dusk lies low on the side of the setting light; the rest of the horizon only dims.
-    vec2 flatLight = toLight.xz / max(length(toLight.xz), 1e-3);
     vec2 flatView = direction.xz / max(length(direction.xz), 1e-3);
-    float sunward = pow(max(dot(flatLight, flatView), 0.0), 2.0);
+    float sunward = pow(max(dot(vFlatLight, flatView), 0.0), 2.0);
     vec3 duskHorizon = mix(_DuskAwayHorizon.rgb, _DuskHorizon.rgb, sunward);
-    vec3 zenith = ThroughDusk(_DayZenith.rgb, _DuskZenith.rgb, _NightZenith.rgb, night);
-    vec3 horizon = ThroughDusk(_DayHorizon.rgb, duskHorizon, _NightHorizon.rgb, night);
-    vec3 sky = mix(horizon, zenith, pow(up, 0.55));
+    vec3 horizon = ThroughDusk(_DayHorizon.rgb, duskHorizon, _NightHorizon.rgb, night, vDuskWeights);
+    vec3 sky = mix(horizon, vZenith, pow(up, 0.55));
 
-    float facing = max(dot(direction, toLight), 0.0);
-    vec3 light = _LightColor.rgb / max(max(_LightColor.r, max(_LightColor.g, _LightColor.b)), 1e-3);
-    sky += light * pow(facing, 24.0) * 0.25 * (1.0 - 0.5 * night);
+    float facing = max(dot(direction, vToLight), 0.0);
+    sky += vLight * pow(facing, 24.0) * 0.25 * vHaloDim;
 
 #ifndef BELOW_HORIZON
-    vec3 cloud = _CloudColor.rgb * ThroughDusk(vec3(1.0), vec3(1.0, 0.7, 0.55), vec3(0.16, 0.19, 0.3), night);
-    sky = mix(sky, cloud * (0.85 + 0.15 * up), Clouds(direction) * 0.85);
+    sky = mix(sky, vCloudColor * (0.85 + 0.15 * up), Clouds(direction) * 0.85);
 #endif
 
     float disc = smoothstep(0.9985, 0.9992, facing);
-    sky = mix(sky, light * (1.1 - 0.25 * night), disc);
+    sky = mix(sky, vDiscColor, disc);
 #if (defined(NIGHT_LIGHTMAP) || defined(DAY_NIGHT_BLENDING)) && !defined(BELOW_HORIZON)
     // The stars and the night cube show only late in the dusk; the test on the night alone is the same for every
     // pixel, so the stars' cells and the cube's derivatives are sound within it.

@@ -22,10 +22,19 @@ VARYING vec4 vColor;
 VARYING vec2 vUv;
 // The curve fog's colour at the vertex, and in a how thick it is there by height.
 VARYING vec4 vFogTint;
+// The ambient light and the glow, which depend on the material and the hour alone: the same for the whole draw, so
+// worked out for each vertex rather than for each of the many pixels, where the software renderer pays for them.
+flat VARYING vec3 vAmbient;
+flat VARYING vec3 vGlow;
 
 #ifdef VERTEX
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _NightEmission;
+uniform vec4 _NightAmbient;
+// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
+uniform vec4 _DayNightParams;
 
 #ifdef CURVE_FOG
 uniform vec4 _CurveFogH[64];
@@ -63,15 +72,13 @@ void main() {
     vColor = aColor * _Color;
     vUv = Tile(aUv, _MainTex_ST);
     vFogTint = FogTint(vPosition);
+    float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
+    vAmbient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);
+    vGlow = _EmissionColor.rgb + _NightEmission.rgb * night;
     gl_Position = ClipPosition(vPosition);
 }
 #else
 uniform sampler2D _MainTex;
-uniform vec4 _EmissionColor;
-uniform vec4 _NightEmission;
-uniform vec4 _NightAmbient;
-// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
-uniform vec4 _DayNightParams;
 
 // Arithmetic alone, with no sine, which the weather's per-pixel noise would otherwise pay for four times.
 float Hash(vec2 p) {
@@ -153,7 +160,6 @@ void main() {
 #ifdef FADE
     if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
 #endif
-    float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
 #ifdef WHITE_MAIN_TEX
     // The engine's white, which the software renderer would filter at every pixel to read 1.
     vec4 albedo = vColor;
@@ -162,10 +168,8 @@ void main() {
 #endif
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float facing = max(dot(normal, _LightDirection.xyz), 0.0);
-    vec3 ambient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);
-    vec3 light = ambient + _LightColor.rgb * facing * Sunlight(vPosition);
-    vec3 glow = _EmissionColor.rgb + _NightEmission.rgb * night;
+    vec3 light = vAmbient + _LightColor.rgb * facing * Sunlight(vPosition);
     vec3 lit = Snow(Puddles(albedo.rgb, normal, vPosition) * light, normal, vPosition, light);
-    oColor = vec4(CurveFog(ApplyFog(lit + glow, vPosition), vPosition), albedo.a);
+    oColor = vec4(CurveFog(ApplyFog(lit + vGlow, vPosition), vPosition), albedo.a);
 }
 #endif

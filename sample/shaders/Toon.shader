@@ -29,9 +29,21 @@ VARYING vec3 vNormal;
 VARYING vec2 vUv;
 // The curve fog's colour at the vertex, and in a how thick it is there by height.
 VARYING vec4 vFogTint;
+// What depends on the material, the light and the hour alone: the same for the whole draw, so worked out for each
+// vertex rather than for each of the many pixels, where the software renderer pays for them. The light's strength,
+// the tint of the night, the weight of the rim and the glow of the front.
+flat VARYING vec3 vStrength;
+flat VARYING vec3 vNightTint;
+flat VARYING float vRimWeight;
+flat VARYING vec3 vFrontGlow;
 
 #ifdef VERTEX
 uniform vec4 _MainTex_ST;
+uniform vec4 _RimColor;
+uniform float _FrontV;
+// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
+uniform vec4 _DayNightParams;
+uniform vec4 _DayNightRoleColor;
 
 #ifdef CURVE_FOG
 uniform vec4 _CurveFogH[64];
@@ -66,6 +78,11 @@ void main() {
     vNormal = WorldNormal();
     vUv = Tile(aUv, _MainTex_ST);
     vFogTint = FogTint(vPosition);
+    vStrength = max(_LightColor.rgb, _AmbientColor.rgb);
+    float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
+    vNightTint = mix(vec3(1.0), _DayNightRoleColor.rgb, night);
+    vRimWeight = min(_RimColor.a, 0.06);
+    vFrontGlow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
     gl_Position = ClipPosition(vPosition);
 }
 #else
@@ -73,12 +90,8 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ShadeColor;
 uniform vec4 _RimColor;
-uniform float _FrontV;
 uniform float _RimPower;
 uniform float _RimIntensity;
-// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
-uniform vec4 _DayNightParams;
-uniform vec4 _DayNightRoleColor;
 
 #if defined(SHADOW_OCCLUSION_CLEARLY) || defined(SHADOW_OCCLUSION_BLURRY)
 // White where nothing stands between the point and the light; each map keeps a margin at its borders.
@@ -173,14 +186,13 @@ void main() {
 #endif
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition, normal)) * SelfLight(vPosition);
-    vec3 light = mix(_ShadeColor.rgb, vec3(1.0), lit) * max(_LightColor.rgb, _AmbientColor.rgb);
+    vec3 light = mix(_ShadeColor.rgb, vec3(1.0), lit) * vStrength;
     light *= OcclusionTint(vPosition);
-    float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
-    light *= mix(vec3(1.0), _DayNightRoleColor.rgb, night);
+    light *= vNightTint;
     // The sides' faint rim stays faint whatever a hit has set its colour to: a hit flashes through the glow below,
     // whose intensity fades, and nothing sets the colour back.
-    float rim = pow(1.0 - abs(normal.y), 4.0) * min(_RimColor.a, 0.06);
-    vec3 glow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
+    float rim = pow(1.0 - abs(normal.y), 4.0) * vRimWeight;
+    vec3 glow = vFrontGlow;
 #ifdef CEL_SHADING_RIM
     if (_RimIntensity > 0.0) {
         float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));
