@@ -177,6 +177,12 @@ private:
     void FindingPathEndListener();
     void FindingPathInterruptedListener(Vector3 pos);
     void FindingPathNextPointListener(Vector3 pos);
+    // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
+    // (KeepOffBodies): a villager has no collider for the controller to stop at.
+    Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
+    // Bends the local player's leg of a route round the props and the other players who came onto it since the
+    // route was laid, and walks on along the bend; false where none stands on it.
+    bool RoundBodiesOnTheWay();
 };
 
 }  // namespace kage

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "camera/camera_manager.h"
 #include "common/client_const_define.h"
 #include "common/client_event_manager.h"
@@ -24,6 +27,7 @@
 #include "unit/move/round_bodies.h"
 #include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -73,6 +77,27 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == walker || !unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked()) continue;
         AddModelBodies(*unit->ModelObject, bodies);
+    }
+    return bodies;
+}
+
+// The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
+// escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
+constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", "QuestFlowNpc"};
+
+// The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
+// itself (such as a smith's apprentice who walks his circle), while shown. Their models have no collider.
+std::vector<StandingBody> VillagerBodies() {
+    std::vector<StandingBody> bodies;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return bodies;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || !unit.As<NpcObject>() || unit.As<EventNpcObject>() || unit.As<MapItemNpcObject>()) continue;
+        if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
+        const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
+        if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
+        const Vector3 at = unit->Position();
+        bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
     }
     return bodies;
 }
@@ -268,6 +293,42 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
     return StandClear(
         end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
         [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); }, side);
+}
+
+Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
+    const std::vector<StandingBody> bodies = VillagerBodies();
+    if (bodies.empty()) return to;
+    return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
+}
+
+bool MoveComponent::RoundBodiesOnTheWay() {
+    if (mMovePosList.IsEmpty()) return false;
+    // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
+    // round it, and another player by a body's room between the two.
+    std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
+    for (StandingBody& body : bodies) body.radius += room;
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked())
+                continue;
+            const Vector3 at = unit->Position();
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
+        }
+    }
+    // A body that stands where the walk ends is left to the arrival, which steps aside from it: a walk round it would
+    // never end.
+    const Vector3 leg = mMovePosList.Last();
+    const Vector3 end = mFindingPaths.IsEmpty() ? leg : mFindingPaths.Last();
+    std::erase_if(bodies, [&](const StandingBody& body) {
+        return Vector2::Distance({end.x, end.z}, body.centre) < body.radius;
+    });
+    if (bodies.empty()) return false;
+    const List<Vector3> bent = RoundBodies({Transform()->Position(), leg}, bodies, 0, OnWalkableMesh);
+    if (bent.Count() <= 2) return false;
+    for (int index = bent.Count() - 1; index >= 2; --index) mFindingPaths.Insert(0, bent[index]);
+    Move(bent[1], mSpeed, true, true);
+    return true;
 }
 
 bool MoveComponent::WalkerNear(Vector3 point, float metres) {
