@@ -668,6 +668,14 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
+// him (villager_body.lua).
+TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("villager_body.lua", "player"), 0);
+    PrintLogged("player", "Farmer Jiro ended");
+}
+
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
 // (elder_tap.lua); the quest's own walk to him stops before him too, with him beside the player in the picture.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
