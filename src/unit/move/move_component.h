@@ -180,9 +180,13 @@ private:
     // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
     // (KeepOffBodies): a villager has no collider for the controller to stop at.
     Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
-    // Bends the local player's leg of a route round the props and the other players who came onto it since the
-    // route was laid, and walks on along the bend; false where none stands on it.
+    // Bends the rest of the local player's route round the props and the other players who came onto it since it
+    // was laid, a corner in one of them moved out of him, and walks on along the bend; false where none stands on it.
     bool RoundBodiesOnTheWay();
+    // Where the local player's step along a route from `from` to `to` ends, turned partly aside from another player
+    // whose body he stands in, as two who set out from one spot do, so that the two part rather than run through
+    // each other; `to` where he stands in none, or where the one he stands in stands at the route's end.
+    Vector3 SteppedApart(Vector3 from, Vector3 to) const;
 };
 
 }  // namespace kage

@@ -324,11 +324,44 @@ bool MoveComponent::RoundBodiesOnTheWay() {
         return Vector2::Distance({end.x, end.z}, body.centre) < body.radius;
     });
     if (bodies.empty()) return false;
-    const List<Vector3> bent = RoundBodies({Transform()->Position(), leg}, bodies, 0, OnWalkableMesh);
-    if (bent.Count() <= 2) return false;
-    for (int index = bent.Count() - 1; index >= 2; --index) mFindingPaths.Insert(0, bent[index]);
+    List<Vector3> route{Transform()->Position(), leg};
+    route.AddRange(mFindingPaths);
+    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
+    if (bent.Count() == route.Count() &&
+        std::ranges::equal(bent, route, [](Vector3 a, Vector3 b) { return MoveRules::Horizontal(a, b) < kSameSpot; }))
+        return false;
+    mFindingPaths.Clear();
+    for (int index = 2; index < bent.Count(); ++index) mFindingPaths.Add(bent[index]);
     Move(bent[1], mSpeed, true, true);
     return true;
+}
+
+Vector3 MoveComponent::SteppedApart(Vector3 from, Vector3 to) const {
+    // At most this share of the frame's step goes to the side, so that the walk still gains ground.
+    constexpr float kSideShare = 0.5f;
+    const float length = MoveRules::Horizontal(from, to);
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units || length <= 0) return to;
+    const Vector3 end =
+        mFindingPaths.IsEmpty() ? (mMovePosList.IsEmpty() ? to : mMovePosList.Last()) : mFindingPaths.Last();
+    const int64_t own = RoleIdOf(UnitObject);
+    Vector2 push;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
+        const Vector3 at = unit->Position();
+        const float apart = MoveRules::Horizontal(at, from);
+        if (apart >= MoveRules::kBodyRoom || MoveRules::Horizontal(at, end) < MoveRules::kBodyRoom) continue;
+        // Two on one spot part to the sides that their role ids give them, the same on both clients.
+        const Vector2 along{(to.x - from.x) / length, (to.z - from.z) / length};
+        const float side = RoleIdOf(unit) < own ? -1.0f : 1.0f;
+        const Vector2 away = MoveRules::ClearOfBody({from.x - at.x, from.z - at.z}, MoveRules::kBodyRoom,
+                                                    Vector2{-along.y, along.x} * side);
+        push = push + away.Normalized() * (MoveRules::kBodyRoom - apart);
+    }
+    const float most = length * kSideShare;
+    if (push.Magnitude() > most) push = push.Normalized() * most;
+    const Vector3 moved{to.x + push.x, to.y, to.z + push.y};
+    return push.Magnitude() > 0 && OnWalkableMesh(moved) && StraightLeg(from, moved) ? moved : to;
 }
 
 bool MoveComponent::WalkerNear(Vector3 point, float metres) {
