@@ -476,7 +476,6 @@ void MoveComponent::WalkStep() {
                 StopAutoMove(true, true);
                 return;
             }
-            now = SteppedApart(prev, now);
         }
         const float h = unit->IsDead() ? GroundHeight(now, kAskFrom) : GroundHeight(prev, kAskFromLiving);
         body->SetPosition({now.x, h, now.z});

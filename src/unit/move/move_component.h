@@ -180,13 +180,10 @@ private:
     // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
     // (KeepOffBodies): a villager has no collider for the controller to stop at.
     Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
-    // Bends the rest of the local player's route round the props and the other players who came onto it since it
-    // was laid, a corner in one of them moved out of him, and walks on along the bend; false where none stands on it.
+    // Bends the rest of the local player's route round the props and the other players who came to stand on it since
+    // it was laid, a corner in one of them moved out of him, and walks on along the bend; false where none stands on
+    // it. A player who still walks is passed by: his mirror runs a report and a trip behind him.
     bool RoundBodiesOnTheWay();
-    // Where the local player's step along a route from `from` to `to` ends, turned partly aside from another player
-    // whose body he stands in, as two who set out from one spot do, so that the two part rather than run through
-    // each other; `to` where he stands in none, or where the one he stands in stands at the route's end.
-    Vector3 SteppedApart(Vector3 from, Vector3 to) const;
 };
 
 }  // namespace kage

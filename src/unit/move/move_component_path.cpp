@@ -122,6 +122,14 @@ bool StraightLeg(Vector3 from, Vector3 to) {
     return grid->IsValidForWalk(from, to, reached, kLegClimb, kLegSize, kLegHeight, false, true);
 }
 
+// Whether another player still walks, as the server last told (his stop not yet come) or as this screen still draws
+// him. His mirror runs up to a report and a trip behind him.
+bool Walks(const Ref<IUnitObject>& unit) {
+    const int mode = unit->DataObject ? UnitMotionRules::NormalizeMode(unit->DataObject->GetMode()) : 0;
+    const bool walks = mode == ClientConstDefine::MMODE_MOTION || mode == ClientConstDefine::MMODE_MOTION_CARRYMOVE;
+    return walks || unit->IsMoving();
+}
+
 void SendStop(const Ref<SceneTransform>& body) {
     GameCommand::RequstRoleCustomStop(body->Position(), detail::YawOf(body->Rotation()) * Math::kDegToRad, kStopped);
 }
@@ -310,7 +318,8 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     for (StandingBody& body : bodies) body.radius += room;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
-            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked())
+            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked() ||
+                Walks(unit))
                 continue;
             const Vector3 at = unit->Position();
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
@@ -336,43 +345,12 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     return true;
 }
 
-Vector3 MoveComponent::SteppedApart(Vector3 from, Vector3 to) const {
-    // At most this share of the frame's step goes to the side, so that the walk still gains ground.
-    constexpr float kSideShare = 0.5f;
-    const float length = MoveRules::Horizontal(from, to);
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    if (!units || length <= 0) return to;
-    const Vector3 end =
-        mFindingPaths.IsEmpty() ? (mMovePosList.IsEmpty() ? to : mMovePosList.Last()) : mFindingPaths.Last();
-    const int64_t own = RoleIdOf(UnitObject);
-    Vector2 push;
-    for (const auto& [id, unit] : units->UnitObjects()) {
-        if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
-        const Vector3 at = unit->Position();
-        const float apart = MoveRules::Horizontal(at, from);
-        if (apart >= MoveRules::kBodyRoom || MoveRules::Horizontal(at, end) < MoveRules::kBodyRoom) continue;
-        // Two on one spot part to the sides that their role ids give them, the same on both clients.
-        const Vector2 along{(to.x - from.x) / length, (to.z - from.z) / length};
-        const float side = RoleIdOf(unit) < own ? -1.0f : 1.0f;
-        const Vector2 away = MoveRules::ClearOfBody({from.x - at.x, from.z - at.z}, MoveRules::kBodyRoom,
-                                                    Vector2{-along.y, along.x} * side);
-        push = push + away.Normalized() * (MoveRules::kBodyRoom - apart);
-    }
-    const float most = length * kSideShare;
-    if (push.Magnitude() > most) push = push.Normalized() * most;
-    const Vector3 moved{to.x + push.x, to.y, to.z + push.y};
-    return push.Magnitude() > 0 && OnWalkableMesh(moved) && StraightLeg(from, moved) ? moved : to;
-}
-
 bool MoveComponent::WalkerNear(Vector3 point, float metres) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return false;
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || unit->IsLinked()) continue;
-        if (MoveRules::Horizontal(unit->Position(), point) > metres) continue;
-        const int mode = unit->DataObject ? UnitMotionRules::NormalizeMode(unit->DataObject->GetMode()) : 0;
-        const bool walks = mode == ClientConstDefine::MMODE_MOTION || mode == ClientConstDefine::MMODE_MOTION_CARRYMOVE;
-        if (walks || unit->IsMoving()) return true;
+        if (MoveRules::Horizontal(unit->Position(), point) <= metres && Walks(unit)) return true;
     }
     return false;
 }
