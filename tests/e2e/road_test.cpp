@@ -550,11 +550,11 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
 }
 
 // Two players of a team tap the tracker's quest, the member once the leader stands before Elder Haru: each walk ends
-// in front of the elder, clear of his body, and the member's beside the leader, clear of his body too, as both see
-// (tracker_team.lua).
+// in front of the elder, clear of his body, and the member's beside the leader, clear of his body too and round him
+// rather than through him on the way, as both see (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands"});
+    PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands", "on the walk"});
 }
 
 // A follower that stands where its follow brought it near its leader, which may lie a little past the 2 m within which
@@ -572,7 +572,7 @@ TEST_F(TwoClients, AFollowerLiftsItsLeaderWhileItFollows) {
 // there, so that the two end clear of each other, where each says he stands (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTrackerPair("together", {"says he stands"}, {"says he stands"});
+    PlayTrackerPair("together", {"says he stands", "on the walk"}, {"says he stands", "on the walk"});
 }
 
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
