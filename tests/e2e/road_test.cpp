@@ -550,11 +550,11 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
 }
 
 // Two players of a team tap the tracker's quest, the member once the leader stands before Elder Haru: each walk ends
-// in front of the elder, clear of his body, and the member's beside the leader, clear of his body too, as both see
-// (tracker_team.lua).
+// in front of the elder, clear of his body, and the member's beside the leader, clear of his body too and round him
+// rather than through him on the way, as both see (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands"});
+    PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands", "on the walk"});
 }
 
 // A follower that stands where its follow brought it near its leader, which may lie a little past the 2 m within which
@@ -572,7 +572,7 @@ TEST_F(TwoClients, AFollowerLiftsItsLeaderWhileItFollows) {
 // there, so that the two end clear of each other, where each says he stands (tracker_team.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOther) {
     ASSERT_NE(mWeb, 0);
-    PlayTrackerPair("together", {"says he stands"}, {"says he stands"});
+    PlayTrackerPair("together", {"says he stands", "on the walk"}, {"says he stands", "on the walk"});
 }
 
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
@@ -666,6 +666,14 @@ TEST_F(Road, APlayerCutsAPieceAwayInTheDressingRoomAndKeepsIt) {
 TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
+// A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
+// him (villager_body.lua).
+TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("villager_body.lua", "player"), 0);
+    PrintLogged("player", "Farmer Jiro ended");
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him

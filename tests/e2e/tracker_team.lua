@@ -1,7 +1,8 @@
 -- Two players of a team each tap the tracker's cell of Elder Haru's quest, the member once the leader stands before
 -- the elder: tracker_team_*.lua give the names and the parts. Both come from the same side, and each walk ends in
 -- front of the elder, clear of his body; the member's ends beside the leader, clear of his body too, as each of them
--- sees. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
+-- sees, and goes round him on the way rather than through him. Each prints how far his walk ran with the other's body
+-- in his. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
 -- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
 -- clear of each other where each player says he stands.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -16,6 +17,8 @@ local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
 -- mirror walks out his stop onto the place he stopped at, which the server hears in hundredths of a metre, and his
 -- own steps of less than 3 cm go unreported.
 local APART, MIRROR = 0.7, 0.1
+-- Metres of the member's walk that may run with the leader, who stands before the elder, in his body: a step.
+local THROUGH = 0.1
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
 local READY, GO, STANDS = "ready", "go", "stands at"
 -- Where each starts when both tap at once: a step apart in the square, so that their two walks run one way and end
@@ -67,11 +70,22 @@ return function(name, other, leads, together)
         local cell = Run.Find(CELL, steps.AWHILE)
         Run.WaitUntil(function() return cell.ActiveInHierarchy end, steps.AWHILE, "the quest's cell")
         Run.Click(CELL)
-        Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
+        -- The ground that the walk covers with the other's body in this one, as this client sees the two.
+        local inside, last = 0, role.Position
+        Run.WaitUntil(function()
+            local mate, at = otherUnit(), role.Position
+            if mate and role.IsFindingPath and steps.Flat(at, mate.Position) < APART then
+                inside = inside + steps.Flat(at, last)
+            end
+            last = at
+            return views:InShow("TalkDialogPanel")
+        end, steps.AWHILE, "the elder's talk")
+        print(("%s: on the walk, %.2f m walked inside %s"):format(name, inside, other))
         local walked = steps.Flat(role.Position, elder.Position)
         assert(walked > 1.2 and walked < 3, ("the tracker's walk ended %.2f m from the elder"):format(walked))
         Run.Click("TalkDialogPanel/Band/Close")
         Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
+        return inside
     end
 
     if together then
@@ -139,7 +153,8 @@ return function(name, other, leads, together)
         end, steps.AWHILE, "the leader where he says he stands")
         print(("the leader is seen %.3f m from where he says he stands"):format(
             steps.Flat(otherUnit().Position, stands)))
-        tapTheTracker()
+        local inside = tapTheTracker()
+        assert(inside <= THROUGH, ("the member's walk ran %.2f m through the leader"):format(inside))
         local fromLeader = steps.Flat(role.Position, otherUnit().Position)
         print(("the member stands at %.2f, %.2f"):format(role.Position.x, role.Position.z))
         assert(fromLeader >= APART, ("the member's walk ended %.2f m from the leader"):format(fromLeader))

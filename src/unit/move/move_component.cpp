@@ -433,6 +433,11 @@ void MoveComponent::WalkStep() {
     const Vector3 prev = position;
 
     if (CharacterEnabled()) {
+        if (role) {
+            const Vector3 kept = KeptOffVillagers(position, position + step);
+            step.x = kept.x - position.x;
+            step.z = kept.z - position.z;
+        }
         step.y = MoveRules::WalkReach(gravity, seconds, std::hypot(step.x, step.z), CharacterCtrl->slopeLimit);
         const int pieces = MoveRules::WalkPieces(seconds);
         for (int piece = 0; piece < pieces; ++piece) {
@@ -455,6 +460,7 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
+        if (role && unit->IsFindingPath() && RoundBodiesOnTheWay() && !UnitObject) return;
         const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
         if (role && unit->IsFindingPath()) {

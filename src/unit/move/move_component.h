@@ -177,6 +177,13 @@ private:
     void FindingPathEndListener();
     void FindingPathInterruptedListener(Vector3 pos);
     void FindingPathNextPointListener(Vector3 pos);
+    // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
+    // (KeepOffBodies): a villager has no collider for the controller to stop at.
+    Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
+    // Bends the rest of the local player's route round the props and the other players who came to stand on it since
+    // it was laid, a corner in one of them moved out of him, and walks on along the bend; false where none stands on
+    // it. A player who still walks is passed by: his mirror runs a report and a trip behind him.
+    bool RoundBodiesOnTheWay();
 };
 
 }  // namespace kage

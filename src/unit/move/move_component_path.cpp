@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "camera/camera_manager.h"
 #include "common/client_const_define.h"
 #include "common/client_event_manager.h"
@@ -24,6 +27,7 @@
 #include "unit/move/round_bodies.h"
 #include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -77,6 +81,27 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
     return bodies;
 }
 
+// The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
+// escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
+constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", "QuestFlowNpc"};
+
+// The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
+// itself (such as a smith's apprentice who walks his circle), while shown. Their models have no collider.
+std::vector<StandingBody> VillagerBodies() {
+    std::vector<StandingBody> bodies;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return bodies;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || !unit.As<NpcObject>() || unit.As<EventNpcObject>() || unit.As<MapItemNpcObject>()) continue;
+        if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
+        const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
+        if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
+        const Vector3 at = unit->Position();
+        bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
+    }
+    return bodies;
+}
+
 // The step that a leg on the walkable grid climbs at the most, as the path walk script's routes do, in metres; and
 // the size class and height that the grid's straight walks are tried with.
 constexpr float kLegClimb = 0.5f;
@@ -95,6 +120,14 @@ bool StraightLeg(Vector3 from, Vector3 to) {
     if (!grid || !grid->HaveWalkData || grid->MainWalkMarker.IsEmpty()) return true;
     Vector3 reached;
     return grid->IsValidForWalk(from, to, reached, kLegClimb, kLegSize, kLegHeight, false, true);
+}
+
+// Whether another player still walks, as the server last told (his stop not yet come) or as this screen still draws
+// him. His mirror runs up to a report and a trip behind him.
+bool Walks(const Ref<IUnitObject>& unit) {
+    const int mode = unit->DataObject ? UnitMotionRules::NormalizeMode(unit->DataObject->GetMode()) : 0;
+    const bool walks = mode == ClientConstDefine::MMODE_MOTION || mode == ClientConstDefine::MMODE_MOTION_CARRYMOVE;
+    return walks || unit->IsMoving();
 }
 
 void SendStop(const Ref<SceneTransform>& body) {
@@ -270,15 +303,54 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
         [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); }, side);
 }
 
+Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
+    const std::vector<StandingBody> bodies = VillagerBodies();
+    if (bodies.empty()) return to;
+    return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
+}
+
+bool MoveComponent::RoundBodiesOnTheWay() {
+    if (mMovePosList.IsEmpty()) return false;
+    // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
+    // round it, and another player by a body's room between the two.
+    std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
+    for (StandingBody& body : bodies) body.radius += room;
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked() ||
+                Walks(unit))
+                continue;
+            const Vector3 at = unit->Position();
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
+        }
+    }
+    // A body that stands where the walk ends is left to the arrival, which steps aside from it: a walk round it would
+    // never end.
+    const Vector3 leg = mMovePosList.Last();
+    const Vector3 end = mFindingPaths.IsEmpty() ? leg : mFindingPaths.Last();
+    std::erase_if(bodies, [&](const StandingBody& body) {
+        return Vector2::Distance({end.x, end.z}, body.centre) < body.radius;
+    });
+    if (bodies.empty()) return false;
+    List<Vector3> route{Transform()->Position(), leg};
+    route.AddRange(mFindingPaths);
+    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
+    if (bent.Count() == route.Count() &&
+        std::ranges::equal(bent, route, [](Vector3 a, Vector3 b) { return MoveRules::Horizontal(a, b) < kSameSpot; }))
+        return false;
+    mFindingPaths.Clear();
+    for (int index = 2; index < bent.Count(); ++index) mFindingPaths.Add(bent[index]);
+    Move(bent[1], mSpeed, true, true);
+    return true;
+}
+
 bool MoveComponent::WalkerNear(Vector3 point, float metres) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return false;
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || unit->IsLinked()) continue;
-        if (MoveRules::Horizontal(unit->Position(), point) > metres) continue;
-        const int mode = unit->DataObject ? UnitMotionRules::NormalizeMode(unit->DataObject->GetMode()) : 0;
-        const bool walks = mode == ClientConstDefine::MMODE_MOTION || mode == ClientConstDefine::MMODE_MOTION_CARRYMOVE;
-        if (walks || unit->IsMoving()) return true;
+        if (MoveRules::Horizontal(unit->Position(), point) <= metres && Walks(unit)) return true;
     }
     return false;
 }

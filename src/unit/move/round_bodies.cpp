@@ -239,6 +239,43 @@ Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, floa
     return end;
 }
 
+Vector3 KeepOffBodies(Vector3 from, Vector3 to, std::span<const StandingBody> bodies, float room) {
+    // A slide past one body may lead into the next: a few passes settle a walker between two, and one that still
+    // ends in a circle stays where he is.
+    constexpr int kPasses = 3;
+    const Vector2 start = Flat(from);
+    Vector2 end = Flat(to);
+    const auto entersAny = [&](Vector2 point) {
+        return std::ranges::any_of(bodies, [&](const StandingBody& body) {
+            const float circle = body.radius + room;
+            const float now = Vector2::Distance(point, body.centre);
+            return now < circle - kGrace && now < Vector2::Distance(start, body.centre) - kGrace;
+        });
+    };
+    for (int pass = 0; pass < kPasses && entersAny(end); ++pass) {
+        for (const StandingBody& body : bodies) {
+            const float circle = body.radius + room;
+            const Vector2 step = end - start;
+            const Vector2 offset = start - body.centre;
+            if (step.Magnitude() < kNoLength || Vector2::Distance(end, body.centre) >= circle - kGrace) continue;
+            Vector2 contact = start, rest = step;
+            if (offset.Magnitude() >= circle) {
+                const std::optional<Vector2> entry = Entry(start, end, body.centre, circle);
+                if (!entry) continue;
+                contact = *entry;
+                rest = end - contact;
+            } else if (offset.Magnitude() < kNoLength || Vector2::Dot(step, offset) >= 0) {
+                continue;
+            }
+            const Vector2 normal = (contact - body.centre).Normalized();
+            const Vector2 along = rest - normal * Vector2::Dot(rest, normal);
+            end = contact + along;
+        }
+    }
+    if (entersAny(end)) end = start;
+    return {end.x, to.y, end.y};
+}
+
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies) {
     for (const Ref<SphereCollider>& ball : model.GetComponentsInChildren<SphereCollider>()) {
         if (ball->isTrigger || !ball->Enabled()) continue;

@@ -53,6 +53,13 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
 Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, float widest,
                      const std::function<bool(Vector3)>& walkable, float sway = 0);
 
+// Where a walker whose middle would step from `from` to `to` ends instead, so that it comes no nearer the middle of
+// any of `bodies` than that body's radius and `room`: `to` where the step keeps clear; else the step goes as far as
+// that circle and the rest of it slides along the circle there, as a walker slides round a post, so that a step head
+// on into a body stops at it. A walker already within a circle, as one whom a body walked into, may step anywhere
+// but further in. Heights stay `to`'s.
+Vector3 KeepOffBodies(Vector3 from, Vector3 to, std::span<const StandingBody> bodies, float room);
+
 // The bodies of a model's solid colliders, as they stand now, added to `bodies`: each ball as itself, and each box,
 // such as a bench's plank, as the ball that holds it across the ground, so that a walk round it passes its ends too.
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies);

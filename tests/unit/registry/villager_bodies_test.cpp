@@ -1,0 +1,138 @@
+// The local player's walk among the bodies of others: the villagers, whose models have no collider for his controller
+// to stop at, the props and the other players.
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/collider.h"
+#include "support/engine/flat_nav_mesh.h"
+#include "unit/move/move_component.h"
+#include "unit/move/move_rules.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/registry/links_fixture.h"
+
+namespace kage {
+namespace {
+
+constexpr int64_t kVillager = 530;
+constexpr int64_t kBoar = 531;
+
+float Flat(Vector3 a, Vector3 b) { return MoveRules::Horizontal(a, b); }
+
+class VillagerBodies : public Links {
+protected:
+    VillagerBodies() {
+        for (const int64_t config : {kVillager, kBoar}) {
+            auto row = MakeShared<NpcItem>();
+            row->ID = config;
+            row->Resource = "10010001";
+            row->ScaleMode = 100;
+            NpcData::mNpcDic.Set(config, row);
+        }
+        const Ref<BoxCollider> ground = Spawn<BoxCollider>("Ground");
+        ground->SetCenter({0, -0.5f, 0});
+        ground->SetSize({60, 1, 60});
+        mNav->SetApplyGravity(true);
+        SpawnFlatNavMesh(40);
+    }
+
+    Ref<MoveComponent> Own() { return mUnits->mRoleObject ? mUnits->mRoleObject->MoveComponent : nullptr; }
+
+    // Frames of a walk by hand, as the stick asks for a move 2 m ahead along `heading` each frame; where it ends.
+    Vector3 WalkByHand(Vector3 from, Vector3 heading, int frames) {
+        const Ref<MoveComponent> mover = Own();
+        mover->Transform()->SetPosition(from);
+        for (int frame = 0; frame < frames; ++frame) {
+            mover->Move(mover->Transform()->Position() + heading * 2, 5, true, true);
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+        }
+        return mover->Transform()->Position();
+    }
+
+    // Frames of a walk along a route through `corners`, as the path walk script starts one, without the controller;
+    // how near it came to `body` on the ground, and where it ends.
+    std::pair<float, Vector3> WalkRoute(Vector3 from, const List<Vector3>& corners, Vector3 body, int frames) {
+        const Ref<MoveComponent> mover = Own();
+        const Ref<IUnitObject> role = mUnits->mRoleObject;
+        mover->Transform()->SetPosition(from);
+        mover->StopAutoMove(false, false);
+        for (int index = 1; index < corners.Count(); ++index) mover->mFindingPaths.Add(corners[index]);
+        role->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        mover->Move(corners[0], 5, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < frames && role->IsFindingPath(); ++frame) {
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), body));
+        }
+        return {nearest, mover->Transform()->Position()};
+    }
+
+    Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
+};
+
+// Walked into by hand, a villager, whether the server's or one that the client makes itself, stops the player at a
+// body's room from his middle head on, and slides him round aslant; a monster is fought, and is passed through as
+// before.
+TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersBodyOrSlidesRoundIt) {
+    const Ref<IUnitObject> elder = Bring(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    const Ref<IUnitObject> farmer = mUnits->CreateLocalNpcUnit(6, kVillager, "FunctionNpc", 0, 0, 8);
+    // A monster is made from the queue of those that arrived, as a player is.
+    Object(Id(7), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+    Arrive(Id(7));
+    mUnits->AddObj(Id(7));
+    const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(7));
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own());
+    ASSERT_TRUE(elder && elder->ModelObject);
+    ASSERT_TRUE(farmer && farmer->ModelObject);
+    ASSERT_TRUE(boar);
+    ASSERT_TRUE(boar->ModelObject);
+    elder->SetPosition({0, 0, 0});
+    boar->SetPosition({0, 0, -8});
+    Tick();
+
+    for (const Ref<IUnitObject>& villager : {elder, farmer}) {
+        const Vector3 at = villager->Position();
+        const Vector3 headOn = WalkByHand(at + Vector3{-3, 0, 0}, {1, 0, 0}, 45);
+        EXPECT_GE(Flat(headOn, at), MoveRules::kBodyRoom - 0.01f) << "inside him";
+        EXPECT_LT(Flat(headOn, at), MoveRules::kBodyRoom + 0.1f) << "through him, or short of him";
+        const Vector3 aslant = WalkByHand(at + Vector3{-3, 0, 0.3f}, {1, 0, 0}, 45);
+        EXPECT_GT(aslant.x, at.x + 1) << "held rather than slid round him";
+        EXPECT_GE(Flat(aslant, at), MoveRules::kBodyRoom - 0.01f);
+    }
+    const Vector3 through = WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45);
+    EXPECT_GT(through.x, 1) << "a monster held him";
+
+    // A villager who walked up into him does not hold him there: he walks out.
+    const Vector3 out = WalkByHand(elder->Position() + Vector3{0, 0, 0.3f}, {0, 0, 1}, 20);
+    EXPECT_GT(out.z, 1);
+}
+
+// A route laid before another player or a crate came onto its way goes round them as it is walked, with the room of
+// two bodies from the player and the walker's own beyond the crate's ball, and still ends where it was to; a player
+// who stands on its end is left to the arrival, which steps aside from him.
+TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
+    const Ref<IUnitObject> mate = Player(3);
+    const Ref<IUnitObject> crate = Crate(4);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && mate && mate->ModelObject && crate && crate->ModelObject);
+    crate->ModelObject->AddComponent<SphereCollider>()->SetRadius(0.45f);
+    mate->SetPosition({2, 0, 0.1f});
+    crate->SetPosition({2, 0, 6});
+    Tick();
+
+    const auto [byMate, mateEnd] = WalkRoute({-2, 0, 0}, {{6, 0, 0}}, mate->Position(), 90);
+    EXPECT_GE(byMate, MoveRules::kBodyRoom - 0.01f) << "through the other player";
+    EXPECT_LT(Flat(mateEnd, {6, 0, 0}), 0.5f);
+    const auto [byCrate, crateEnd] = WalkRoute({-2, 0, 6}, {{6, 0, 6}}, crate->Position(), 90);
+    EXPECT_GE(byCrate, 0.45f + 0.3f - 0.01f) << "through the crate";
+    EXPECT_LT(Flat(crateEnd, {6, 0, 6}), 0.5f);
+
+    const auto [toMate, onMate] = WalkRoute({-2, 0, 0.1f}, {{2, 0, 0.1f}}, mate->Position(), 90);
+    EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to where he stands did not reach him";
+}
+
+}  // namespace
+}  // namespace kage
