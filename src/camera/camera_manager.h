@@ -332,6 +332,8 @@ private:
     // camera stands once it has risen over the player or swung along a wall at his back.
     Quaternion Risen(float degrees) const { return Risen(degrees, mSwingYaw); }
     Quaternion Risen(float degrees, float swing) const;
+    // Whether the camera stands swung round him along a wall, or eases to or from a swing.
+    bool Swung() const { return mSwingYaw != 0 || mSwingGoal != 0; }
     // Whether a wall at his back has the camera risen over him or swung aside.
     bool PulledOverOrAside() const;
     // Behind the player, level, turned `turn` degrees of yaw about him.

@@ -74,6 +74,10 @@ constexpr float kSwingFarEnough = 2;
 // Swung, nothing may stand this near the lens along the picture's edges: farther, the wall at his back shows as a wall
 // seen down its length; nearer, it would fill a side of the picture as a slab.
 constexpr float kSwingEdgeReach = 1;
+// The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
+// turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
+constexpr float kSwingEaseSeconds = 0.2f;
+constexpr float kSwingArrivedDegrees = 0.5f;
 // A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
 // within this share of the picture about its middle, where they stood within it: its name whole.
 constexpr float kPlateAbove = 0.9f;
@@ -275,7 +279,7 @@ bool CameraManager::NeedResetCamera() {
     return Quaternion::Angle(GetDestRotation(), mCameraQuaternion) >= kRotationArrivedDegrees;
 }
 
-bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || mSwingYaw != 0; }
+bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung(); }
 
 Quaternion CameraManager::ResetRotation(float turn) {
     const Ref<RoleObject> role = FindRole();
@@ -324,8 +328,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     if (!mRole || !mRole->LookAtPoint) return;
     CountStanding();
 
-    Vector3 final =
-        FollowProbe(targetPos, mRisePitch > 0 || mSwingYaw != 0 ? RisenReach(targetPos, ideal) : ideal, placed);
+    Vector3 final = FollowProbe(targetPos, mRisePitch > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
@@ -529,44 +532,54 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final) {
         return ProbeLine(target, swing != 0 ? RisenReach(target, swungIdeal) : swungIdeal, rotation).final;
     };
     const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
-    // None first, then the side that it stands swung to, so that it does not cross over him from one side to the
-    // other while both stand as far off.
-    float best = 0;
-    Vector3 bestIdeal;
-    Vector3 bestFinal = probe(0, bestIdeal);
-    float bestOff = Vector3::Distance(target, bestFinal);
-    const float first = mSwingYaw < 0 ? -1.0f : 1.0f;
-    for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance; swing += kSwingStep) {
-        for (const float side : {first, -first}) {
-            Vector3 swungIdeal;
-            const Vector3 swung = probe(side * swing, swungIdeal);
-            const float off = Vector3::Distance(target, swung);
-            // Swung along the wall, the wall must not run close down a side of the picture instead.
-            if (off <= bestOff + kPullTolerance || !EdgesClear(swung, Risen(0, side * swing), kSwingEdgeReach))
-                continue;
-            best = side * swing;
-            bestOff = off;
-            bestIdeal = swungIdeal;
-            bestFinal = swung;
-            if (off >= wanted - kPullTolerance) break;
+    const auto clears = [&](float swing) {
+        Vector3 swungIdeal;
+        const Vector3 swung = probe(swing, swungIdeal);
+        return Vector3::Distance(target, swung) >= wanted - kPullTolerance &&
+               EdgesClear(swung, Risen(0, swing), kSwingEdgeReach);
+    };
+    Vector3 unswungIdeal;
+    const float unswung = Vector3::Distance(target, probe(0, unswungIdeal));
+    if (unswung >= wanted - kPullTolerance) {
+        mSwingGoal = 0;
+    } else if (mSwingGoal == 0 || !clears(mSwingGoal)) {
+        // A swing that still stands clear is kept, so that the picture turns with his drag and stays where he let it
+        // go; else the least swing, none first, then the side that it stands swung to, so that it does not cross over
+        // him from one side to the other while both stand as far off.
+        float best = 0;
+        float bestOff = unswung;
+        const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
+        for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance;
+             swing += kSwingStep) {
+            for (const float side : {first, -first}) {
+                Vector3 swungIdeal;
+                const Vector3 swung = probe(side * swing, swungIdeal);
+                const float off = Vector3::Distance(target, swung);
+                // Swung along the wall, the wall must not run close down a side of the picture instead.
+                if (off <= bestOff + kPullTolerance || !EdgesClear(swung, Risen(0, side * swing), kSwingEdgeReach))
+                    continue;
+                best = side * swing;
+                bestOff = off;
+                if (off >= wanted - kPullTolerance) break;
+            }
         }
+        // A swing that still leaves it too near to draw his body would only turn the picture as well.
+        mSwingGoal = bestOff < kRiseFarEnough - kPullTolerance ? 0 : best;
     }
-    // A swing that still leaves it too near to draw his body would only turn the picture as well.
-    if (best != 0 && bestOff < kRiseFarEnough - kPullTolerance) {
-        best = 0;
-        bestFinal = probe(0, bestIdeal);
+    mSwingYaw = Math::SmoothDamp(mSwingYaw, mSwingGoal, mSwingSpeed, kSwingEaseSeconds, Time::Delta());
+    if (std::abs(mSwingYaw - mSwingGoal) < kSwingArrivedDegrees) {
+        mSwingYaw = mSwingGoal;
+        mSwingSpeed = 0;
     }
-    mSwingYaw = best;
-    ideal = bestIdeal;
-    final = bestFinal;
+    final = probe(mSwingYaw, ideal);
 }
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
-    if (mSwingYaw != 0) {
+    if (Swung()) {
         mRisePitch = 0;
         SwingAside(target, ideal, final);
-        if (mSwingYaw != 0) return;
+        if (Swung()) return;
     }
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
     // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at

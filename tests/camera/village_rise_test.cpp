@@ -405,5 +405,56 @@ TEST_F(VillageCamera, AResetOfACameraThatAWallRaisesTurnsItToWhereItStandsClearO
     }
 }
 
+TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictureHeSees) {
+    // Walked backward a step from the smithy's walls, or at the lens toward the store's east wall: the swing along the
+    // wall turned the picture by up to 90 degrees in one frame, and each frame it sought the least swing anew, so that
+    // a drag turned the camera's rotation and the swing turned it back. It eases in, and a drag turns the picture that
+    // he sees, which stays where he lets it go; where the wall forces a swing again, it turns back by at most a step.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        float x, z, heading, facing;
+    };
+    const auto heading = [&] {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
+        const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
+        mRole->Transform()->SetPosition(at + ahead * 3);
+        mRole->Transform()->SetEulerAngles({0, p.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, p.heading, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        float before = heading(), most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            mRole->Transform()->SetPosition(at + ahead * std::max(3 * (1 - frame / 60.0f), 0.0f));
+            Frame();
+            most = std::max(most, std::abs(Math::DeltaAngle(before, heading())));
+            before = heading();
+        }
+        const auto where = [&] {
+            return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
+                                        << Distance() << " m off, swung " << mManager->mSwingYaw;
+        };
+        ASSERT_NE(mManager->mSwingYaw, 0) << where();
+        EXPECT_LE(most, 12) << where() << ": turned in one frame";
+        for (const float drag : {20.0f, -20.0f, 40.0f}) {
+            const float seen = heading();
+            mManager->xadd = drag;
+            mManager->moveRight = drag > 0;
+            mManager->mRotateMode = CameraRotateMode_Manul;
+            Frame();
+            Settle();
+            const float let = heading();
+            Settle();
+            EXPECT_LT(std::abs(Math::DeltaAngle(let, heading())), 0.5f) << where() << ": after a drag of " << drag;
+            EXPECT_GT(Math::DeltaAngle(seen, let) * (drag > 0 ? 1 : -1), -10.5f) << where() << ": dragged " << drag;
+            EXPECT_FALSE(LensInAWall()) << where();
+            EXPECT_GE(Distance(), 1.9f) << where();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
