@@ -163,9 +163,8 @@ public:
     // --- Follow, rotation and zoom (camera_manager_follow.cpp, camera_manager_touch.cpp) ---
     // After all frame updates, so that the camera follows units that have already moved.
     void OnLateUpdate();
-    // Whether the player's body is hidden because the follow camera stands close behind it (body_near_camera.h).
-    PROPERTY bool IsBodyHidden() const { return mBodyNearCamera.Hidden(); }
-    // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him.
+    // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him
+    // (body_near_camera.h).
     PROPERTY float BodyFade() const { return mBodyNearCamera.Fade(); }
     // Whether the camera is at least 1 degree away from where a reset would turn it.
     bool NeedResetCamera();

@@ -57,7 +57,7 @@ constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
 // him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
-// anywhere, and his body fades or goes as the lens comes near it (BodyNearCamera).
+// anywhere, and his body fades as the lens comes near it (BodyNearCamera).
 constexpr float kRiseFarEnough = 1.5f;
 // Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
 // to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
@@ -513,7 +513,7 @@ float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest)
         hit.collider->Transform() == mRole->LookAtPoint)
         return nearest;
     // A wall nearer him than that, with no place over him as far off it: the lens stays on his side of it, and his
-    // body, which then fills the picture, is not drawn (BodyNearCamera). Carried into the wall, it showed the insides
+    // body, which then fills the picture, is drawn faded (BodyNearCamera). Carried into the wall, it showed the insides
     // of the house's roof, door and windows as dark slabs over the whole picture, with the player nowhere, and a drag
     // that left the wall at his back did not bring it out.
     return std::clamp(hit.distance - kWallMargin, std::min(kLensNearest, hit.distance / 2), nearest);

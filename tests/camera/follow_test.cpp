@@ -1,4 +1,5 @@
 // Following, turning, zooming and the line probe.
+#include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_test.h"
@@ -341,11 +342,11 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         Frame(30);
         EXPECT_GT(CameraPosition().z, face) << action << ": in the wall";
         // With no room over him, and a wall that runs on 20 m to either side, so that no swing along it stands clear
-        // of it either: level before it, his body not drawn, rather than in his head.
+        // of it either: level before it, his body faded, rather than in his head.
         EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
         EXPECT_FLOAT_EQ(mManager->mSwingYaw, 0) << action;
         EXPECT_LT(Distance(), 0.5f) << action;
-        EXPECT_TRUE(mManager->IsBodyHidden()) << action;
+        EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
         EXPECT_TRUE(mManager->mIsInCollision) << action;
     }
 }
@@ -593,7 +594,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                 EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
                 EXPECT_GT(CameraPosition().y, Looked().y + 1) << gap << ", " << action << ": over him";
                 EXPECT_GE(Distance(), 1.5f) << gap << ", " << action << ": off him";
-                EXPECT_FALSE(mManager->IsBodyHidden()) << gap << ", " << action;
+                EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << gap << ", " << action;
                 RayHit hit;
                 EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action;
                 for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
@@ -601,10 +602,10 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
-                // No room over him, nor along a wall that runs on 20 m either way: level, his body not drawn.
+                // No room over him, nor along a wall that runs on 20 m either way: level, his body faded.
                 EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
                 EXPECT_LT(Distance(), 1.3f) << action;
-                EXPECT_TRUE(mManager->IsBodyHidden()) << action;
+                EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
@@ -670,15 +671,14 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerSwingsTheCameraAlongItAndItComesBac
         EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where() << ": level";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
         // Swung round him along the wall, it looks at him from as far off as his whole body needs; where the wall
-        // runs on too far either way for any swing to stand clear of it, it stays level, his body not drawn.
+        // runs on too far either way for any swing to stand clear of it, it stays level, his body faded.
+        EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << where();
         if (mManager->mSwingYaw != 0) {
             EXPECT_GE(Distance(), 1.9f) << where();
-            EXPECT_FALSE(mManager->IsBodyHidden()) << where();
         } else {
             const Vector3 forward = mCamera->Transform()->Forward();
             EXPECT_NEAR(std::atan2(forward.x, forward.z) * Math::kRadToDeg, 0, 1) << where() << ": its heading";
             EXPECT_LT(Distance(), 1.3f) << where();
-            EXPECT_TRUE(mManager->IsBodyHidden()) << where();
         }
         for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
                                                      lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
@@ -693,7 +693,7 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerSwingsTheCameraAlongItAndItComesBac
         // The side rule may have zoomed it in a step on the way, as at any wall.
         EXPECT_NEAR(Distance(), 8 * mManager->mLengthcoefficient, 0.05f) << where() << ": back at its distance";
         EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where();
-        EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+        EXPECT_FLOAT_EQ(mManager->BodyFade(), 1) << where() << ": whole";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/body_near_camera.h"
 #include "camera/camera_test.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
@@ -76,6 +77,9 @@ protected:
         return static_cast<float>(close) / (kColumns * kRows);
     }
 
+    // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
+    bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
+
     const int kWalls = Layers::Mask({"Default", "Build"});
 
     Ref<SceneObject> mColliders;
@@ -106,7 +110,7 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownOnThePlayer) {
             };
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
-            EXPECT_EQ(mManager->IsBodyHidden(), Distance() < 1.3f) << where();
+            EXPECT_TRUE(FadedForItsDistance()) << where() << ": drawn " << mManager->BodyFade();
             if (Distance() < 1.5f) {
                 EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 ++level;
@@ -134,9 +138,7 @@ TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADrag
         EXPECT_FALSE(LensInAWall()) << heading << ": " << Distance() << " m off him";
         EXPECT_LT(CameraPosition().x, 6.4f) << heading << ": west of the store's front";
         EXPECT_GT(Distance(), 0.05f) << heading;
-        if (Distance() < 1.3f) {
-            EXPECT_TRUE(mManager->IsBodyHidden()) << heading;
-        }
+        EXPECT_TRUE(FadedForItsDistance()) << heading << ": drawn " << mManager->BodyFade();
     }
 }
 
@@ -174,8 +176,8 @@ TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItSwingsAlongTheWallAndShow
         const float steepest = Settle();
         EXPECT_LE(steepest, 45 + 0.5f) << p.what;
         EXPECT_NEAR(Pitch(), 12, 1) << p.what << ": level";
-        // Where no swing stands clear of the wall and the eave, it stays level behind him and his body goes.
-        EXPECT_EQ(mManager->IsBodyHidden(), mManager->mSwingYaw == 0) << p.what << ": " << Distance() << " m off";
+        // Where no swing stands clear of the wall and the eave, it stays level behind him and his body fades.
+        EXPECT_TRUE(FadedForItsDistance()) << p.what << ": " << Distance() << " m off";
         EXPECT_GE(Distance(), mManager->mSwingYaw == 0 ? 0 : 1.5f) << p.what;
         EXPECT_FALSE(LensInAWall()) << p.what;
         EXPECT_LT(CloseShare(0.05f), 0.05f) << p.what << ": in a roof";
@@ -204,7 +206,7 @@ TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehind
     EXPECT_NEAR(Pitch(), 12, 1);
     EXPECT_FALSE(LensInAWall());
     EXPECT_NE(mManager->mSwingYaw, 0);
-    EXPECT_FALSE(mManager->IsBodyHidden());
+    EXPECT_TRUE(FadedForItsDistance());
 }
 
 TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesideTheLens) {
@@ -292,8 +294,8 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNe
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-            if (mManager->IsBodyHidden()) {
-                EXPECT_LT(Distance(), 1.3f) << where();
+            EXPECT_TRUE(FadedForItsDistance()) << where();
+            if (Distance() < 1.3f) {
                 EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 continue;
             }
@@ -331,8 +333,7 @@ TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
                     << " up, behind " << hit.collider->Object()->Name();
             }
         }
-        // Brought in to a metre off him, level under the eave, it shows nothing of his body: it does not draw it.
-        EXPECT_FALSE(mManager->IsBodyHidden()) << heading << ": " << Distance() << " m off";
+        EXPECT_TRUE(FadedForItsDistance()) << heading << ": " << Distance() << " m off";
     }
 }
 
@@ -363,7 +364,7 @@ TEST_F(VillageCamera, WithAWallAStepBehindHimItSwingsAlongItAndShowsHimWithHisPl
         EXPECT_LE(steepest, 45 + 0.5f) << where();
         EXPECT_GE(Distance(), 1.9f) << where();
         EXPECT_FALSE(LensInAWall()) << where();
-        EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+        EXPECT_TRUE(FadedForItsDistance()) << where();
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
         for (const Vector3 point : {Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
             const Vector3 seen = mCamera->WorldToViewportPoint(point);
