@@ -61,28 +61,18 @@ float EaseBodyFade(float fade, float goal, float seconds) {
 
 void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance, float seconds, bool frames) {
     if (mUnit != unit) {
-        if (mUnit && mHidden) Apply(*mUnit, false);
         if (mUnit && mFade < 1) ApplyFade(*mUnit, 1);
         mUnit = unit;
-        mHidden = false;
         mFade = 1;
     }
     if (!mUnit) return;
-    const bool hidden = BodyHiddenAt(distance, mHidden);
-    // Again on every hidden frame: a change of clothes or weapon brings new meshes.
-    if (hidden || hidden != mHidden) Apply(*mUnit, hidden);
-    mHidden = hidden;
     // A camera that stops following (a talk's focus, an animation) shows him whole at once, as it shows the trees.
     const float goal = frames ? 1 : BodyFadeAt(distance);
     const float fade = std::isinf(distance) ? 1 : EaseBodyFade(mFade, goal, seconds);
-    // Again on every faded frame, for the new meshes, and for a hit's flash that sets the meshes' values afresh.
+    // Again on every faded frame, for the new meshes of a change of clothes or weapon, and for a hit's flash that sets
+    // the meshes' values afresh.
     if (fade < 1 || fade != mFade) ApplyFade(*mUnit, fade);
     mFade = fade;
-}
-
-void BodyNearCamera::Apply(IUnitObject& unit, bool hidden) {
-    if (!unit.ModelObject) return;
-    for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) renderer->shadowOnly = hidden;
 }
 
 void BodyNearCamera::ApplyFade(IUnitObject& unit, float fade) {

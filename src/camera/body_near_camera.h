@@ -1,6 +1,6 @@
 // Fades the local player's body while the follow camera stands so near the point it follows that his body would fill
-// the picture, as a wall brings it in, and hides it where his back alone would fill it, as with his back to a wall;
-// his shadow, his plate and the effects on him stay.
+// the picture, as a wall brings it in: however near, he still sees where he stands and which way he faces. His
+// shadow, his plate and the effects on him stay whole.
 #pragma once
 
 #include "base/ref.h"
@@ -8,16 +8,6 @@
 namespace kage {
 
 class IUnitObject;
-
-// Metres from the followed point. Nearer than the first the body is hidden; it shows again only beyond the second, so
-// that a camera that sways about the first does not make it flicker. The follow stands 8 m off in open ground.
-inline constexpr float kBodyHiddenWithin = 1.3f;
-inline constexpr float kBodyShownBeyond = 1.5f;
-
-// Whether the body is hidden with the camera `distance` off the followed point, given whether it was.
-constexpr bool BodyHiddenAt(float distance, bool wasHidden) {
-    return wasHidden ? distance <= kBodyShownBeyond : distance < kBodyHiddenWithin;
-}
 
 // Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
 // screen-door pattern, down to the share of its pixels that the third gives at the second, where it shows about as
@@ -41,25 +31,22 @@ constexpr float BodyFadeAt(float distance) {
 // The share after `seconds`, from `fade`, toward `goal`, the whole way from faded to whole in 1 / kBodyFadeRate s.
 float EaseBodyFade(float fade, float goal, float seconds);
 
-// Only the body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) turn to casting their
-// shadow alone; the round shadow at his feet and the effects on him are drawn as ever. This stays apart from the units'
-// layers, by which the pick registry and the scripts hide units, so neither undoes the other.
+// Only the body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) fade; the round shadow
+// at his feet and the effects on him are drawn as ever. This stays apart from the units' layers, by which the pick
+// registry and the scripts hide units, so neither undoes the other.
 class BodyNearCamera {
 public:
     // Once a frame, after the camera is placed, `seconds` after the last. Infinity where the follow does not hold the
     // camera. A camera that `frames` him, as the dressing room's and the fight's end do, which stand close before him
-    // to show him, leaves him whole however near, but for the hiding. A new unit shows the one before it again, whole.
+    // to show him, leaves him whole however near. A new unit shows the one before it again, whole.
     void Update(Ref<IUnitObject> unit, float distance, float seconds = 0, bool frames = false);
-    bool Hidden() const { return mHidden; }
     // The share of his body's pixels drawn: 1 whole.
     float Fade() const { return mFade; }
 
 private:
-    static void Apply(IUnitObject& unit, bool hidden);
     static void ApplyFade(IUnitObject& unit, float fade);
 
     Ref<IUnitObject> mUnit;
-    bool mHidden = false;
     float mFade = 1;
 };
 

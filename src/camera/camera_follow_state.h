@@ -39,6 +39,12 @@ struct NO_SCRIPT CameraFollowState {
     // Degrees of pitch by which the camera stands higher over the player than its rotation puts it, where a wall
     // would bring it so near him that his body filled the picture; 0 when it stands where its rotation puts it.
     float mRisePitch = 0;
+    // Degrees of yaw by which the camera stands swung round the player along a wall at his back, where no rise leaves
+    // it far enough off him to show him; it looks at him from there. 0 where it stands where its rotation puts it.
+    float mSwingYaw = 0;
+    // The swing that the wall asks for, toward which mSwingYaw eases, and how fast it turns now, in degrees a second.
+    float mSwingGoal = 0;
+    float mSwingSpeed = 0;
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;

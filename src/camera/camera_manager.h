@@ -163,13 +163,13 @@ public:
     // --- Follow, rotation and zoom (camera_manager_follow.cpp, camera_manager_touch.cpp) ---
     // After all frame updates, so that the camera follows units that have already moved.
     void OnLateUpdate();
-    // Whether the player's body is hidden because the follow camera stands close behind it (body_near_camera.h).
-    PROPERTY bool IsBodyHidden() const { return mBodyNearCamera.Hidden(); }
-    // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him.
+    // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him
+    // (body_near_camera.h).
     PROPERTY float BodyFade() const { return mBodyNearCamera.Fade(); }
     // Whether the camera is at least 1 degree away from where a reset would turn it.
     bool NeedResetCamera();
-    // Turns the camera behind the player at the reset rate, under auto-follow.
+    // Turns the camera behind the player at the reset rate, under auto-follow; risen over him or swung aside by a
+    // wall at his back, to the heading nearest behind him from which it stands clear of him.
     void ResetCamera();
     void ResetCameraDir();
     void CancelRotate();
@@ -327,8 +327,21 @@ private:
     Vector3 FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation);
     // How far from `target` along `away` the lens may stand, at most `nearest`, short of what stands behind it there.
     float RoomBehindLens(Vector3 target, Vector3 away, float nearest) const;
-    // The current rotation pitched down by `degrees` more: where the camera stands once it has risen over the player.
-    Quaternion Risen(float degrees) const;
+    // The current rotation pitched down by `degrees` more and swung round him by `swing` degrees of yaw: where the
+    // camera stands once it has risen over the player or swung along a wall at his back.
+    Quaternion Risen(float degrees) const { return Risen(degrees, mSwingYaw); }
+    Quaternion Risen(float degrees, float swing) const;
+    // Whether the camera stands swung round him along a wall, or eases to or from a swing.
+    bool Swung() const { return mSwingYaw != 0 || mSwingGoal != 0; }
+    // Whether a wall at his back has the camera risen over him or swung aside.
+    bool PulledOverOrAside() const;
+    // Behind the player, level, turned `turn` degrees of yaw about him.
+    Quaternion ResetRotation(float turn);
+    // The least turn about him, from behind him, from which the camera stands as far off him as a rise would.
+    float ResetTurn();
+    // Swings the camera round the player, level, to the least turn that stands it far enough off him to show him,
+    // where the wall at his back leaves no rise that does; moves `ideal` and `final` with it.
+    void SwingAside(Vector3 target, Vector3& ideal, Vector3& final);
     // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,
     // and lowers it again as the room lets it; moves `ideal` and `final` with it.
     void RiseOver(Vector3 target, Vector3& ideal, Vector3& final);

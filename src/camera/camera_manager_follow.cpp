@@ -57,8 +57,27 @@ constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
 // him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
-// anywhere, and his body fades or goes as the lens comes near it (BodyNearCamera).
+// anywhere, and his body fades as the lens comes near it (BodyNearCamera).
 constexpr float kRiseFarEnough = 1.5f;
+// Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
+// to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
+// stand in the picture at a field of view of 50 degrees: it looks along the wall at his back, at him, rather than into
+// his back from a step behind him, where neither his body nor his plate showed and he could not tell which way he
+// faced. It swings back as the room lets it; its rotation stays the one that the drag or the follow gave it.
+constexpr float kSwingStep = 15;
+// A reset of a camera risen or swung so seeks, by steps of the first in degrees of yaw either way from behind him, up
+// to the second, the heading nearest behind him from which the camera stands as far off him as a rise would.
+constexpr float kResetStep = 30;
+constexpr float kResetWidest = 180;
+constexpr float kSwingWidest = 90;
+constexpr float kSwingFarEnough = 2;
+// Swung, nothing may stand this near the lens along the picture's edges: farther, the wall at his back shows as a wall
+// seen down its length; nearer, it would fill a side of the picture as a slab.
+constexpr float kSwingEdgeReach = 1;
+// The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
+// turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
+constexpr float kSwingEaseSeconds = 0.2f;
+constexpr float kSwingArrivedDegrees = 0.5f;
 // A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
 // within this share of the picture about its middle, where they stood within it: its name whole.
 constexpr float kPlateAbove = 0.9f;
@@ -255,7 +274,34 @@ Quaternion CameraManager::GetDestRotation() {
 void CameraManager::SmoothRotate() { mDesertRotate = GetDestRotation(); }
 
 bool CameraManager::NeedResetCamera() {
+    if (PulledOverOrAside())
+        return Quaternion::Angle(ResetRotation(ResetTurn()), mCameraQuaternion) >= kRotationArrivedDegrees;
     return Quaternion::Angle(GetDestRotation(), mCameraQuaternion) >= kRotationArrivedDegrees;
+}
+
+bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung(); }
+
+Quaternion CameraManager::ResetRotation(float turn) {
+    const Ref<RoleObject> role = FindRole();
+    if (!role || !role->LookAtPoint) return mCameraQuaternion;
+    const Vector3 look = Quaternion::LookRotation(role->LookAtPoint->Forward()).EulerAngles();
+    return Quaternion::Euler(mCameraAngle, look.y + turn, look.z);
+}
+
+float CameraManager::ResetTurn() {
+    if (!mCurrentCamera || !FindRole() || !mRole->LookAtPoint) return 0;
+    const Vector3 target = mRole->LookAtPoint->Position();
+    for (float turn = 0; turn <= kResetWidest; turn += kResetStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Quaternion rotation = ResetRotation(side * turn);
+            const Vector3 ideal = Place(target, rotation, mLengthcoefficient);
+            const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
+            if (Vector3::Distance(target, ProbeLine(target, ideal, rotation).final) >= wanted - kPullTolerance)
+                return side * turn;
+            if (turn == 0) break;
+        }
+    }
+    return 0;
 }
 
 Vector3 CameraManager::GetDesertLocation() {
@@ -282,7 +328,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     if (!mRole || !mRole->LookAtPoint) return;
     CountStanding();
 
-    Vector3 final = FollowProbe(targetPos, mRisePitch > 0 ? RisenReach(targetPos, ideal) : ideal, placed);
+    Vector3 final = FollowProbe(targetPos, mRisePitch > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
@@ -467,19 +513,74 @@ float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest)
         hit.collider->Transform() == mRole->LookAtPoint)
         return nearest;
     // A wall nearer him than that, with no place over him as far off it: the lens stays on his side of it, and his
-    // body, which then fills the picture, is not drawn (BodyNearCamera). Carried into the wall, it showed the insides
+    // body, which then fills the picture, is drawn faded (BodyNearCamera). Carried into the wall, it showed the insides
     // of the house's roof, door and windows as dark slabs over the whole picture, with the player nowhere, and a drag
     // that left the wall at his back did not bring it out.
     return std::clamp(hit.distance - kWallMargin, std::min(kLensNearest, hit.distance / 2), nearest);
 }
 
-Quaternion CameraManager::Risen(float degrees) const {
-    if (degrees <= 0) return mCameraQuaternion;
+Quaternion CameraManager::Risen(float degrees, float swing) const {
+    if (degrees <= 0 && swing == 0) return mCameraQuaternion;
     const Vector3 euler = mCameraQuaternion.EulerAngles();
-    return Quaternion::Euler(euler.x + degrees, euler.y, euler.z);
+    return Quaternion::Euler(euler.x + std::max(degrees, 0.0f), euler.y + swing, euler.z);
+}
+
+void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final) {
+    const auto probe = [&](float swing, Vector3& swungIdeal) {
+        const Quaternion rotation = Risen(0, swing);
+        swungIdeal = Place(target, rotation, tempScale);
+        return ProbeLine(target, swing != 0 ? RisenReach(target, swungIdeal) : swungIdeal, rotation).final;
+    };
+    const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
+    const auto clears = [&](float swing) {
+        Vector3 swungIdeal;
+        const Vector3 swung = probe(swing, swungIdeal);
+        return Vector3::Distance(target, swung) >= wanted - kPullTolerance &&
+               EdgesClear(swung, Risen(0, swing), kSwingEdgeReach);
+    };
+    Vector3 unswungIdeal;
+    const float unswung = Vector3::Distance(target, probe(0, unswungIdeal));
+    if (unswung >= wanted - kPullTolerance) {
+        mSwingGoal = 0;
+    } else if (mSwingGoal == 0 || !clears(mSwingGoal)) {
+        // A swing that still stands clear is kept, so that the picture turns with his drag and stays where he let it
+        // go; else the least swing, none first, then the side that it stands swung to, so that it does not cross over
+        // him from one side to the other while both stand as far off.
+        float best = 0;
+        float bestOff = unswung;
+        const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
+        for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance;
+             swing += kSwingStep) {
+            for (const float side : {first, -first}) {
+                Vector3 swungIdeal;
+                const Vector3 swung = probe(side * swing, swungIdeal);
+                const float off = Vector3::Distance(target, swung);
+                // Swung along the wall, the wall must not run close down a side of the picture instead.
+                if (off <= bestOff + kPullTolerance || !EdgesClear(swung, Risen(0, side * swing), kSwingEdgeReach))
+                    continue;
+                best = side * swing;
+                bestOff = off;
+                if (off >= wanted - kPullTolerance) break;
+            }
+        }
+        // A swing that still leaves it too near to draw his body would only turn the picture as well.
+        mSwingGoal = bestOff < kRiseFarEnough - kPullTolerance ? 0 : best;
+    }
+    mSwingYaw = Math::SmoothDamp(mSwingYaw, mSwingGoal, mSwingSpeed, kSwingEaseSeconds, Time::Delta());
+    if (std::abs(mSwingYaw - mSwingGoal) < kSwingArrivedDegrees) {
+        mSwingYaw = mSwingGoal;
+        mSwingSpeed = 0;
+    }
+    final = probe(mSwingYaw, ideal);
 }
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
+    // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
+    if (Swung()) {
+        mRisePitch = 0;
+        SwingAside(target, ideal, final);
+        if (Swung()) return;
+    }
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
     // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at
     // the last step, it would otherwise count a wall beyond 2.5 m as out of the way, come down, and rise again.
@@ -515,13 +616,12 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             }
             if (rise >= most) break;
         }
-        // Where no rise stands far enough off him, the camera stays level, where its rotation puts it, nearer him,
-        // and his body fades or goes (BodyNearCamera): from over his head it would look straight down on him and on
-        // nothing about him.
-        if (mRisePitch > 0 && Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
+        // Where no rise stands far enough off him, the camera swings round him, level, along the wall at his back:
+        // from over his head it would look straight down on him and on nothing about him, and from a step behind
+        // him it showed neither his body nor his plate.
+        if (Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
             mRisePitch = 0;
-            ideal = Place(target, mCameraQuaternion, tempScale);
-            final = ProbeLine(target, ideal, mCameraQuaternion).final;
+            SwingAside(target, ideal, final);
             return;
         }
     }
@@ -739,12 +839,15 @@ void CameraManager::SmartRotateDirection() {
 }
 
 void CameraManager::ResetCamera() {
+    // Risen over him or swung aside by a wall at his back, behind him is where the wall keeps it: the reset turns it
+    // to the nearest heading from which it stands clear of him.
+    const float turn = PulledOverOrAside() ? ResetTurn() : 0;
     mInRestCamera = true;
     SetCameraAct(CameraAction_None);
     SetmSmooth(true);
     mIsAutoRotate = true;
     mRotateMode = CameraRotateMode_Reset;
-    mFollowAngleOffset = Quaternion::Identity();
+    mFollowAngleOffset = Quaternion::Euler(0, turn, 0);
 }
 
 void CameraManager::ResetCameraDir() {

@@ -110,13 +110,20 @@ void CameraManager::UpdateXAxisValue(Vector2 distance, float val, float scale) {
 }
 
 void CameraManager::UpdateRotate() {
-    const Vector3 euler = mCameraQuaternion.EulerAngles();
+    Vector3 euler = mCameraQuaternion.EulerAngles();
     const float turned = TakePendingYaw(xadd, moveRight, maxRotateValue);
     float pitch = euler.x;
     if (yadd == 0 || yadd == euler.x) {
         if (turned == 0) return;
     } else {
         pitch = yadd;
+    }
+    // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on from
+    // there rather than from the rotation behind the swing.
+    if (Swung()) {
+        euler.y += mSwingYaw;
+        mCameraQuaternion = Quaternion::Euler(euler.x, euler.y, euler.z);
+        mSwingYaw = mSwingGoal = mSwingSpeed = 0;
     }
     mDesertRotate = Quaternion::Euler(pitch, euler.y + turned, 0);
 }

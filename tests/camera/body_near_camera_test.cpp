@@ -1,4 +1,4 @@
-// The player's body hidden while the follow camera stands close behind him.
+// The player's body faded while the follow camera stands close behind him.
 #include "camera/body_near_camera.h"
 
 #include <limits>
@@ -17,19 +17,6 @@ namespace kage {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::infinity();
-
-TEST(BodyHiddenAt, HidesWithinTheNearDistanceAndShowsOnlyPastTheFarOne) {
-    // A camera that comes in and goes out again, each step from what the one before left.
-    const std::pair<float, bool> walk[] = {
-        {8, false},   {1.4f, false},  {1.3f, false}, {1.29f, true}, {0.5f, true},  {1.4f, true},
-        {1.5f, true}, {1.51f, false}, {1.4f, false}, {1.0f, true},  {kFar, false},
-    };
-    bool hidden = false;
-    for (const auto& [distance, expected] : walk) {
-        hidden = BodyHiddenAt(distance, hidden);
-        EXPECT_EQ(hidden, expected) << distance;
-    }
-}
 
 TEST(BodyFadeAt, WholeInTheOpenFadingAsTheCameraComesInAndFadedWhereHeFillsThePicture) {
     // Metres off the followed point and the share of his body drawn there.
@@ -98,34 +85,22 @@ protected:
         return fade;
     }
 
-    void ExpectHidden(bool hidden) const {
-        EXPECT_EQ(mBody->shadowOnly, hidden);
-        EXPECT_EQ(mSheath->shadowOnly, hidden);
-        EXPECT_FALSE(mRound->shadowOnly);
-        EXPECT_FALSE(mGlow->shadowOnly);
-        EXPECT_FALSE(mSparks->shadowOnly);
-    }
-
     Ref<SkinnedMeshRenderer> mBody;
     Ref<MeshRenderer> mSheath, mRound, mGlow;
     Ref<ParticleRenderer> mSparks;
 };
 
-TEST_F(BodyNearCameraTest, TheBodysMeshesOnItsSkeletonTurnToShadowAloneAndNothingElse) {
+TEST_F(BodyNearCameraTest, HoweverNearTheCameraTheBodyIsDrawnFadedNeverCutOut) {
+    // With the lens in his back, his body's meshes fade to their least share and stay drawn, so that he still sees
+    // where he stands; new clothes fade from the next frame on.
     BodyNearCamera near;
-    near.Update(mRole, 1.0f);
-    EXPECT_TRUE(near.Hidden());
-    ExpectHidden(true);
-
-    // New clothes while hidden are hidden the next frame.
+    for (const float distance : {1.0f, 0.2f}) {
+        near.Update(mRole, distance, 1);
+        ExpectFade(kBodyFaded);
+    }
     const Ref<SkinnedMeshRenderer> coat = Skin(mRole->ModelObject, "Coat");
-    near.Update(mRole, 1.2f);
-    EXPECT_TRUE(coat->shadowOnly);
-
-    near.Update(mRole, 2.0f);
-    EXPECT_FALSE(near.Hidden());
-    ExpectHidden(false);
-    EXPECT_FALSE(coat->shadowOnly);
+    near.Update(mRole, 0.2f, 0.05f);
+    EXPECT_NEAR(Fade(*coat), kBodyFaded, 1e-4f);
 }
 
 TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole) {
@@ -139,7 +114,6 @@ TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole)
     for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 2, 0.05f);
     EXPECT_NEAR(near.Fade(), BodyFadeAt(2), 1e-4f);
     ExpectFade(BodyFadeAt(2));
-    EXPECT_FALSE(near.Hidden());
 
     // A flash that sets the meshes' values afresh leaves them whole for a frame at most.
     mBody->SetPropertyBlock(ShaderValues());
@@ -162,32 +136,34 @@ TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole)
 
 TEST_F(BodyNearCameraTest, AnotherUnitShowsTheOneBeforeAndAGoneUnitIsLeftAlone) {
     BodyNearCamera near;
-    near.Update(mRole, 1.0f);
+    near.Update(mRole, 1.0f, 1);
     const Ref<RoleObject> other = Spawn<RoleObject>("Other");
-    near.Update(other, 1.0f);
-    ExpectHidden(false);
-    near.Update(nullptr, 1.0f);
-    EXPECT_FALSE(near.Hidden());
+    near.Update(other, 1.0f, 1);
+    ExpectFade(1);
+    near.Update(nullptr, 1.0f, 1);
+    EXPECT_FLOAT_EQ(near.Fade(), 1);
 }
 
-TEST_F(BodyNearCameraTest, TheFollowHidesHimCloseBehindHimAndAnAnimationShowsHim) {
+TEST_F(BodyNearCameraTest, TheFollowFadesHimCloseBehindHimAndAHeldCameraOrAnAnimationShowsHimWhole) {
     Frame();
-    EXPECT_FALSE(mManager->IsBodyHidden());
-    ExpectHidden(false);
+    ExpectFade(1);
 
     // Where a wall brings the camera in, as the follow leaves it, a metre off the look-at point.
     const auto standNear = [&] {
-        mCamera->Transform()->SetPosition(Looked() + Vector3{0, 0, -1});
-        mManager->OnLateUpdate();
+        for (int frame = 0; frame < 15; ++frame) {
+            Step();
+            mCamera->Transform()->SetPosition(Looked() + Vector3{0, 0, -1});
+            mManager->OnLateUpdate();
+        }
     };
     mManager->StopFollow(true);
     standNear();
-    EXPECT_FALSE(mManager->IsBodyHidden()) << "a held camera frames him as it means to";
+    EXPECT_FLOAT_EQ(mManager->BodyFade(), 1) << "a held camera frames him as it means to";
     mManager->StopFollow(false);
     mManager->mbLookAtTarget = false;
     mManager->SetIsCameraAnimation(true);
     standNear();
-    EXPECT_FALSE(mManager->IsBodyHidden());
+    EXPECT_FLOAT_EQ(mManager->BodyFade(), 1);
 }
 
 }  // namespace

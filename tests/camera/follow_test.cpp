@@ -1,4 +1,5 @@
 // Following, turning, zooming and the line probe.
+#include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_test.h"
@@ -340,9 +341,12 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         EXPECT_GT(nearest, 0.05f) << action;
         Frame(30);
         EXPECT_GT(CameraPosition().z, face) << action << ": in the wall";
+        // With no room over him, and a wall that runs on 20 m to either side, so that no swing along it stands clear
+        // of it either: level before it, his body faded, rather than in his head.
+        EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
+        EXPECT_FLOAT_EQ(mManager->mSwingYaw, 0) << action;
         EXPECT_LT(Distance(), 0.5f) << action;
-        EXPECT_NEAR(CameraPosition().y, Looked().y, 0.05f) << action << ": level";
-        EXPECT_TRUE(mManager->IsBodyHidden()) << action;
+        EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
         EXPECT_TRUE(mManager->mIsInCollision) << action;
     }
 }
@@ -474,8 +478,8 @@ TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
         block->Object()->SetLayer(Layers::kBuild);
     }
     const Camera& lens = *mManager->mCurrentCamera;
-    // The share of the picture, on a grid of rays from the near plane to the player's depth, that the house covers.
-    const auto covered = [&] {
+    // The share of the picture, on a grid of rays from the near plane to `reach`, that the house covers.
+    const auto covered = [&](float reach) {
         const float up = std::tan(Math::kDegToRad * lens.fieldOfView / 2), across = up * lens.Aspect();
         const Quaternion turned = mCamera->Transform()->Rotation();
         constexpr int kWide = 32, kHigh = 18;
@@ -485,8 +489,8 @@ TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
                 const Vector3 ray = turned * Vector3{((column + 0.5f) * 2 / kWide - 1) * across,
                                                      ((row + 0.5f) * 2 / kHigh - 1) * up, 1};
                 RayHit hit;
-                hits += Physics::Linecast(CameraPosition() + ray * lens.nearClipPlane,
-                                          CameraPosition() + ray * Distance(), hit, 1 << Layers::kBuild);
+                hits += Physics::Linecast(CameraPosition() + ray * lens.nearClipPlane, CameraPosition() + ray * reach,
+                                          hit, 1 << Layers::kBuild);
             }
         }
         return static_cast<float>(hits) / (kWide * kHigh);
@@ -501,7 +505,11 @@ TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
         mRole->Transform()->SetEulerAngles({0, c.yaw, 0});
         mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, c.yaw, 0.001f);
         Frame(30);
-        EXPECT_LT(covered(), 0.03f) << c.x;
+        // Nothing of the house stands before him; swung along the wall at his back, the wall shows down its length
+        // beside him, but none of it within a metre of the lens.
+        EXPECT_LT(covered(mManager->mSwingYaw != 0 ? 1 : Distance()), 0.03f) << c.x;
+        RayHit hit;
+        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << c.x;
         EXPECT_GT(Distance(), 0.7f) << c.x;
         // Nor does any of the near plane lie inside the wall or its roof.
         for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
@@ -580,13 +588,13 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
             }
             EXPECT_LT(steepest, 45 + 0.5f) << gap << ", " << action;
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
-            EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
             EXPECT_EQ(mManager->CameraAct(), action);
             EXPECT_FALSE(mManager->mSmooth()) << action;
             if (room) {
+                EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
                 EXPECT_GT(CameraPosition().y, Looked().y + 1) << gap << ", " << action << ": over him";
                 EXPECT_GE(Distance(), 1.5f) << gap << ", " << action << ": off him";
-                EXPECT_FALSE(mManager->IsBodyHidden()) << gap << ", " << action;
+                EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << gap << ", " << action;
                 RayHit hit;
                 EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action;
                 for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
@@ -594,9 +602,10 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
+                // No room over him, nor along a wall that runs on 20 m either way: level, his body faded.
                 EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
                 EXPECT_LT(Distance(), 1.3f) << action;
-                EXPECT_TRUE(mManager->IsBodyHidden()) << action;
+                EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
@@ -610,12 +619,13 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     }
 }
 
-TEST_F(CameraProbe, AWallCloseBehindThePlayerBringsTheCameraInLevelWithHisBodyGoneAndItComesBackOnceItIsGone) {
+TEST_F(CameraProbe, AWallCloseBehindThePlayerSwingsTheCameraAlongItAndItComesBackOnceItIsGone) {
     // He stands with a wall a step or less behind him, the camera behind him level, under no roof, under a ceiling
     // 2.2 m up, and under a house's eave, its roof 2.4 m up and 0.175 m out over the wall. No place up to 45 degrees
-    // over him stands far enough off him to show him: the camera stays level, before the wall and out of the roof,
-    // with its turn and heading kept and his body not drawn, where it went on up over his head to 88 degrees and
-    // looked straight down on him for as long as he stood. With the wall gone it comes back to its distance.
+    // over him stands far enough off him to show him: the camera swings round him along the wall, level, before the
+    // wall and out of the roof, with its turn kept and his body drawn, where it went on up over his head to 88
+    // degrees and looked straight down on him, and later stood a step behind him with his body and plate not drawn.
+    // With the wall gone it comes back to its distance.
     mCamera->SetAspect(16.0f / 9);
     struct Case {
         float gap;
@@ -660,10 +670,16 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerBringsTheCameraInLevelWithHisBodyGo
         EXPECT_LT(steepest, 45 + 0.5f) << where();
         EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where() << ": level";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-        const Vector3 forward = mCamera->Transform()->Forward();
-        EXPECT_NEAR(std::atan2(forward.x, forward.z) * Math::kRadToDeg, 0, 1) << where() << ": its heading";
-        EXPECT_LT(Distance(), 1.3f) << where();
-        EXPECT_TRUE(mManager->IsBodyHidden()) << where();
+        // Swung round him along the wall, it looks at him from as far off as his whole body needs; where the wall
+        // runs on too far either way for any swing to stand clear of it, it stays level, his body faded.
+        EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << where();
+        if (mManager->mSwingYaw != 0) {
+            EXPECT_GE(Distance(), 1.9f) << where();
+        } else {
+            const Vector3 forward = mCamera->Transform()->Forward();
+            EXPECT_NEAR(std::atan2(forward.x, forward.z) * Math::kRadToDeg, 0, 1) << where() << ": its heading";
+            EXPECT_LT(Distance(), 1.3f) << where();
+        }
         for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
                                                      lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
             EXPECT_GT(corner.z, -c.gap) << where() << ": out of the wall";
@@ -677,7 +693,7 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerBringsTheCameraInLevelWithHisBodyGo
         // The side rule may have zoomed it in a step on the way, as at any wall.
         EXPECT_NEAR(Distance(), 8 * mManager->mLengthcoefficient, 0.05f) << where() << ": back at its distance";
         EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where();
-        EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+        EXPECT_FLOAT_EQ(mManager->BodyFade(), 1) << where() << ": whole";
     }
 }
 

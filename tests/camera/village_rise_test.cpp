@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/body_near_camera.h"
 #include "camera/camera_test.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
@@ -76,6 +77,9 @@ protected:
         return static_cast<float>(close) / (kColumns * kRows);
     }
 
+    // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
+    bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
+
     const int kWalls = Layers::Mask({"Default", "Build"});
 
     Ref<SceneObject> mColliders;
@@ -106,9 +110,7 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownOnThePlayer) {
             };
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
-            if (Distance() < 1.3f) {
-                EXPECT_TRUE(mManager->IsBodyHidden()) << where();
-            }
+            EXPECT_TRUE(FadedForItsDistance()) << where() << ": drawn " << mManager->BodyFade();
             if (Distance() < 1.5f) {
                 EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 ++level;
@@ -136,9 +138,7 @@ TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADrag
         EXPECT_FALSE(LensInAWall()) << heading << ": " << Distance() << " m off him";
         EXPECT_LT(CameraPosition().x, 6.4f) << heading << ": west of the store's front";
         EXPECT_GT(Distance(), 0.05f) << heading;
-        if (Distance() < 1.3f) {
-            EXPECT_TRUE(mManager->IsBodyHidden()) << heading;
-        }
+        EXPECT_TRUE(FadedForItsDistance()) << heading << ": drawn " << mManager->BodyFade();
     }
 }
 
@@ -152,11 +152,11 @@ TEST_F(VillageCamera, ThePondsAirWallStopsWalkersButNotTheCamera) {
     }
 }
 
-TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItStaysBehindHimLevelAndHisBodyGoes) {
+TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItSwingsAlongTheWallAndShowsHim) {
     // Where players stood a step or less off a wall under or beside its eave, with the camera turned so that the wall
-    // stands at his back: no place over him up to 45 degrees stands far enough off him to show him. The camera stays
-    // level behind him with its turn kept, on his side of the wall and out of the roof, and his body, which the lens
-    // stands in, is not drawn.
+    // stands at his back: no place over him up to 45 degrees stands far enough off him to show him. The camera swings
+    // round him along the wall, level, with its turn kept, on his side of the wall and out of the roof, and his body
+    // drawn, where it stood in his body with neither it nor his plate drawn.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
@@ -176,8 +176,9 @@ TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItStaysBehindHimLevelAndHis
         const float steepest = Settle();
         EXPECT_LE(steepest, 45 + 0.5f) << p.what;
         EXPECT_NEAR(Pitch(), 12, 1) << p.what << ": level";
-        EXPECT_LT(Distance(), 1.3f) << p.what;
-        EXPECT_TRUE(mManager->IsBodyHidden()) << p.what;
+        // Where no swing stands clear of the wall and the eave, it stays level behind him and his body fades.
+        EXPECT_TRUE(FadedForItsDistance()) << p.what << ": " << Distance() << " m off";
+        EXPECT_GE(Distance(), mManager->mSwingYaw == 0 ? 0 : 1.5f) << p.what;
         EXPECT_FALSE(LensInAWall()) << p.what;
         EXPECT_LT(CloseShare(0.05f), 0.05f) << p.what << ": in a roof";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << p.what << ": its turn";
@@ -187,7 +188,7 @@ TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItStaysBehindHimLevelAndHis
 TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehindHimAgain) {
     ASSERT_TRUE(mColliders);
     StandAt(7, -1.7f, 0);
-    ASSERT_TRUE(mManager->IsBodyHidden()) << "level before the store's wall, in his body";
+    ASSERT_NE(mManager->mSwingYaw, 0) << "swung along the store's wall at his back";
     mManager->mDesertRotate = Quaternion::Euler(12, 200, 0.001f);
     // Down from over his head first, then out as the zoom eases back.
     Settle();
@@ -201,10 +202,11 @@ TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehind
     Settle();
     Settle();
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)), 1.0f) << "behind him";
-    // Behind him the store's wall is at his back again: level before it, his body not drawn.
+    // Behind him the store's wall is at his back again: it swings along it, level, his body drawn.
     EXPECT_NEAR(Pitch(), 12, 1);
     EXPECT_FALSE(LensInAWall());
-    EXPECT_TRUE(mManager->IsBodyHidden());
+    EXPECT_NE(mManager->mSwingYaw, 0);
+    EXPECT_TRUE(FadedForItsDistance());
 }
 
 TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesideTheLens) {
@@ -258,7 +260,9 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
                         continue;
                     }
                     EXPECT_LT(CloseShare(0.5f), 0.1f) << where();
-                    // Moved off a wall, it still looks the way it was turned, as a drag along the wall expects.
+                    // Moved off a wall, it still looks the way it was turned, as a drag along the wall expects;
+                    // swung along a wall at his back, it looks at him.
+                    if (mManager->mSwingYaw != 0) continue;
                     const Vector3 forward = mCamera->Transform()->Forward();
                     const float heading = std::atan2(forward.x, forward.z) * Math::kRadToDeg;
                     EXPECT_LT(std::abs(std::remainder(heading - yaw, 360.0f)), 1)
@@ -290,8 +294,8 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNe
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-            if (mManager->IsBodyHidden()) {
-                EXPECT_LT(Distance(), 1.3f) << where();
+            EXPECT_TRUE(FadedForItsDistance()) << where();
+            if (Distance() < 1.3f) {
                 EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 continue;
             }
@@ -329,8 +333,127 @@ TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
                     << " up, behind " << hit.collider->Object()->Name();
             }
         }
-        // Brought in to a metre off him, level under the eave, it shows nothing of his body: it does not draw it.
-        EXPECT_EQ(mManager->IsBodyHidden(), Distance() < 1.3f) << heading << ": " << Distance() << " m off";
+        EXPECT_TRUE(FadedForItsDistance()) << heading << ": " << Distance() << " m off";
+    }
+}
+
+TEST_F(VillageCamera, WithAWallAStepBehindHimItSwingsAlongItAndShowsHimWithHisPlate) {
+    // Where two new players backed a step from a wall, or walked backward toward one, with the camera behind them:
+    // the smithy's walls (9, 9), (8, 8) and (6, 12), and the store's east wall (11, -3), where he walked at the lens
+    // and it stood a metre before his face. No rise up to 45 degrees clears him there: the camera stood level a step
+    // behind him with his body and plate not drawn, or filled the picture with his face. It swings round him along
+    // the wall instead, as far off him as his whole body and plate need, looks at him, and keeps its turn.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        float x, z, heading, facing;
+    };
+    for (const Place p :
+         {Place{9, 9, 45, 45}, Place{9, 9, 90, 90}, Place{9, 9, 135, 135}, Place{8, 8, 135, 135}, Place{8, 8, 225, 225},
+          Place{6, 12, 45, 45}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
+        mRole->Transform()->SetPosition({p.x, 0, p.z});
+        mRole->Transform()->SetEulerAngles({0, p.facing, 0});
+        const Quaternion turned = Quaternion::Euler(12, p.heading, 0.001f);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        const float steepest = Settle();
+        const auto where = [&] {
+            return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
+                                        << Distance() << " m off, pitched " << Pitch();
+        };
+        EXPECT_LE(steepest, 45 + 0.5f) << where();
+        EXPECT_GE(Distance(), 1.9f) << where();
+        EXPECT_FALSE(LensInAWall()) << where();
+        EXPECT_TRUE(FadedForItsDistance()) << where();
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+        for (const Vector3 point : {Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+            const Vector3 seen = mCamera->WorldToViewportPoint(point);
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
+                << where() << ": " << point.y << " m up at " << seen.x << ", " << seen.y;
+        }
+        // Once the wall no longer stands at his back, it swings back behind him where its turn puts it.
+        mManager->mDesertRotate = Quaternion::Euler(12, p.heading + 180, 0.001f);
+        Settle();
+        Settle();
+        EXPECT_EQ(mManager->mSwingYaw, 0) << where() << ": turned away from the wall";
+    }
+}
+
+TEST_F(VillageCamera, AResetOfACameraThatAWallRaisesTurnsItToWhereItStandsClearOfHim) {
+    // Before the smithy's front, 2.4 m off it, facing away from it, and by Sen's house, after a walk to the team's
+    // leader: the wall at his back raised the camera close over him, and the reset answered that the camera already
+    // looked the way he faced and changed nothing, for as long as he stood there. A reset turns it to the nearest
+    // heading from which it stands as far off him as a rise would, and a camera that stands so needs none.
+    ASSERT_TRUE(mColliders);
+    for (const Vector2 at : {Vector2{3, 8}, Vector2{4, -4}}) {
+        StandAt(at.x, at.y, 270);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, 270, 0.001f);
+        Settle();
+        ASSERT_GT(mManager->mRisePitch, 0) << at.x << ", " << at.y << ": " << Distance() << " m off";
+        const float before = Distance();
+        EXPECT_TRUE(mManager->NeedResetCamera()) << at.x << ", " << at.y;
+        mManager->SetSetPathAutoRotate(true);
+        mManager->ResetCamera();
+        Settle();
+        Settle();
+        EXPECT_GT(Distance(), std::max(before, 2.5f) - 0.05f) << at.x << ", " << at.y;
+        EXPECT_LE(Pitch(), 45.5f) << at.x << ", " << at.y;
+        EXPECT_FALSE(mManager->NeedResetCamera()) << at.x << ", " << at.y << ": reset again";
+        // It stays where the reset turned it.
+        const Quaternion reset = mManager->mCameraQuaternion;
+        Settle();
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, reset), 1) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictureHeSees) {
+    // Walked backward a step from the smithy's walls, or at the lens toward the store's east wall: the swing along the
+    // wall turned the picture by up to 90 degrees in one frame, and each frame it sought the least swing anew, so that
+    // a drag turned the camera's rotation and the swing turned it back. It eases in, and a drag turns the picture that
+    // he sees, which stays where he lets it go; where the wall forces a swing again, it turns back by at most a step.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        float x, z, heading, facing;
+    };
+    const auto heading = [&] {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
+        const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
+        mRole->Transform()->SetPosition(at + ahead * 3);
+        mRole->Transform()->SetEulerAngles({0, p.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, p.heading, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        float before = heading(), most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            mRole->Transform()->SetPosition(at + ahead * std::max(3 * (1 - frame / 60.0f), 0.0f));
+            Frame();
+            most = std::max(most, std::abs(Math::DeltaAngle(before, heading())));
+            before = heading();
+        }
+        const auto where = [&] {
+            return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
+                                        << Distance() << " m off, swung " << mManager->mSwingYaw;
+        };
+        ASSERT_NE(mManager->mSwingYaw, 0) << where();
+        EXPECT_LE(most, 12) << where() << ": turned in one frame";
+        for (const float drag : {20.0f, -20.0f, 40.0f}) {
+            const float seen = heading();
+            mManager->xadd = drag;
+            mManager->moveRight = drag > 0;
+            mManager->mRotateMode = CameraRotateMode_Manul;
+            Frame();
+            Settle();
+            const float let = heading();
+            Settle();
+            EXPECT_LT(std::abs(Math::DeltaAngle(let, heading())), 0.5f) << where() << ": after a drag of " << drag;
+            EXPECT_GT(Math::DeltaAngle(seen, let) * (drag > 0 ? 1 : -1), -10.5f) << where() << ": dragged " << drag;
+            EXPECT_FALSE(LensInAWall()) << where();
+            EXPECT_GE(Distance(), 1.9f) << where();
+        }
     }
 }
 

@@ -2,11 +2,10 @@
 -- back to a house's wall, a step or less off it (the store's corner at the pond's south rim, and the tea house's
 -- front), and beside the tea house a couple of metres off its wall. With the camera turned to look at him from the
 -- wall's side, it is brought in by the wall and rises over him, no steeper than 45 degrees, only where that leaves it
--- far enough off him to show him; elsewhere it stays level behind him, nearer: it never looks down into his head from
--- a metre over it, nor straight down on him from over it. Where it stands nearer him than his body's room, his body is
--- not drawn, while his plate stays, and it is drawn again once the camera stands back off him; between, where it would
--- fill the picture, it is drawn faded, and whole again once the camera stands back off him; nor is another body that
--- stands beside him there drawn. A drag turns it away from the wall, and a reset puts it behind him again. A picture
+-- far enough off him to show him, or swings round him along the wall; elsewhere it stays level behind him, nearer: it
+-- never looks down into his head from a metre over it, nor straight down on him from over it. Where it would fill the
+-- picture his body is drawn faded, however near the camera stands, with his plate, and whole again once the camera
+-- stands back off him; nor is another body that stands beside him there drawn. A drag turns it away from the wall, and a reset puts it behind him again. A picture
 -- of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -15,9 +14,9 @@ local steps = dofile(here .. "steps.lua")
 -- nor does it ever look down steeper than the last, a rise over him at its steepest and a degree.
 local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 46
 local SETTLE_SECONDS = 2
--- Nearer than the first the body is hidden, and past the second it shows; nearer than the third, where it would stand
--- two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
-local HIDDEN_WITHIN, SHOWN_BEYOND, FADED_WITHIN = 1.3, 1.5, 3
+-- Nearer than the first the body is drawn at the second's share of its pixels; nearer than the third, where it would
+-- stand two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
+local FADED_MOST_WITHIN, FADED, FADED_WITHIN = 1.5, 0.3, 3
 -- Metres about that distance where the share may be on its way.
 local FADE_SLACK = 0.1
 
@@ -36,43 +35,34 @@ local lens = cameras.mCurrentCamera.Transform
 local worst, steepest = 0, 0
 local faults = {}
 
--- Whether any mesh of his body was drawn in this frame or the last, and whether the round shadow at his feet is still
--- to be drawn where it is in view (so near, the camera does not see his feet).
+-- Whether any mesh of his body was drawn in this frame or the last.
 local function drawn()
-    local body, round = false, false
     for _, mesh in pairs(role.ModelObject:GetComponentsInChildren("SkinnedMeshRenderer")) do
-        body = body or mesh.IsVisible
+        if mesh.IsVisible then return true end
     end
-    local disc = role.ModelObject.Transform:Find("CircleShadow")
-    for _, mesh in pairs(disc and disc.Object:GetComponentsInChildren("MeshRenderer") or {}) do
-        round = round or not mesh.shadowOnly
-    end
-    return body, round
+    return false
 end
 
 local function checkBody(what, off)
     Run.WaitFrames(2)
-    local hidden = cameras.IsBodyHidden
-    local body, round = drawn()
+    local body = drawn()
     local plate = role.HudComponent and role.HudComponent.Object.ActiveInHierarchy
     local fade = cameras.BodyFade or 1
-    print(("back to a wall, %s: %.2f m off him, body %s (%s, %.2f of it), round shadow %s, plate %s"):format(what,
-        off, hidden and "hidden" or "shown", body and "drawn" or "not drawn", fade, round and "kept" or "hidden",
-        plate and "shown" or "not shown"))
-    if off < HIDDEN_WITHIN and (not hidden or body) then
-        faults[#faults + 1] = what .. ": the camera stood close behind him and his body was drawn"
-    elseif off > SHOWN_BEYOND and (hidden or not body) then
-        faults[#faults + 1] = what .. ": the camera stood back off him and his body was not drawn"
-    end
-    -- Where his body would fill the picture, it fades, and where it stands back off him, it is whole.
-    if not hidden and off < FADED_WITHIN - FADE_SLACK and fade >= 1 then
+    print(("back to a wall, %s: %.2f m off him, body %s (%.2f of it), plate %s"):format(what, off,
+        body and "drawn" or "not drawn", fade, plate and "shown" or "not shown"))
+    -- He always sees where he stands: his body is drawn, faded where it would fill the picture, and whole where the
+    -- camera stands back off him.
+    if not body then faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was not drawn"):format(
+        what, off) end
+    if off < FADED_MOST_WITHIN - FADE_SLACK and math.abs(fade - FADED) > FADE_SLACK then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
+            fade)
+    elseif off < FADED_WITHIN - FADE_SLACK and fade >= 1 then
         faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn whole"):format(what, off)
     elseif off > FADED_WITHIN + FADE_SLACK and fade < 1 then
         faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was faded"):format(what, off)
     end
     if not plate then faults[#faults + 1] = what .. ": his plate went with his body" end
-    if not round then faults[#faults + 1] = what .. ": his round shadow went with his body" end
-    return hidden
 end
 
 local function look(what)
@@ -167,14 +157,14 @@ local function nearerBesideHim(what)
     end
 end
 
-local hiddenAt = {}
 for _, place in ipairs(places) do
     local name, x, z, heading, from = table.unpack(place)
     steps.WalkTo(from[1], from[2], "the way to " .. name)
     -- As near as a walk takes him.
     pcall(steps.WalkTo, x, z, name)
-    steps.TurnCameraTo(heading, 5)
-    hiddenAt[name] = settle(name)
+    -- As far as the wall lets a drag turn it: a wall at his back may swing it round him along itself.
+    pcall(steps.TurnCameraTo, heading, 5)
+    settle(name)
     if name == "store-corner" then besideHer() end
     if name == "tea-house-open" then nearerBesideHim(name) end
     steps.TurnCamera(960, 1560)
@@ -182,8 +172,6 @@ for _, place in ipairs(places) do
     cameras:ResetCamera()
     settle(name .. "-reset")
 end
--- At the store's corner the wall brings the camera into his body, level behind him, and his body is not drawn.
-if not hiddenAt["store-corner"] then faults[#faults + 1] = "store-corner: his body was drawn with the lens in it" end
 
 print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
     NEAR_METRES, worst, steepest))

@@ -727,16 +727,17 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
 }
 
 // A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera
-// rise over him no steeper than 45 degrees where that leaves it far enough off him, and stay level behind him, nearer,
-// elsewhere, never looking down into his head nor straight down on him, and a reset puts it behind him; his body is
-// drawn wherever the camera stands far enough off him (back_to_a_wall.lua).
+// rise over him no steeper than 45 degrees where that leaves it far enough off him, or swing round him along the wall,
+// and stay level behind him, nearer, elsewhere, never looking down into his head nor straight down on him, and a reset
+// puts it behind him; his body is drawn wherever the camera stands, faded where it would fill the picture
+// (back_to_a_wall.lua).
 TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
 }
 
 // At the store's door, where an escort ends, and a step along its front, with the camera turned so that the front and
-// its eave stand at the player's back: the lens stands before the wall, never in it, and his body is not drawn where
+// its eave stand at the player's back: the lens stands before the wall, never in it, and his body is drawn faded where
 // it stands close behind him, however a drag turns it (store_door.lua).
 TEST_F(Road, ByTheStoresFrontTheCameraNeverStandsInItsWall) {
     ASSERT_NE(mWeb, 0);

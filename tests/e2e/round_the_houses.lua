@@ -2,7 +2,7 @@
 -- each of the village's four houses, stands beside each of its walls with the camera turned to stand between him and
 -- the wall and then along it, and walks by hand away from the camera and back toward it, into the wall at his back.
 -- In every frame the lens must stand on his side of every wall and roof, and where it stands nearer him than his
--- body's room his body must not be drawn. A picture at each stand goes into the folder that HOUSES_PICTURES names, when
+-- body's room his body must be drawn faded to its least, not whole. A picture at each stand goes into the folder that HOUSES_PICTURES names, when
 -- it names one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -21,8 +21,9 @@ local SIDES = {
     { name = "south", dx = 0, dz = -3.2, between = 180, along = 270 },
 }
 local STORE_NORTH_DX = 1.5
--- Nearer the look-at point than this his body is hidden (camera/body_near_camera.h); a frame's lag is allowed.
-local HIDDEN_WITHIN = 1.3
+-- Nearer the look-at point than the first his body is drawn at the second's share of its pixels, give or take the
+-- third (camera/body_near_camera.h), once it has eased there, which takes it at most the fourth in seconds.
+local FADED_WITHIN, FADED, FADE_SLACK, FADE_SECONDS = 1.5, 0.3, 0.05, 0.5
 local WALK_SECONDS, SETTLE_SECONDS = 1.5, 1
 -- What the camera looks past by design while he walks, and which fades instead (the trees).
 local function lookedPast(name) return name:find("^Trunk") or name:find("^Crown") end
@@ -34,7 +35,7 @@ local lens = cameras.mCurrentCamera.Transform
 local hit = RayHit()
 local walls = Layers.Mask({ "Default", "Build" })
 local faults, frames, nearest = {}, 0, math.huge
-local drawnNear = 0
+local wholeSince = nil
 local pictures, shots = os.getenv("HOUSES_PICTURES"), 0
 local function shot(name)
     if not pictures then return end
@@ -52,9 +53,12 @@ local function watch(what)
         faults[#faults + 1] = ("%s: the lens stood behind or in %s, %.2f m off him"):format(what,
             hit.collider.Object.Name, off)
     end
-    drawnNear = (off < HIDDEN_WITHIN and not cameras.IsBodyHidden) and drawnNear + 1 or 0
-    if drawnNear > 2 then
-        faults[#faults + 1] = ("%s: the lens stood %.2f m off him and his body was drawn"):format(what, off)
+    local whole = off < FADED_WITHIN - FADE_SLACK and cameras.BodyFade > FADED + FADE_SLACK
+    wholeSince = whole and (wholeSince or Time.Now) or nil
+    if wholeSince and Time.Now - wholeSince > FADE_SECONDS then
+        faults[#faults + 1] = ("%s: the lens stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
+            cameras.BodyFade)
+        wholeSince = nil
     end
 end
 

@@ -2,14 +2,15 @@
 -- store's door, where an escort's walk ends, and stands there with the camera turned to look past the store's front;
 -- then he takes a step south along the front, the camera turned the same way, and drags it on. Its lens must never
 -- stand in the store's wall or on its far side from him; where the wall leaves it nearer him than his body's room, his
--- body is not drawn.
+-- body is drawn faded to its least.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local DOOR, STEP = { 5.2, -2.8 }, { 5.9, -4.05 }
 local SETTLE_SECONDS = 2
--- Nearer the look-at point than this his body is hidden (camera/body_near_camera.h).
-local HIDDEN_WITHIN = 1.3
+-- Nearer the look-at point than the first his body is drawn at the second's share of its pixels, give or take the
+-- third (camera/body_near_camera.h).
+local FADED_WITHIN, FADED, FADE_SLACK = 1.5, 0.3, 0.05
 
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
@@ -29,8 +30,9 @@ local function look(what)
         walled and (", behind " .. hit.collider.Object.Name) or ""))
     Run.Shot(what)
     Run.WaitFrames(2)
-    if off < HIDDEN_WITHIN and not cameras.IsBodyHidden then
-        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn"):format(what, off)
+    if off < FADED_WITHIN - FADE_SLACK and math.abs(cameras.BodyFade - FADED) > FADE_SLACK then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
+            cameras.BodyFade)
     end
     if walled then faults[#faults + 1] = what .. ": the camera stood behind " .. hit.collider.Object.Name end
 end

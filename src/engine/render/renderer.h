@@ -49,8 +49,6 @@ public:
     SAVED int sortingOrder = 0;
     SAVED bool castShadows = true;
     SAVED bool receiveShadows = true;
-    // Casts its shadow, where castShadows lets it, but no camera draws it: a body hidden from a camera close behind it.
-    bool shadowOnly = false;
     // Into Environment::lightmaps, or -1.
     SAVED int lightmapIndex = -1;
     SAVED Vector4 lightmapScaleOffset{1, 1, 0, 0};

@@ -327,27 +327,6 @@ TEST_F(Drawing, EachFogModeVeilsByItsOwnLaw) {
     }
 }
 
-// A body hidden from a camera close behind it still darkens the ground under the sun.
-TEST_F(Drawing, AShadowOnlyRendererIsNotDrawnButCastsItsShadow) {
-    mCamera->Transform()->SetPosition({0, 3, -7});
-    mCamera->Transform()->LookAt({0, 1, 0});
-    Place(Mesh::Cube(), Paint(Color::White(), BuiltInShader::Lit), {0, -0.5f, 0}, {200, 1, 200});
-    const auto ball = Place(Mesh::Sphere(), Paint({0.9f, 0.3f, 0.2f}, BuiltInShader::Lit), {0, 2, 0}, {2, 2, 2});
-    Sun({45, 90, 0})->castShadows = true;
-    const float sunlit = 0.2f + 0.8f * 0.707f;
-
-    ball->shadowOnly = true;
-    Draw();
-    EXPECT_THAT(At({0, 2, -1}), IsColor(Color::White() * sunlit));
-    EXPECT_THAT(At({2, 0, 0}), IsColor(Color::White() * 0.2f));
-    EXPECT_FALSE(ball->IsVisible());
-
-    ball->shadowOnly = false;
-    Draw();
-    EXPECT_THAT(At({0, 2, -1}), ::testing::Not(IsColor(Color::White() * sunlit)));
-    EXPECT_TRUE(ball->IsVisible());
-}
-
 // Two level squares of one mesh, their vertices mixed through it, each a sub-mesh with a material of its own. Their
 // shadows are cast in one draw unless a material cuts its square out, which must then cast none.
 TEST_F(Drawing, ACasterWhoseShadowFallsBesideEveryReceiverIsLeftOutOfTheShadowMap) {

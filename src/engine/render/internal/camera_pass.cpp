@@ -238,7 +238,7 @@ void CameraPass::Cull() {
     const Frustum frustum(camera.CullingMatrix());
     for (Renderer* renderer : Renderer::AllEnabled()) {
         const int layer = renderer->Object()->Layer();
-        if (renderer->shadowOnly || !Layers::IsInMask(layer, camera.cullingMask)) continue;
+        if (!Layers::IsInMask(layer, camera.cullingMask)) continue;
         const std::optional<Bounds> bounds = renderer->ComputeBounds();
         if (!bounds || !frustum.Touches(*bounds)) continue;
 
