@@ -8,42 +8,22 @@
 #include "social/chat_fixture.h"
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"
+#include "ui/view/chat_window_fixture.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
-#include "ui/view/panel_files_fixture.h"
 
 namespace kage {
 namespace {
 
-constexpr std::string_view kRoot = "content/LC/ChatMainLeftPanel/";
 constexpr std::string_view kTeamRows = "ChatMainContainer/ChatMainViewport/ChatMainContent/TeamContent";
 constexpr int kTeam = 4;
 constexpr int kSystemKind = 22;
 
-class ChatWindowRows : public WithPanelFiles<WithCanvas<ChatTest>> {
+class ChatWindowRows : public WithChatWindow<ChatTest> {
 protected:
     ChatWindowRows() {
-        for (const std::string path :
-             {"lib/widgets.lua", "lib/sound.lua", "assets/Sound/ui/Click.wav.lua",
-              "assets/Prefab/UI/ChatMainPanel.prefab.lua", "assets/Prefab/UI/ChatCommonItem.prefab.lua",
-              "assets/Prefab/UI/ChatSimpleItem.prefab.lua", "scripts/world/ChatMainPanelCtrl.lua",
-              "scripts/world/ChatCommonItemCtrl.lua", "scripts/world/ChatSimpleItemCtrl.lua"})
-            EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
-        mFiles.Add("tables/uipanel.xml", "<UIPanel><UI Name='ChatMainPanel' Layer='1' UseLua='2'/></UIPanel>");
-        StartPanels();
         TextData::mTextDic.Set("system", "System");
         TextData::mTextDic.Set("team_join", "You join Taro's team.");
-    }
-    ~ChatWindowRows() override { ChatDataprovider::currentChannel = 0; }
-
-    Ref<IView> Window() const { return mGui->GetView("ChatMainPanel"); }
-
-    void TapOn(const std::string& path) {
-        const Ref<RectTransform> box = Window()->GetChildRectTransform(std::string(kRoot) + path);
-        ASSERT_TRUE(box) << path;
-        const std::array<Vector3, 4> corners = box->WorldCorners();
-        const Vector3 middle = (corners[0] + corners[2]) / 2.f;
-        Tap({middle.x, middle.y});
     }
 
     struct Row {

@@ -9,39 +9,16 @@
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
+#include "ui/view/chat_window_fixture.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
-#include "ui/view/panel_files_fixture.h"
 
 namespace kage {
 namespace {
 
-constexpr std::string_view kRoot = "content/LC/ChatMainLeftPanel/";
-
-class ChatWindowKeys : public WithPanelFiles<WithCanvas<AppTest>> {
+class ChatWindowKeys : public WithChatWindow<AppTest> {
 protected:
-    ChatWindowKeys() {
-        for (const std::string path :
-             {"lib/widgets.lua", "lib/sound.lua", "assets/Sound/ui/Click.wav.lua",
-              "assets/Prefab/UI/ChatMainPanel.prefab.lua", "assets/Prefab/UI/ChatCommonItem.prefab.lua",
-              "assets/Prefab/UI/ChatSimpleItem.prefab.lua", "scripts/world/ChatMainPanelCtrl.lua",
-              "scripts/world/ChatCommonItemCtrl.lua", "scripts/world/ChatSimpleItemCtrl.lua"})
-            EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
-        mFiles.Add("tables/uipanel.xml", "<UIPanel><UI Name='ChatMainPanel' Layer='1' UseLua='2'/></UIPanel>");
-        StartPanels();
-    }
-    ~ChatWindowKeys() override { ChatDataprovider::currentChannel = 0; }
-
-    Ref<IView> Window() const { return mGui->GetView("ChatMainPanel"); }
     Ref<InputField> Line() const { return Window()->GetChild<InputField>(std::string(kRoot) + "Send/Line"); }
-
-    void TapOn(const std::string& path) {
-        const Ref<RectTransform> box = Window()->GetChildRectTransform(std::string(kRoot) + path);
-        ASSERT_TRUE(box) << path;
-        const std::array<Vector3, 4> corners = box->WorldCorners();
-        const Vector3 middle = (corners[0] + corners[2]) / 2.f;
-        Tap({middle.x, middle.y});
-    }
 
     void Type(std::string_view text) {
         for (const char letter : text) {
