@@ -26,12 +26,18 @@ protected:
     // Stands the player at (x, z) facing `yaw`, with the camera turned behind him over his shoulder as the follow
     // turns it, and lets it settle. Returns the steepest the camera looked down meanwhile, in degrees.
     float StandAt(float x, float z, float yaw) {
-        mRole->Transform()->SetPosition({x, 0, z});
-        mRole->Transform()->SetEulerAngles({0, yaw, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, yaw + 20, 0.001f);
+        Pose({x, 0, z}, yaw, yaw + 20);
+        return Settle();
+    }
+
+    // Puts the player at `at` facing `facing`, and the camera behind him turned to `heading`, pitched down by `pitch`,
+    // at its whole length.
+    void Pose(const Vector3& at, float facing, float heading, float pitch = 12) {
+        mRole->Transform()->SetPosition(at);
+        mRole->Transform()->SetEulerAngles({0, facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(pitch, heading, 0.001f);
         mManager->mLengthcoefficient = mManager->tempScale = 1;
         mManager->tempCollisionScale = 0;
-        return Settle();
     }
 
     float Settle() {
@@ -167,12 +173,8 @@ TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItSwingsAlongTheWallAndShow
           Place{"under the store's south eave", 8.15f, -6.31f, 180}, Place{"a step farther off it", 8.15f, -6.42f, 180},
           Place{"the smithy's front", 4.7f, 8.7f, 270}, Place{"a step along it", 4.64f, 8.6f, 270},
           Place{"the store's corner", 8.3f, -1.7f, 0}}) {
-        mRole->Transform()->SetPosition({p.x, 0, p.z});
-        mRole->Transform()->SetEulerAngles({0, p.heading, 0});
-        const Quaternion turned = Quaternion::Euler(12, p.heading, 0.001f);
-        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->tempCollisionScale = 0;
+        Pose({p.x, 0, p.z}, p.heading, p.heading);
+        const Quaternion turned = mManager->mCameraQuaternion;
         const float steepest = Settle();
         EXPECT_LE(steepest, 45 + 0.5f) << p.what;
         EXPECT_NEAR(Pitch(), 12, 1) << p.what << ": level";
@@ -239,11 +241,7 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
             if (std::abs(std::abs(spot.x) - 4.7f) < 0.5f && std::abs(spot.z - 11.5f) < 0.5f) continue;
             for (const float pitch : {12.0f, 35.0f}) {
                 for (float yaw = 0; yaw < 360; yaw += 30) {
-                    mRole->Transform()->SetPosition(spot);
-                    mRole->Transform()->SetEulerAngles({0, yaw + 180, 0});
-                    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(pitch, yaw, 0.001f);
-                    mManager->mLengthcoefficient = mManager->tempScale = 1;
-                    mManager->tempCollisionScale = 0;
+                    Pose(spot, yaw + 180, yaw, pitch);
                     mManager->mRisePitch = 0;
                     Settle();
                     const Vector3 settled = CameraPosition();
@@ -317,11 +315,7 @@ TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
     // between the lens and his shoulders, his hips or his head.
     ASSERT_TRUE(mColliders);
     for (const float heading : {180.0f, 182.0f, 184.0f, 186.0f}) {
-        mRole->Transform()->SetPosition({9.69f, 0, -6.38f});
-        mRole->Transform()->SetEulerAngles({0, heading, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, heading, 0.001f);
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->tempCollisionScale = 0;
+        Pose({9.69f, 0, -6.38f}, heading, heading);
         Settle();
         const Vector3 right = mCamera->Transform()->Right();
         for (const float side : {-0.25f, 0.0f, 0.25f}) {
@@ -350,12 +344,8 @@ TEST_F(VillageCamera, WithAWallAStepBehindHimItSwingsAlongItAndShowsHimWithHisPl
     for (const Place p :
          {Place{9, 9, 45, 45}, Place{9, 9, 90, 90}, Place{9, 9, 135, 135}, Place{8, 8, 135, 135}, Place{8, 8, 225, 225},
           Place{6, 12, 45, 45}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
-        mRole->Transform()->SetPosition({p.x, 0, p.z});
-        mRole->Transform()->SetEulerAngles({0, p.facing, 0});
-        const Quaternion turned = Quaternion::Euler(12, p.heading, 0.001f);
-        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->tempCollisionScale = 0;
+        Pose({p.x, 0, p.z}, p.facing, p.heading);
+        const Quaternion turned = mManager->mCameraQuaternion;
         const float steepest = Settle();
         const auto where = [&] {
             return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
@@ -421,11 +411,7 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
     };
     for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
         const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
-        mRole->Transform()->SetPosition(at + ahead * 3);
-        mRole->Transform()->SetEulerAngles({0, p.facing, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, p.heading, 0.001f);
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->tempCollisionScale = 0;
+        Pose(at + ahead * 3, p.facing, p.heading);
         Settle();
         float before = heading(), most = 0;
         for (int frame = 0; frame < 120; ++frame) {
