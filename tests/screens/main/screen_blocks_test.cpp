@@ -133,15 +133,13 @@ TEST_F(PointerBlocks, PointersStandBesideTheChatBoxAndTheExperienceBarToo) {
     Step();
     const List<Rect> all = MainScreenBlocks(*mScreen, nullptr);
     ASSERT_EQ(all.Count(), 2);
-    EXPECT_EQ(all[0].Size(), Vector2(400, 86));
-    EXPECT_EQ(all[1].Min() - all[0].Min(), Vector2(840, -90));
-    const List<Rect> main{all[1]};
-    EXPECT_EQ(main[0].Size(), Vector2(234, 200));
+    const Rect map = all[1];
+    EXPECT_EQ(map.Size(), Vector2(234, 200));
     // The panels as the screen's space holds them, wherever the root puts its origin.
-    const Vector2 origin = main[0].Min() - Vector2(1100, 550);
+    const Vector2 origin = map.Min() - Vector2(1100, 550);
     const auto placed = [&](Rect area) { return Rect(area.x + origin.x, area.y + origin.y, area.width, area.height); };
     EXPECT_THAT(PointerScreenBlocks(*mScreen, nullptr),
-                ElementsAre(all[0], main[0], placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
+                ElementsAre(placed({260, 640, 400, 86}), map, placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
 }
 
 }  // namespace
