@@ -1841,16 +1841,20 @@ int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;
+    // A time that the village already has turns nothing, so it is not told again; its clock still starts afresh.
+    bool turns = false;
     {
         const std::scoped_lock lock(mMutex);
-        mDayNight.Set(time, Now());
-        mTurnLines.Told();
+        const double now = Now();
+        turns = mDayNight.At(now) != time;
+        mDayNight.Set(time, now);
+        if (turns) mTurnLines.Told();
         for (const auto& connection : mConnections) players += connection->ready;
     }
     Log("it is made " + NameOf(time) + " in the village");
     Broadcast(DayNightMessage(time, fades), nullptr);
     const double now = Now();
-    mTurnNotice.Turned(time, fades, now);
+    if (turns) mTurnNotice.Turned(time, fades, now);
     if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
         Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
     return players;

@@ -20,13 +20,15 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
     {"MainLeftPanel", "content/LT/ShortCut"},
     {"MainLeftPanel", "content/LT/Image"},
     {"MainPanel", "content/LT"},
+    // The frame of the locked target, while a lock shows it.
+    {"MainFightPanel", "content/LT"},
     {"MiniMapPanel", "content"},
     {"JoyStickPanel", "Joystick"},
     {"JoyStickPanel", "RB"},
 };
 // Of those, the panels that cover what lies under them whole, and the stick and the combat buttons.
-constexpr std::span<const ScreenBlock> kPanelBlocks{kMainScreenBlocks, 4};
-constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 4, 2};
+constexpr std::span<const ScreenBlock> kPanelBlocks{kMainScreenBlocks, 5};
+constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 5, 2};
 static_assert(kControlBlocks[0].path == "Joystick" && kControlBlocks[1].path == "RB");
 static_assert(kPanelBlocks.back().view == "MiniMapPanel");
 

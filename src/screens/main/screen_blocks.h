@@ -1,6 +1,7 @@
 // The blocks that the main screen shows over the scene, which the pointers on the screen stand beside rather than
-// over: the left panel and its fold arrow, the player's own status, the mini map and its buttons, the move stick and
-// the combat buttons, and for the pointers to jump points the chat box and the experience bar too.
+// over: the left panel and its fold arrow, the player's own status, the locked target's frame, the mini map and its
+// buttons, the move stick and the combat buttons, and for the pointers to jump points the chat box and the experience
+// bar too.
 #pragma once
 
 #include <optional>

@@ -65,6 +65,27 @@ List<Rect> LocalPlayerBoxes(const Ref<RectTransform>& root, const Ref<HUD>& plat
     return boxes;
 }
 
+bool Shown(const Ref<HUD>& hud) {
+    return hud && hud->RTransform() && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
+           hud->Object()->ActiveInHierarchy();
+}
+
+// Where the shown plates but `except` read this frame, in the plate root's units: each name and the rest of its plate,
+// and a bubble where it stands aside.
+void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rect>& into) {
+    for (const Ref<HUD>& other : huds) {
+        if (other == except || !Shown(other)) continue;
+        const Vector2 at = other->RTransform()->AnchoredPosition();
+        const List<Rect> parts = other->ReadableParts();
+        for (int index = 0; index < parts.Count(); ++index) {
+            Rect part = parts[index];
+            part.x += at.x + (index == 1 ? other->mBubbleAside : 0);
+            part.y += at.y;
+            into.Add(part);
+        }
+    }
+}
+
 }  // namespace
 
 void HUDManager::KeepPlatesWhole() {
@@ -124,7 +145,14 @@ void HUDManager::KeepBubblesClear() {
             bubble.y += at.y;
             // currPos is the unit's head point, where the plate stood before any lift or move from the side.
             const float head = hud->currPos.x;
-            const float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, ScreenBlocks, kBubbleGap);
+            float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, ScreenBlocks, kBubbleGap);
+            if (shift != 0) {
+                // The plates were spread for the bubble where it stood: a step aside keeps off the other units'
+                // plates and bubbles too, or its words would lie over another's name and read as his.
+                List<Rect> clearOf = ScreenBlocks;
+                AddOtherPlates(mSortHUDs, hud, clearOf);
+                shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+            }
             Rect name = parts[0];
             name.x += at.x;
             const float share = PlateShare(shift, bubble, name, head);

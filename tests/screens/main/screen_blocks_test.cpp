@@ -98,9 +98,9 @@ public:
 class PointerBlocks : public WithCanvas<AppTest> {
 protected:
     PointerBlocks() {
-        TableFiles().AddRows(
-            "uipanel", "UIPanel/UI",
-            {"Name='MiniMapPanel' UseLua='1'", "Name='ChatPanel' UseLua='1'", "Name='JoyStickPanel' UseLua='1'"});
+        TableFiles().AddRows("uipanel", "UIPanel/UI",
+                             {"Name='MiniMapPanel' UseLua='1'", "Name='MainFightPanel' UseLua='1'",
+                              "Name='ChatPanel' UseLua='1'", "Name='JoyStickPanel' UseLua='1'"});
         UIPanelData::Init();
         IResManager::SetInstance(mContent);
         const Ref<SceneObject> root = SceneObject::Create("UIRoot");
@@ -119,24 +119,27 @@ protected:
 };
 
 // The pointers to jump points reach the screen's bottom, where the chat box and the experience bar lie: they stand
-// beside those as beside the main screen's blocks, which the plates' bubbles, never so low, keep to.
+// beside those as beside the main screen's blocks, which the plates' bubbles, never so low, keep to. The locked
+// target's frame at the top left is one of those blocks.
 TEST_F(PointerBlocks, PointersStandBesideTheChatBoxAndTheExperienceBarToo) {
+    mContent->Add("MainFightPanel", "content/LT", {260, 640, 400, 86});
     mContent->Add("MiniMapPanel", "content", {1100, 550, 234, 200});
     mContent->Add("ChatPanel", "content/CB/ChatContent", {300, 20, 400, 120});
     mContent->Add("JoyStickPanel", "CB", {0, 5, 1334, 10});
-    for (const char* name : {"MiniMapPanel", "ChatPanel", "JoyStickPanel"}) {
+    for (const char* name : {"MainFightPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel"}) {
         mGui->CreateView(name);
         ASSERT_TRUE(mGui->GetView(name)) << name;
     }
     Step();
-    const List<Rect> main = MainScreenBlocks(*mScreen, nullptr);
-    ASSERT_EQ(main.Count(), 1);
-    EXPECT_EQ(main[0].Size(), Vector2(234, 200));
+    const List<Rect> all = MainScreenBlocks(*mScreen, nullptr);
+    ASSERT_EQ(all.Count(), 2);
+    const Rect map = all[1];
+    EXPECT_EQ(map.Size(), Vector2(234, 200));
     // The panels as the screen's space holds them, wherever the root puts its origin.
-    const Vector2 origin = main[0].Min() - Vector2(1100, 550);
+    const Vector2 origin = map.Min() - Vector2(1100, 550);
     const auto placed = [&](Rect area) { return Rect(area.x + origin.x, area.y + origin.y, area.width, area.height); };
     EXPECT_THAT(PointerScreenBlocks(*mScreen, nullptr),
-                ElementsAre(main[0], placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
+                ElementsAre(placed({260, 640, 400, 86}), map, placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
 }
 
 }  // namespace

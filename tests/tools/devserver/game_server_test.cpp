@@ -528,6 +528,21 @@ std::pair<ObjectId, std::vector<std::string>> MenuOf(Reader menu) {
     return {owner, entries};
 }
 
+// A time set by hand that the village already has turns nothing, and is not told: one line for each turn.
+TEST_F(DevserverGame, ATimeSetThatTheVillageAlreadyHasIsNotTold) {
+    const auto ann = InTheVillage(mServer, "ann");
+    std::deque<Bytes> kept;
+    ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
+    for (const TimeOfDay time : {TimeOfDay::Day, TimeOfDay::Night, TimeOfDay::Night, TimeOfDay::Day, TimeOfDay::Day})
+        mServer.SetTimeOfDay(time, false);
+    mServer.SetTimeOfDay(TimeOfDay::Night, true);
+    std::vector<Bytes> told;
+    while (told.size() < 3 && Next(*ann, server::kSystemInfo, kept)) told.push_back(kept.back());
+    EXPECT_THAT(told, ElementsAre(SystemInfo(kNoticeInfo, "Night falls over the village."),
+                                  SystemInfo(kNoticeInfo, "Day breaks over the village."),
+                                  SystemInfo(kNoticeInfo, "Night falls over the village.")));
+}
+
 TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
     const auto ann = InTheVillage(mServer, "ann");
     std::deque<Bytes> kept;

@@ -305,6 +305,33 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     ExpectAsFirstShown(boar, "not back over its unit");
 }
 
+// A boar that speaks under a block over its bubble's left quarter, as in the test above, with a villager nearer on its
+// right whose short name stands clear of the bubble, at its height, just where the step to the right would take it:
+// the bubble keeps off that name as off the block, and with no clear place within its reach stays over its own boar,
+// drawn over the block, rather than lie on the villager's name and read as his.
+TEST_F(PlateCrowding, ABubbleThatStepsAsideKeepsOffAnotherUnitsName) {
+    mHudRoot->SetSizeDelta({400, 300});
+    const Speaking boar = SpeakingBoar();
+    const auto& [hud, words, name] = boar;
+    ASSERT_GT(words.width, 0);
+    const Rect block{words.x - 200 + words.width / 4, words.y - 10, 200, words.height + 20};
+    mManager->ScreenBlocks = List<Rect>{block};
+    mManager->ScreenBlocksOrder = 40;
+    constexpr float kAhead = 3;
+    const float perMetre = OnScreen({1, 0, kAhead}).x - OnScreen({0, 0, kAhead}).x;
+    const Ref<HUD> other = NpcPlate<NpcObject>({(words.XMax() + 30) / perMetre, 0, kAhead}, "Ox");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect otherName = NameLine(mHudRoot, other);
+    ASSERT_GT(otherName.width, 0);
+    ASSERT_FALSE(otherName.Overlaps(words)) << "the test's plates crowd already";
+    ASSERT_TRUE(otherName.Overlaps(Rect{words.x + 70, words.y, words.width, words.height}))
+        << "the villager's name is not where the bubble would step";
+    EXPECT_FALSE(Drawn(mHudRoot, hud, "speak").Overlaps(otherName)) << "the bubble lies on the villager's name";
+    ExpectAsFirstShown(boar, "left its unit");
+    mManager->ScreenBlocks.Clear();
+}
+
 // A boar whose head stands behind a narrow column of buttons, a wide map beyond them, as the mini map's stand: no step
 // that keeps the bubble over the head clears both, so the bubble stands just beside the head, on the column's free
 // side, and is not drawn over the buttons; the name stays over the boar.
