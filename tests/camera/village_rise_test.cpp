@@ -540,5 +540,47 @@ TEST_F(VillageCamera, DraggedTowardTheWallAtHisBackItClimbsOverHimRatherThanLeap
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 90, 0.001f)), 1) << "its turn";
 }
 
+TEST_F(VillageCamera, AResetThatAnswersThatTheCameraLooksTheWayHeFacesLeavesItLookingThatWay) {
+    // At the elder's door, right after getting up while following, the reset answered that the camera already looked
+    // the way he faced, and the picture then changed. Wherever a wall has the camera risen or swung, with the follow's
+    // framing or without, where the answer is no, what the reset buttons do (the follow on, the default distance)
+    // leaves it looking along the heading that it looked along.
+    ASSERT_TRUE(mColliders);
+    const auto heading = [&] {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    int asked = 0;
+    for (const Vector2 at : {Vector2{3, 8}, Vector2{4, 10}, Vector2{3.5f, 8.2f}, Vector2{9, 9}, Vector2{6, 12},
+                             Vector2{10, -6}, Vector2{4, -4}}) {
+        for (const CameraAction action : {CameraAction_None, CameraAction_Follow}) {
+            for (float facing = 0; facing < 360; facing += 30) {
+                Pose({at.x, 0, at.y}, facing, facing + 20);
+                mManager->SetCameraAct(action);
+                Settle();
+                if (mManager->mRisePitch == 0 && mManager->mSwingYaw == 0) continue;
+                ++asked;
+                const float seen = heading();
+                mManager->SetSetPathAutoRotate(true);
+                mManager->SetmSmooth(true);
+                mManager->SetAutoRotate(true);
+                const bool needed = mManager->NeedResetCamera();
+                if (needed) mManager->ResetCamera();
+                mManager->SetCameraAct(CameraAction_Normal);
+                Settle();
+                Settle();
+                if (!needed) {
+                    EXPECT_LT(std::abs(Math::DeltaAngle(seen, heading())), 2)
+                        << "at " << at.x << ", " << at.y << ", facing " << facing << ", action " << action
+                        << ": looked along " << seen << ", now " << heading();
+                }
+                mManager->SetSetPathAutoRotate(false);
+                mManager->SetmSmooth(false);
+            }
+        }
+    }
+    EXPECT_GT(asked, 0);
+}
+
 }  // namespace
 }  // namespace kage
