@@ -39,6 +39,10 @@ struct NO_SCRIPT CameraFollowState {
     // Degrees of pitch by which the camera stands higher over the player than its rotation puts it, where a wall
     // would bring it so near him that his body filled the picture; 0 when it stands where its rotation puts it.
     float mRisePitch = 0;
+    // The rise at which the camera stands now, easing toward mRisePitch as the swing does toward its goal, and how
+    // fast it climbs, in degrees a second.
+    float mRiseShown = 0;
+    float mRiseSpeed = 0;
     // Degrees of yaw by which the camera stands swung round the player along a wall at his back, where no rise leaves
     // it far enough off him to show him; it looks at him from there. 0 where it stands where its rotation puts it.
     float mSwingYaw = 0;
@@ -48,6 +52,13 @@ struct NO_SCRIPT CameraFollowState {
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;
+    // The player turned the camera by hand and has not walked since: the turn stands, and a wall brings the lens
+    // nearer or higher, never round him. When he last turned it, by the clock of the frames.
+    bool mTurnedByHand = false;
+    double mTurnedByHandAt = 0;
+    // Once he stands, a lens that a wall brought within a body's length of his face turns once to look the way he
+    // faces; set until he walks again.
+    bool mTurnedToHisFacing = false;
     // Seconds for which the player's unit has stood still, counted by the follow steps; 0 while it moves.
     float mStoodSeconds = Math::kInfinity;
     // Auto-follow; the script property mSmooth.

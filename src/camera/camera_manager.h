@@ -339,9 +339,19 @@ private:
     Quaternion ResetRotation(float turn);
     // The least turn about him, from behind him, from which the camera stands as far off him as a rise would.
     float ResetTurn();
-    // Swings the camera round the player, level, to the least turn that stands it far enough off him to show him,
-    // where the wall at his back leaves no rise that does; moves `ideal` and `final` with it.
-    void SwingAside(Vector3 target, Vector3& ideal, Vector3& final);
+    // Swings the camera round the player, level, easing toward `goal` (SeekSwing), where the wall at his back leaves
+    // no rise that stands it as far off him; moves `ideal` and `final` with it.
+    void SwingAside(Vector3 target, Vector3& ideal, Vector3& final, float goal);
+    // The swing round the player that the wall at his back asks for, and how far off him the camera stands there.
+    struct SwingSought {
+        float swing;
+        float off;
+    };
+    SwingSought SeekSwing(Vector3 target) const;
+    // Where a wall brought the lens in beside or before the face of a player who has walked and now stands, or left
+    // it so near him that his body fills the picture, the camera turns once to the nearest heading from behind him
+    // that stands clear, and looks the way he faces.
+    void TurnToHisFacing(bool broughtIn);
     // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,
     // and lowers it again as the room lets it; moves `ideal` and `final` with it.
     void RiseOver(Vector3 target, Vector3& ideal, Vector3& final);

@@ -78,6 +78,8 @@ constexpr float kSwingEdgeReach = 1;
 // turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
 constexpr float kSwingEaseSeconds = 0.2f;
 constexpr float kSwingArrivedDegrees = 0.5f;
+// A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
+constexpr float kAcrossHimDegrees = 90;
 // A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
 // within this share of the picture about its middle, where they stood within it: its name whole.
 constexpr float kPlateAbove = 0.9f;
@@ -330,6 +332,19 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
 
     Vector3 final = FollowProbe(targetPos, mRisePitch > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
+    // The lens climbs to the rise and comes down from it over a fifth of a second, as it swings: at once, it leapt
+    // from behind his back to over his head in one frame as he backed into a wall.
+    Quaternion shown = Risen(mRisePitch);
+    if (mRiseShown != mRisePitch) {
+        mRiseShown = Math::SmoothDamp(mRiseShown, mRisePitch, mRiseSpeed, kSwingEaseSeconds, Time::Delta());
+        if (std::abs(mRiseShown - mRisePitch) < kSwingArrivedDegrees) {
+            mRiseShown = mRisePitch;
+            mRiseSpeed = 0;
+        }
+        shown = Risen(mRiseShown);
+        ideal = Place(targetPos, shown, tempScale);
+        final = ProbeLine(targetPos, mRiseShown > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, shown).final;
+    }
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
     // into the lens and stood with it in his head.
@@ -347,10 +362,34 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
     if (!FollowZoom(targetPos, final, pulled, jumped)) return;
     // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
-    const Vector3 beside = StandOffSides(targetPos, final, placed);
+    const Vector3 beside = StandOffSides(targetPos, final, shown);
     mLensShift = beside - final;
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
+    TurnToHisFacing(pulled || PulledOverOrAside());
+}
+
+void CameraManager::TurnToHisFacing(bool broughtIn) {
+    if (mStoodSeconds < kWalkingHoldSeconds || mTurnedByHand || mTurnedToHisFacing || mInRestCamera || !broughtIn)
+        return;
+    // Where the lens stands once it has risen or swung as far as it eases to.
+    if (mRiseShown != mRisePitch || mSwingYaw != mSwingGoal) return;
+    // Turned to look across him or at his face: he walked at the lens, which does not turn, until the wall behind it
+    // brought it in, and it stood there, looking away from the wall that he faced, for as long as he stood. Or so
+    // near him that his body fills the picture, where neither a rise nor a swing stands it off him, as with his back
+    // a hair off a wall: a fifth of a metre off, he saw nothing but himself, faded.
+    const Vector3 lens = mCurrentCamera->Transform()->Position();
+    const Vector3 facing = mRole->Transform()->Forward();
+    const Vector3 looking = mCameraQuaternion * Vector3::Forward();
+    const bool near = Vector3::Distance(mRole->LookAtPoint->Position(), lens) < kRiseFarEnough - kPullTolerance;
+    const float fromBehind = Vector3::Angle(Vector3{facing.x, 0, facing.z}, Vector3{looking.x, 0, looking.z});
+    if (!near && fromBehind < kAcrossHimDegrees) return;
+    mTurnedToHisFacing = true;
+    // To the nearest heading from behind him that stands clear, where that lies nearer behind him by a step.
+    const float turn = ResetTurn();
+    if (!near && std::abs(turn) > fromBehind - kResetStep) return;
+    mDesertRotate = ResetRotation(turn);
+    mRotateMode = CameraRotateMode_Reset;
 }
 
 void CameraManager::FollowRotate() {
@@ -443,6 +482,10 @@ void CameraManager::CountStanding() {
     const bool moving =
         mLastPosition != Vector3::Zero() && Vector2{moved.x, moved.z}.Magnitude() > kWalkingSpeed * delta;
     mStoodSeconds = moving ? 0 : mStoodSeconds + delta;
+    if (!moving) return;
+    // A walk ends a turn given by hand; one that goes on as he drags does not.
+    mTurnedToHisFacing = false;
+    if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
 Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final,
@@ -525,60 +568,71 @@ Quaternion CameraManager::Risen(float degrees, float swing) const {
     return Quaternion::Euler(euler.x + std::max(degrees, 0.0f), euler.y + swing, euler.z);
 }
 
-void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final) {
-    const auto probe = [&](float swing, Vector3& swungIdeal) {
+CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
+    const auto probe = [&](float swing) {
         const Quaternion rotation = Risen(0, swing);
-        swungIdeal = Place(target, rotation, tempScale);
+        const Vector3 swungIdeal = Place(target, rotation, tempScale);
         return ProbeLine(target, swing != 0 ? RisenReach(target, swungIdeal) : swungIdeal, rotation).final;
     };
     const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
-    const auto clears = [&](float swing) {
-        Vector3 swungIdeal;
-        const Vector3 swung = probe(swing, swungIdeal);
-        return Vector3::Distance(target, swung) >= wanted - kPullTolerance &&
-               EdgesClear(swung, Risen(0, swing), kSwingEdgeReach);
-    };
-    Vector3 unswungIdeal;
-    const float unswung = Vector3::Distance(target, probe(0, unswungIdeal));
-    if (unswung >= wanted - kPullTolerance) {
-        mSwingGoal = 0;
-    } else if (mSwingGoal == 0 || !clears(mSwingGoal)) {
-        // A swing that still stands clear is kept, so that the picture turns with his drag and stays where he let it
-        // go; else the least swing, none first, then the side that it stands swung to, so that it does not cross over
-        // him from one side to the other while both stand as far off.
-        float best = 0;
-        float bestOff = unswung;
-        const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
-        for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance;
-             swing += kSwingStep) {
-            for (const float side : {first, -first}) {
-                Vector3 swungIdeal;
-                const Vector3 swung = probe(side * swing, swungIdeal);
-                const float off = Vector3::Distance(target, swung);
-                // Swung along the wall, the wall must not run close down a side of the picture instead.
-                if (off <= bestOff + kPullTolerance || !EdgesClear(swung, Risen(0, side * swing), kSwingEdgeReach))
-                    continue;
-                best = side * swing;
-                bestOff = off;
-                if (off >= wanted - kPullTolerance) break;
-            }
-        }
-        // A swing that still leaves it too near to draw his body would only turn the picture as well.
-        mSwingGoal = bestOff < kRiseFarEnough - kPullTolerance ? 0 : best;
+    const float unswung = Vector3::Distance(target, probe(0));
+    // A turn given by hand stands: the wall brings the lens nearer or higher, and never turns the picture against
+    // his drag, which stopped short of the wall and went no further however often he dragged.
+    if (unswung >= wanted - kPullTolerance || mTurnedByHand) return {0, unswung};
+    // A swing that still stands clear is kept, so that it stays where it is as he stands; else the least swing, none
+    // first, then the side that it stands swung to, so that it does not cross over him from one side to the other
+    // while both stand as far off.
+    if (mSwingGoal != 0) {
+        const Vector3 swung = probe(mSwingGoal);
+        const float off = Vector3::Distance(target, swung);
+        if (off >= wanted - kPullTolerance && EdgesClear(swung, Risen(0, mSwingGoal), kSwingEdgeReach))
+            return {mSwingGoal, off};
     }
+    float best = 0, bestOff = unswung;
+    // Where none stands clear along the picture's edges, as with his back a hair off a wall that runs on far either
+    // way, the one that stands farthest off: the lens then stands off the wall across the view (StandOffSides), with
+    // the wall down a side of the picture as a wall seen down its length, rather than a fifth of a metre off his back.
+    float loose = 0, looseOff = unswung;
+    const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
+    for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance; swing += kSwingStep) {
+        for (const float side : {first, -first}) {
+            const Vector3 swung = probe(side * swing);
+            const float off = Vector3::Distance(target, swung);
+            if (looseOff < wanted - kPullTolerance && off > looseOff + kPullTolerance) {
+                loose = side * swing;
+                looseOff = off;
+            }
+            // Swung along the wall, the wall must not run close down a side of the picture instead.
+            if (off <= bestOff + kPullTolerance || !EdgesClear(swung, Risen(0, side * swing), kSwingEdgeReach))
+                continue;
+            best = side * swing;
+            bestOff = off;
+            if (off >= wanted - kPullTolerance) break;
+        }
+    }
+    // A swing that still leaves it too near to draw his body would only turn the picture as well.
+    if (bestOff >= kRiseFarEnough - kPullTolerance) return {best, bestOff};
+    if (looseOff >= kRiseFarEnough - kPullTolerance) return {loose, looseOff};
+    return {0, unswung};
+}
+
+void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, float goal) {
+    mSwingGoal = goal;
     mSwingYaw = Math::SmoothDamp(mSwingYaw, mSwingGoal, mSwingSpeed, kSwingEaseSeconds, Time::Delta());
     if (std::abs(mSwingYaw - mSwingGoal) < kSwingArrivedDegrees) {
         mSwingYaw = mSwingGoal;
         mSwingSpeed = 0;
     }
-    final = probe(mSwingYaw, ideal);
+    const Quaternion rotation = Risen(0, mSwingYaw);
+    ideal = Place(target, rotation, tempScale);
+    final = ProbeLine(target, mSwingYaw != 0 ? RisenReach(target, ideal) : ideal, rotation).final;
 }
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
     if (Swung()) {
         mRisePitch = 0;
-        SwingAside(target, ideal, final);
+        SwingAside(target, ideal, final, SeekSwing(target).swing);
         if (Swung()) return;
     }
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
@@ -618,11 +672,18 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         }
         // Where no rise stands far enough off him, the camera swings round him, level, along the wall at his back:
         // from over his head it would look straight down on him and on nothing about him, and from a step behind
-        // him it showed neither his body nor his plate.
-        if (Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
-            mRisePitch = 0;
-            SwingAside(target, ideal, final);
-            return;
+        // him it showed neither his body nor his plate. So it does where the rise that is left stands short of the
+        // distance at which his whole body shows, and a swing stands farther off: east of the store, 1.7 m off its
+        // wall, the rise stood a metre and a half over his back and his faded body filled the picture.
+        const float risen = Vector3::Distance(target, final);
+        if (risen < std::min(kSwingFarEnough, wanted) - kPullTolerance) {
+            const SwingSought sought = SeekSwing(target);
+            if (risen < std::min(kRiseFarEnough, wanted) - kPullTolerance ||
+                (sought.swing != 0 && sought.off > risen + kPullTolerance)) {
+                mRisePitch = 0;
+                SwingAside(target, ideal, final, sought.swing);
+                return;
+            }
         }
     }
     if (mRisePitch <= 0) return;
@@ -733,7 +794,7 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
         if (!tween) {
             tween = true;
             tempScale = GetCurrentScale(camera->Position());
-            final = Place(target, Risen(mRisePitch), tempScale);
+            final = Place(target, Risen(mRiseShown), tempScale);
         }
     }
     tempScale = Math::Lerp(tempScale, mLengthcoefficient, mCameraZoomSpeed * delta);
@@ -843,6 +904,7 @@ void CameraManager::ResetCamera() {
     // to the nearest heading from which it stands clear of him.
     const float turn = PulledOverOrAside() ? ResetTurn() : 0;
     mInRestCamera = true;
+    mTurnedByHand = false;
     SetCameraAct(CameraAction_None);
     SetmSmooth(true);
     mIsAutoRotate = true;

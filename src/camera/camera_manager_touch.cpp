@@ -118,6 +118,8 @@ void CameraManager::UpdateRotate() {
     } else {
         pitch = yadd;
     }
+    mTurnedByHand = true;
+    mTurnedByHandAt = Time::Now();
     // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on from
     // there rather than from the rotation behind the swing.
     if (Swung()) {

@@ -4,6 +4,7 @@
 #include "camera/camera_manager.h"
 #include "config/world/view_data.h"
 #include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
@@ -57,6 +58,13 @@ protected:
             Step();
             mManager->OnLateUpdate();
         }
+    }
+
+    // Turns the camera to `rotation` as a drag does: a turn given by hand, which stands until he walks.
+    void TurnByHand(Quaternion rotation) {
+        mManager->mDesertRotate = rotation;
+        mManager->mTurnedByHand = true;
+        mManager->mTurnedByHandAt = Time::Now();
     }
 
     Vector3 CameraPosition() const { return mCamera->Transform()->Position(); }

@@ -310,9 +310,8 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
 TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens) {
     // He walks toward the lens at 3 m/s, by keys, with a wall a metre behind the camera, until the wall stops him
     // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it. The lens keeps a
-    // metre off him while the wall leaves it that room, on his side of the wall, never in it, and once he stands at
-    // it, stays level before the wall, in his body, which is not drawn, rather than look down on him from over his
-    // head.
+    // metre off him while the wall leaves it that room, on his side of the wall, never in it, and never looks down
+    // on him from over his head.
     const auto wall = AddWall(Layers::kBuild);
     for (const CameraAction action : {CameraAction_None, CameraAction_Attack}) {
         wall->Transform()->SetPosition({0, 0, 100});
@@ -342,12 +341,13 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         Frame(30);
         EXPECT_GT(CameraPosition().z, face) << action << ": in the wall";
         // With no room over him, and a wall that runs on 20 m to either side, so that no swing along it stands clear
-        // of it either: level before it, his body faded, rather than in his head.
-        EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
-        EXPECT_FLOAT_EQ(mManager->mSwingYaw, 0) << action;
-        EXPECT_LT(Distance(), 0.5f) << action;
-        EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
-        EXPECT_TRUE(mManager->mIsInCollision) << action;
+        // of it either, it stood level before the wall in his body, faded, looking at his face. Once he stands it
+        // turns to look the way he faces, from behind him, where the wall stands before him in the picture.
+        Frame(60);
+        EXPECT_GT(CameraPosition().z, Looked().z) << action << ": behind him";
+        EXPECT_GT(Distance(), 1.5f) << action;
+        EXPECT_LE(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 45.5f) << action;
+        EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << action;
     }
 }
 
@@ -571,7 +571,8 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
         wall->Transform()->SetPosition(house.centre);
         wall->Object()->SetLayer(Layers::kBuild);
         for (const CameraAction action : {CameraAction_None, CameraAction_Attack, CameraAction_Boss}) {
-            mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+            mManager->mCameraQuaternion = Quaternion::Euler(12, -90, 0.001f);
+            TurnByHand(mManager->mCameraQuaternion);
             mManager->SetmSmooth(false);
             mManager->SetCameraAct(action);
             mManager->firstPos = {100, 100, 0};
@@ -608,7 +609,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                 EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
-            mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
+            TurnByHand(Quaternion::Euler(12, 90, 0.001f));
             Frame(300);
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 90, 1) << gap << ", " << action;
             EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << gap << ", " << action;
@@ -700,10 +701,10 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerSwingsTheCameraAlongItAndItComesBac
 TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalksPast) {
     // What the line of sight meets within 2.5 m of the player: a house's wall two steps beside him, the village's old
     // pine (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
-    // as he walks north at 4 m/s. The wall raises the camera over him either way. The trunk crosses the line only for
-    // a moment as he walks past it: the camera looks past it, behind him and level, where it rose to 68 degrees over
-    // him and came down over two seconds; only once he stands with it at his back does it rise. The eave, as broad as
-    // a wall, keeps the camera under it, clear of the roof, walking or standing.
+    // as he walks north at 4 m/s. The wall raises the camera over him, or swings it round him, either way. The trunk
+    // crosses the line only for a moment as he walks past it: the camera looks past it, behind him and level, where it
+    // rose to 68 degrees over him and came down over two seconds; only once he stands with it at his back does it rise
+    // or swing. The eave, as broad as a wall, keeps the camera under it, clear of the roof, walking or standing.
     mCamera->SetAspect(16.0f / 9);
     struct Block {
         Vector3 centre, size;
@@ -767,17 +768,18 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
         mRole->Transform()->SetPosition(c.from);
         mManager->SetmSmooth(false);
         mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(c.turn);
+        mManager->mCameraQuaternion = Quaternion::Euler(c.turn);
+        TurnByHand(mManager->mCameraQuaternion);
         float steepest = 0;
         for (int frame = 0; frame < 90; ++frame) {
             mRole->Transform()->SetPosition(mRole->Transform()->Position() + c.step);
             Frame();
-            steepest = std::max(steepest, mManager->mRisePitch);
+            steepest = std::max({steepest, mManager->mRisePitch, std::abs(mManager->mSwingYaw)});
             ASSERT_FALSE(inside(CameraPosition())) << c.what << ", frame " << frame;
             ASSERT_GE(Distance(), 1 - 1e-3f) << c.what << ", frame " << frame;
         }
         if (c.rises) {
-            EXPECT_GT(mManager->mRisePitch, 0) << c.what << ": over him";
+            EXPECT_TRUE(mManager->mRisePitch > 0 || mManager->mSwingYaw != 0) << c.what << ": over him or round him";
         } else {
             EXPECT_EQ(steepest, 0) << c.what;
         }

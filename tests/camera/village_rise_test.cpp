@@ -8,6 +8,7 @@
 #include "camera/camera_test.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "support/game/sample_bundle.h"
 
@@ -31,11 +32,13 @@ protected:
     }
 
     // Puts the player at `at` facing `facing`, and the camera behind him turned to `heading`, pitched down by `pitch`,
-    // at its whole length.
-    void Pose(const Vector3& at, float facing, float heading, float pitch = 12) {
+    // at its whole length; `byHand`, as a drag turns it, else as the walk that brought him there left it.
+    void Pose(const Vector3& at, float facing, float heading, float pitch = 12, bool byHand = false) {
         mRole->Transform()->SetPosition(at);
         mRole->Transform()->SetEulerAngles({0, facing, 0});
         mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(pitch, heading, 0.001f);
+        mManager->mTurnedByHand = byHand;
+        mManager->mTurnedByHandAt = Time::Now();
         mManager->mLengthcoefficient = mManager->tempScale = 1;
         mManager->tempCollisionScale = 0;
     }
@@ -95,15 +98,16 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownOnThePlayer) {
     // Where players stood: at the pond's south rim by the store's corner, its eave over the wall at his back, before
     // the tea house, a step and two metres off its front, and where two new players met the camera looking straight
     // down on them for as long as they stood, 84 to 88 degrees: a step off the smithy's west, south and east walls and
-    // east of the store, each facing every way, the camera behind him. It rises over him where that leaves it far
-    // enough off him to show him, to no steeper than 45 degrees, and keeps a view of what lies ahead of him; where
-    // nothing up to that does, it stays level, nearer him, before the wall and never in it, and his body goes.
+    // east of the store, each facing every way, the camera behind him as his walk there left it. It rises over him
+    // where that leaves it far enough off him to show him, to no steeper than 45 degrees, and keeps a view of what
+    // lies ahead of him; where nothing up to that does, it swings round him or turns to where it stands clear of
+    // him, and never stands level a metre off him with his faded body filling the picture.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
         float x, z;
     };
-    int risen = 0, level = 0;
+    int risen = 0;
     for (const Place p : {Place{"by the pond", 6, -1.7f}, Place{"the store's corner", 7, -1.7f},
                           Place{"the tea house's front", -8, -1.5f}, Place{"before the tea house", -8, 0},
                           Place{"the smithy's west wall", 5, 8.6f}, Place{"the smithy's south wall", 6.5f, 7.5f},
@@ -117,17 +121,12 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownOnThePlayer) {
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_TRUE(FadedForItsDistance()) << where() << ": drawn " << mManager->BodyFade();
-            if (Distance() < 1.5f) {
-                EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
-                ++level;
-            } else if (mManager->mRisePitch > 0) {
-                ++risen;
-            }
+            EXPECT_GE(Distance(), 1.5f - 0.05f) << where();
+            if (mManager->mRisePitch > 0) ++risen;
         }
     }
     // The table is no table of places where nothing meets the camera.
     EXPECT_GT(risen, 0);
-    EXPECT_GT(level, 0);
 }
 
 TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADragKeepsItThere) {
@@ -139,7 +138,7 @@ TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADrag
     mRole->Transform()->SetPosition({5.9f, 0, -4.05f});
     mRole->Transform()->SetEulerAngles({0, 222, 0});
     for (const float heading : {222.0f, 233.0f, 245.0f, 200.0f}) {
-        mManager->mDesertRotate = Quaternion::Euler(12, heading, 0.001f);
+        TurnByHand(Quaternion::Euler(12, heading, 0.001f));
         Settle();
         EXPECT_FALSE(LensInAWall()) << heading << ": " << Distance() << " m off him";
         EXPECT_LT(CameraPosition().x, 6.4f) << heading << ": west of the store's front";
@@ -191,7 +190,7 @@ TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehind
     ASSERT_TRUE(mColliders);
     StandAt(7, -1.7f, 0);
     ASSERT_NE(mManager->mSwingYaw, 0) << "swung along the store's wall at his back";
-    mManager->mDesertRotate = Quaternion::Euler(12, 200, 0.001f);
+    TurnByHand(Quaternion::Euler(12, 200, 0.001f));
     // Down from over his head first, then out as the zoom eases back.
     Settle();
     Settle();
@@ -241,7 +240,7 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
             if (std::abs(std::abs(spot.x) - 4.7f) < 0.5f && std::abs(spot.z - 11.5f) < 0.5f) continue;
             for (const float pitch : {12.0f, 35.0f}) {
                 for (float yaw = 0; yaw < 360; yaw += 30) {
-                    Pose(spot, yaw + 180, yaw, pitch);
+                    Pose(spot, yaw + 180, yaw, pitch, true);
                     mManager->mRisePitch = 0;
                     Settle();
                     const Vector3 settled = CameraPosition();
@@ -283,7 +282,7 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNe
         StandAt(at.x, at.y, 25);
         for (float heading = 60; heading <= 225; heading += 15) {
             const Quaternion turned = Quaternion::Euler(12, heading, 0.001f);
-            mManager->mDesertRotate = turned;
+            TurnByHand(turned);
             const float steepest = Settle();
             const auto where = [&] {
                 return ::testing::Message() << "at " << at.x << ", " << at.y << ", turned to " << heading << ": "
@@ -332,18 +331,16 @@ TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
 }
 
 TEST_F(VillageCamera, WithAWallAStepBehindHimItSwingsAlongItAndShowsHimWithHisPlate) {
-    // Where two new players backed a step from a wall, or walked backward toward one, with the camera behind them:
-    // the smithy's walls (9, 9), (8, 8) and (6, 12), and the store's east wall (11, -3), where he walked at the lens
-    // and it stood a metre before his face. No rise up to 45 degrees clears him there: the camera stood level a step
-    // behind him with his body and plate not drawn, or filled the picture with his face. It swings round him along
-    // the wall instead, as far off him as his whole body and plate need, looks at him, and keeps its turn.
+    // Where two new players backed a step from a wall with the camera behind them: the smithy's walls (9, 9), (8, 8)
+    // and (6, 12). No rise up to 45 degrees clears him there: the camera stood level a step behind him with his body
+    // and plate not drawn. It swings round him along the wall instead, as far off him as his whole body and plate
+    // need, looks at him, and keeps its turn.
     ASSERT_TRUE(mColliders);
     struct Place {
         float x, z, heading, facing;
     };
-    for (const Place p :
-         {Place{9, 9, 45, 45}, Place{9, 9, 90, 90}, Place{9, 9, 135, 135}, Place{8, 8, 135, 135}, Place{8, 8, 225, 225},
-          Place{6, 12, 45, 45}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
+    for (const Place p : {Place{9, 9, 45, 45}, Place{9, 9, 90, 90}, Place{9, 9, 135, 135}, Place{8, 8, 135, 135},
+                          Place{8, 8, 225, 225}, Place{6, 12, 45, 45}, Place{6, 12, 315, 315}}) {
         Pose({p.x, 0, p.z}, p.facing, p.heading);
         const Quaternion turned = mManager->mCameraQuaternion;
         const float steepest = Settle();
@@ -362,7 +359,7 @@ TEST_F(VillageCamera, WithAWallAStepBehindHimItSwingsAlongItAndShowsHimWithHisPl
                 << where() << ": " << point.y << " m up at " << seen.x << ", " << seen.y;
         }
         // Once the wall no longer stands at his back, it swings back behind him where its turn puts it.
-        mManager->mDesertRotate = Quaternion::Euler(12, p.heading + 180, 0.001f);
+        TurnByHand(Quaternion::Euler(12, p.heading + 180, 0.001f));
         Settle();
         Settle();
         EXPECT_EQ(mManager->mSwingYaw, 0) << where() << ": turned away from the wall";
@@ -397,10 +394,11 @@ TEST_F(VillageCamera, AResetOfACameraThatAWallRaisesTurnsItToWhereItStandsClearO
 }
 
 TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictureHeSees) {
-    // Walked backward a step from the smithy's walls, or at the lens toward the store's east wall: the swing along the
-    // wall turned the picture by up to 90 degrees in one frame, and each frame it sought the least swing anew, so that
-    // a drag turned the camera's rotation and the swing turned it back. It eases in, and a drag turns the picture that
-    // he sees, which stays where he lets it go; where the wall forces a swing again, it turns back by at most a step.
+    // Walked backward a step from the smithy's walls: the swing along the wall turned the picture by up to 90 degrees
+    // in one frame, and each frame it sought the least swing anew, so that a drag turned the camera's rotation and
+    // the swing turned it back. It eases in, and a drag turns the picture that he sees, the way he drags and as far,
+    // and it stays where he lets it go: dragged toward the wall, it stopped short of it, and a second drag the same
+    // way turned it no further. The wall brings the lens nearer or higher instead, and never into it.
     ASSERT_TRUE(mColliders);
     struct Place {
         float x, z, heading, facing;
@@ -409,7 +407,7 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
         const Vector3 forward = mCamera->Transform()->Forward();
         return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
     };
-    for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}, Place{11, -3, 90, 270}}) {
+    for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}}) {
         const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
         Pose(at + ahead * 3, p.facing, p.heading);
         Settle();
@@ -426,7 +424,7 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
         };
         ASSERT_NE(mManager->mSwingYaw, 0) << where();
         EXPECT_LE(most, 12) << where() << ": turned in one frame";
-        for (const float drag : {20.0f, -20.0f, 40.0f}) {
+        for (const float drag : {20.0f, 20.0f, -40.0f, -20.0f}) {
             const float seen = heading();
             mManager->xadd = drag;
             mManager->moveRight = drag > 0;
@@ -436,11 +434,152 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
             const float let = heading();
             Settle();
             EXPECT_LT(std::abs(Math::DeltaAngle(let, heading())), 0.5f) << where() << ": after a drag of " << drag;
-            EXPECT_GT(Math::DeltaAngle(seen, let) * (drag > 0 ? 1 : -1), -10.5f) << where() << ": dragged " << drag;
+            EXPECT_NEAR(Math::DeltaAngle(seen, let), drag, 1) << where() << ": dragged " << drag;
             EXPECT_FALSE(LensInAWall()) << where();
-            EXPECT_GE(Distance(), 1.9f) << where();
+            EXPECT_LE(Pitch(), 45.5f) << where();
+            EXPECT_TRUE(FadedForItsDistance()) << where();
         }
     }
+}
+
+TEST_F(VillageCamera, WalkedAtTheLensIntoAWallItTurnsOnceHeStandsToLookTheWayHeFaces) {
+    // Two new players walked toward the lens, by keys, which do not turn it, into the store's south-east side and the
+    // smithy's east wall, and at the lens toward the store's east wall: the wall behind the lens brought it in, and
+    // it stood before his face, looking away from the wall that he faced, for a minute with no input. Once he
+    // stands, it turns to look the way he faces, from where it stands clear of him, and stays there.
+    ASSERT_TRUE(mColliders);
+    struct Walk {
+        const char* what;
+        Vector2 from, to;
+        float heading;
+    };
+    for (const Walk w : {Walk{"into the store's south-east side", {12, -3}, {10, -6}, 45},
+                         Walk{"into the smithy's east wall", {14, 9}, {9, 11}, 112},
+                         Walk{"at the store's east wall", {13, -3}, {11, -3}, 90}}) {
+        const Vector3 from{w.from.x, 0, w.from.y}, to{w.to.x, 0, w.to.y};
+        const float facing = std::atan2(to.x - from.x, to.z - from.z) * Math::kRadToDeg;
+        Pose(from, facing, w.heading);
+        mManager->mStoodSeconds = 0;
+        constexpr int kFrames = 60;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            mRole->Transform()->SetPosition(Vector3::Lerp(from, to, static_cast<float>(frame) / kFrames));
+            Frame();
+        }
+        Settle();
+        Settle();
+        const auto heading = [&] {
+            const Vector3 forward = mCamera->Transform()->Forward();
+            return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+        };
+        const auto where = [&] {
+            return ::testing::Message() << w.what << ": " << Distance() << " m off, looking along " << heading();
+        };
+        EXPECT_LE(std::abs(Math::DeltaAngle(facing, heading())), 60) << where() << ": the way he faces";
+        EXPECT_GE(Distance(), 1.5f) << where();
+        EXPECT_LE(Pitch(), 45.5f) << where();
+        EXPECT_FALSE(LensInAWall()) << where();
+        EXPECT_TRUE(FadedForItsDistance()) << where();
+        const float settled = heading();
+        Settle();
+        EXPECT_LT(std::abs(Math::DeltaAngle(settled, heading())), 1) << where() << ": it stays";
+    }
+}
+
+TEST_F(VillageCamera, WhereARiseStandsShortOfHisBodyOrHisBackIsAHairOffAWallItStandsFarEnoughOffToShowHim) {
+    // East of the store, 1.7 m off its wall and facing away from it, the camera behind him rose 33 degrees to 1.5 m
+    // over his back, the nearest a rise may leave it, and his faded body filled the picture; 0.06 m off the wall,
+    // no swing along it stood clear, and the lens stood a hair off his back. It swings round him, or turns to where it
+    // stands clear of him, far enough off that his head and his middle stand in the picture, and his plate and his
+    // feet at most a tenth of it past its edges.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        float x, heading;
+    };
+    for (const Place p : {Place{11.3f, 90}, Place{11.3f, 110}, Place{9.66f, 90}, Place{9.66f, 110}}) {
+        Pose({p.x, 0, -3}, 90, p.heading);
+        Settle();
+        Settle();
+        const auto where = [&] {
+            return ::testing::Message() << p.x << " m east, turned to " << p.heading << ": " << Distance()
+                                        << " m off, pitched " << Pitch();
+        };
+        EXPECT_GE(Distance(), 1.9f) << where();
+        EXPECT_LE(Pitch(), 45.5f) << where();
+        EXPECT_FALSE(LensInAWall()) << where();
+        EXPECT_TRUE(FadedForItsDistance()) << where();
+        struct Point {
+            Vector3 at;
+            float past;
+        };
+        for (const Point point :
+             {Point{Looked(), 0}, Point{Looked() + Vector3{0, 0.5f, 0}, 0}, Point{Looked() + Vector3{0, 0.9f, 0}, 0.1f},
+              Point{mRole->Transform()->Position(), 0.1f}}) {
+            const Vector3 seen = mCamera->WorldToViewportPoint(point.at);
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > -point.past &&
+                        seen.y < 1 + point.past)
+                << where() << ": " << point.at.y << " m up at " << seen.x << ", " << seen.y;
+        }
+    }
+}
+
+TEST_F(VillageCamera, DraggedTowardTheWallAtHisBackItClimbsOverHimRatherThanLeaps) {
+    // East of the store, facing away from it, with the camera turned by hand out over the meadow, then dragged round
+    // toward the store's wall at his back: the rise took its height in one frame, 33 degrees at once.
+    ASSERT_TRUE(mColliders);
+    Pose({11.3f, 0, -3}, 90, 270, 12, true);
+    Settle();
+    TurnByHand(Quaternion::Euler(12, 90, 0.001f));
+    float before = Pitch(), most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        most = std::max(most, std::abs(Pitch() - before));
+        before = Pitch();
+    }
+    EXPECT_GT(mManager->mRisePitch, 0) << "risen over him";
+    EXPECT_LE(most, 8) << "pitched in one frame";
+    EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 90, 0.001f)), 1) << "its turn";
+}
+
+TEST_F(VillageCamera, AResetThatAnswersThatTheCameraLooksTheWayHeFacesLeavesItLookingThatWay) {
+    // At the elder's door, right after getting up while following, the reset answered that the camera already looked
+    // the way he faced, and the picture then changed. Wherever a wall has the camera risen or swung, with the follow's
+    // framing or without, where the answer is no, what the reset buttons do (the follow on, the default distance)
+    // leaves it looking along the heading that it looked along.
+    ASSERT_TRUE(mColliders);
+    const auto heading = [&] {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    int asked = 0;
+    for (const Vector2 at : {Vector2{3, 8}, Vector2{4, 10}, Vector2{3.5f, 8.2f}, Vector2{9, 9}, Vector2{6, 12},
+                             Vector2{10, -6}, Vector2{4, -4}}) {
+        for (const CameraAction action : {CameraAction_None, CameraAction_Follow}) {
+            for (float facing = 0; facing < 360; facing += 30) {
+                Pose({at.x, 0, at.y}, facing, facing + 20);
+                mManager->SetCameraAct(action);
+                Settle();
+                if (mManager->mRisePitch == 0 && mManager->mSwingYaw == 0) continue;
+                ++asked;
+                const float seen = heading();
+                mManager->SetSetPathAutoRotate(true);
+                mManager->SetmSmooth(true);
+                mManager->SetAutoRotate(true);
+                const bool needed = mManager->NeedResetCamera();
+                if (needed) mManager->ResetCamera();
+                mManager->SetCameraAct(CameraAction_Normal);
+                Settle();
+                Settle();
+                if (!needed) {
+                    EXPECT_LT(std::abs(Math::DeltaAngle(seen, heading())), 2)
+                        << "at " << at.x << ", " << at.y << ", facing " << facing << ", action " << action
+                        << ": looked along " << seen << ", now " << heading();
+                }
+                mManager->SetSetPathAutoRotate(false);
+                mManager->SetmSmooth(false);
+            }
+        }
+    }
+    EXPECT_GT(asked, 0);
 }
 
 }  // namespace
