@@ -40,10 +40,12 @@ function weather.lights()
     }
 end
 
--- The halo of each lantern, shown only at night and tinted by the night's blend.
+-- The halo of each lantern, shown only at night and tinted by the night's blend. It fades with its lantern while it
+-- stands between the camera and the player.
 function weather.glow(x, y, z)
     return Object "Glow" {
         position = { x, y, z }, scale = { 0.9, 0.9, 0.9 },
+        FadeInSight {},
         MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/NightGlow.mat" }, castShadows = false,
                        receiveShadows = false },
         ShadowOcclusionDynamic { nightLight = true, color = "#ffb060ff", transparent = 0.75 },
