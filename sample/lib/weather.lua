@@ -41,11 +41,12 @@ function weather.lights()
 end
 
 -- The halo of each lantern, shown only at night and tinted by the night's blend. It fades with its lantern while it
--- stands between the camera and the player.
+-- stands between the camera and the player, and while it stands a metre behind him, where it would show through his
+-- faded body and wash out his outline.
 function weather.glow(x, y, z)
     return Object "Glow" {
         position = { x, y, z }, scale = { 0.9, 0.9, 0.9 },
-        FadeInSight {},
+        FadeInSight { behind = 1 },
         MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/NightGlow.mat" }, castShadows = false,
                        receiveShadows = false },
         ShadowOcclusionDynamic { nightLight = true, color = "#ffb060ff", transparent = 0.75 },

@@ -61,8 +61,11 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
             Bounds box = renderer->WorldBounds();
             box.extents = box.extents + Vector3::One() * kSightMargin;
             // What he stands in or under, as the crown of the tree that he hangs from, is about him, not before him.
-            for (const Vector3 sight : sights)
-                inTheWay = inTheWay || (SegmentMeetsBox(*eye, sight, box) && !box.Contains(sight));
+            for (const Vector3 sight : sights) {
+                const float length = Vector3::Distance(*eye, sight);
+                const Vector3 end = length > 0 ? sight + (sight - *eye) * (behind / length) : sight;
+                inTheWay = inTheWay || (SegmentMeetsBox(*eye, end, box) && !box.Contains(sight));
+            }
             if (inTheWay) break;
         }
     }

@@ -41,7 +41,10 @@ bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& bo
     if (sights.empty()) return false;
     const Vector3 look = sights[0] - eye;
     const float length = look.Magnitude();
-    if (length <= 0 || Vector3::Dot(body.center - eye, look) / length >= length - kUnitBefore) return false;
+    if (length <= 0) return false;
+    // Its middle before the lens and short of her.
+    const float depth = Vector3::Dot(body.center - eye, look) / length;
+    if (depth <= 0 || depth >= length - kUnitBefore) return false;
     Bounds wide = body;
     wide.extents = wide.extents + Vector3::One() * kUnitSightMargin;
     for (const Vector3 sight : sights)

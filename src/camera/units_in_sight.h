@@ -16,8 +16,9 @@ namespace kage {
 class IUnitObject;
 
 // Metres that a line of sight may pass beside a body's bounds and still count as through it: wider than a tree's, for
-// a body that stands beside the line still covers the player's side as he walks and its arms swing.
-inline constexpr float kUnitSightMargin = 0.5f;
+// a body before the player stands larger in the picture than he does, and a metre beside the line it still stands
+// beside him in the picture as a figure in the foreground, as the watchman did by the smithy's lantern.
+inline constexpr float kUnitSightMargin = 1;
 // How far nearer the lens than the player's look-at point, along the line of sight, a body's middle must stand to be
 // before her: one who stands beside her is part of what she sees.
 inline constexpr float kUnitBefore = 0.8f;

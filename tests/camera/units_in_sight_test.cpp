@@ -28,8 +28,9 @@ TEST(BodyInTheWay, ABodyBeforeThePlayerOnOrNearALineOfSightIsInTheWay) {
     };
     const Case cases[] = {
         {0, 2.5f, true},      // on the line, halfway
-        {0.6f, 2.5f, true},   // its side a few centimetres off the line, within the margin
-        {1.5f, 2.5f, false},  // a step beside the line
+        {0.6f, 2.5f, true},   // its side a few centimetres off the line
+        {1.1f, 2.5f, true},   // its side most of a metre off the line, large beside her in the foreground
+        {1.5f, 2.5f, false},  // its side more than a metre off the line
         {0, 4.5f, false},     // beside the player rather than before her
         {0, 7, false},        // behind her
         {0, -1, false},       // behind the lens
@@ -72,7 +73,7 @@ TEST_F(UnitsInSightTest, AUnitOnTheLineFadesEasedAndOneBesideItStaysWhole) {
     Map<ObjID, Ref<IUnitObject>> units;
     mRole->SetPosition({0, 0, 10});
     const Ref<RoleObject> onTheLine = Villager("Goro", {0, 0, 6});
-    const Ref<RoleObject> beside = Villager("Tetsu", {2, 0, 6});
+    const Ref<RoleObject> beside = Villager("Tetsu", {2.5f, 0, 6});
     units.Set({1, 1}, onTheLine);
     units.Set({2, 1}, beside);
     units.Set({3, 1}, mRole);

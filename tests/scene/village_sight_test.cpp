@@ -34,13 +34,15 @@ TEST_F(VillageSight, WhatStandsOnTheLineFromTheLensToThePlayerFadesAndWhatStands
     RegisterSampleShaders();
     SampleBundle bundle;
     // The player stands at (0, 8) with the lens 5 m behind him, looking along +z: on the line, a lantern with its
-    // glow before his legs and a house whose door lamp hangs before his head; a lantern and its glow a step aside.
+    // glow before his legs and a house whose door lamp hangs before his head; a lantern and its glow a step aside;
+    // and a lantern and its glow just behind him, where the halo would show through his faded body.
     const std::string_view props =
         "local v, w = require('village'), require('weather')\n"
         "return Object 'Props' {\n"
         "    v.lantern('On the line', 0, 6), w.glow(0, 0.85, 6),\n"
         "    v.lantern('Aside', 1.5, 6), w.glow(1.5, 0.85, 6),\n"
         "    v.house('House', -1.88, 4.75, 90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
+        "    v.lantern('Behind', 0, 8.8), w.glow(0, 0.85, 8.8),\n"
         "}";
     bundle.Add("Props.prefab", AsBytes(props));
     for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed", "Stone", "NightGlow"})
@@ -62,6 +64,8 @@ TEST_F(VillageSight, WhatStandsOnTheLineFromTheLensToThePlayerFadesAndWhatStands
     EXPECT_NEAR(lamp->Transform()->Position().x, 0, 0.01f) << "the lamp no longer hangs over the line";
     EXPECT_FLOAT_EQ(Drawn(lamp), kSightFaded);
     EXPECT_FLOAT_EQ(Drawn(walls), 1) << "only the lamp of a house fades";
+    EXPECT_FLOAT_EQ(Drawn(child(5)), 1) << "a lantern behind him hides nothing of him";
+    EXPECT_FLOAT_EQ(Drawn(child(6)), kSightFaded) << "its halo behind him would wash out his outline";
 }
 
 }  // namespace
