@@ -70,7 +70,8 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
         }
     }
     const float fade = EaseSightFade(mFade, inTheWay, seconds);
-    if (fade == mFade) return;
+    // Again on every faded frame: a night light's tint sets its renderer's values afresh each frame.
+    if (fade == mFade && fade >= 1) return;
     mFade = fade;
     Apply();
 }
