@@ -12,9 +12,9 @@
 namespace kage {
 namespace {
 
-// Metres from the line of sight beyond which a unit's place alone rules it out, before its meshes are looked at: a
-// body's half width with its margin, well short of this.
-constexpr float kUnitReach = 2.5f;
+// Metres from the line of sight beyond which a unit's place (its feet) alone rules it out, before its meshes are
+// looked at: the margin, half a body's width and the height of its middle over its feet come to less than this.
+constexpr float kUnitReach = 3;
 
 float FromSegment(Vector3 point, Vector3 from, Vector3 to) {
     const Vector3 way = to - from;
