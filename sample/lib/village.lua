@@ -4,10 +4,12 @@ local shadowless = require "shadowless"
 
 local village = {}
 
-local function block(name, material, position, scale, rotation)
+-- A box of the material; what follows the rotation goes on the block too.
+local function block(name, material, position, scale, rotation, ...)
     return Object(name) {
         position = position, scale = scale, rotation = rotation,
         MeshRenderer { mesh = "Cube", sharedMaterials = { material } },
+        ...
     }
 end
 village.block = block
@@ -34,9 +36,9 @@ function village.house(name, x, z, turn, wall, roof)
         window("Window right", { 1.3, 1.55, 1.61 }, 0, 0.7, 0.55),
         window("Window side", { 2.01, 1.55, 0 }, 90, 0.9, 0.55),
         -- The lamp hangs out from the wall as far as a player stands from it with his back to it: above his head,
-        -- so that he walks under it rather than through it.
-        block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.62, 1.75 }, { 0.06, 0.06, 0.3 }),
-        block("Lamp", "Mat/Lantern.mat", { 0.75, 2.42, 1.88 }, { 0.22, 0.32, 0.22 }),
+        -- so that he walks under it rather than through it. It fades while it stands between the camera and him.
+        block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.62, 1.75 }, { 0.06, 0.06, 0.3 }, nil, FadeInSight {}),
+        block("Lamp", "Mat/Lantern.mat", { 0.75, 2.42, 1.88 }, { 0.22, 0.32, 0.22 }, nil, FadeInSight {}),
         block("Roof left", roof, { -1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, 35 }),
         block("Roof right", roof, { 1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, -35 }),
     }
@@ -147,10 +149,11 @@ end
 -- night glows take their places from here.
 village.lanterns = { { -4.7, 11.5 }, { 4.7, 11.5 }, { -2.2, -16.2 }, { 2.2, -16.2 }, { -2.2, -18.2 }, { 2.2, -18.2 } }
 
--- A stone lantern beside a path, which glows by night.
+-- A stone lantern beside a path, which glows by night. It fades while it stands between the camera and the player.
 function village.lantern(name, x, z)
     return Object(name) {
         position = { x, 0, z },
+        FadeInSight {},
         block("Foot", "Mat/Stone.mat", { 0, 0.35, 0 }, { 0.22, 0.7, 0.22 }),
         block("Light", "Mat/Lantern.mat", { 0, 0.85, 0 }, { 0.34, 0.3, 0.34 }),
         block("Cap", "Mat/Stone.mat", { 0, 1.06, 0 }, { 0.5, 0.12, 0.5 }, { 0, 45, 0 }),

@@ -40,10 +40,13 @@ function weather.lights()
     }
 end
 
--- The halo of each lantern, shown only at night and tinted by the night's blend.
+-- The halo of each lantern, shown only at night and tinted by the night's blend. It fades with its lantern while it
+-- stands between the camera and the player, and while it stands two metres behind him or less, where it shows about
+-- his outline and through his faded body.
 function weather.glow(x, y, z)
     return Object "Glow" {
         position = { x, y, z }, scale = { 0.9, 0.9, 0.9 },
+        FadeInSight { behind = 2 },
         MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/NightGlow.mat" }, castShadows = false,
                        receiveShadows = false },
         ShadowOcclusionDynamic { nightLight = true, color = "#ffb060ff", transparent = 0.75 },

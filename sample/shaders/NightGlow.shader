@@ -1,9 +1,12 @@
 // The glow about a lantern at night: a soft halo that adds its "_Color" to what lies behind, strongest at the middle,
-// which comes up with the night.
+// which comes up with the night. Under FADE, while it stands between the camera and the player (FadeInSight), it adds
+// only "_Fade" of that.
 #pragma shader "Kage/NightGlow"
 #pragma queue 3050
 #pragma tag RenderType Transparent
 #pragma property _Color color 1 0.7 0.35 0.8
+#pragma property _Fade float 1
+#pragma keywords FADE
 
 #pragma pass
 #pragma blend SrcAlpha One
@@ -23,6 +26,7 @@ void main() {
 uniform vec4 _Color;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
+uniform float _Fade;
 
 void main() {
     vec3 toEye = normalize(_CameraPosition.xyz - vPosition);
@@ -30,5 +34,8 @@ void main() {
     // The halo is shown from the first moment of dusk, and is lit as the dusk deepens rather than all at once.
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 1.0;
     oColor = vec4(_Color.rgb, _Color.a * middle * smoothstep(0.0, 1.0, night));
+#ifdef FADE
+    oColor.a *= _Fade;
+#endif
 }
 #endif

@@ -66,6 +66,10 @@ vec4 FogTint(vec3 world) {
 vec4 FogTint(vec3 world) { return vec4(0.0); }
 #endif
 
+#ifdef FADE
+uniform float _Fade;
+#endif
+
 void main() {
     vPosition = WorldPosition();
     vNormal = WorldNormal();
@@ -75,6 +79,10 @@ void main() {
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     vAmbient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);
     vGlow = _EmissionColor.rgb + _NightEmission.rgb * night;
+#ifdef FADE
+    // A faded lantern's light is not left to shine through its pattern undimmed, nor to bloom as brightly.
+    vGlow *= _Fade;
+#endif
     gl_Position = ClipPosition(vPosition);
 }
 #else

@@ -25,8 +25,13 @@ bool IsOpaque(const Renderer& renderer) {
     return true;
 }
 
-// The skinned meshes, and what hangs from their skeleton: not the round shadow nor the target's ring, which lie on
-// the ground at the model's root, nor particles and see-through meshes, which are effects.
+// The body's shaders (the ninjas' and the scenery's, which the sheath wears) draw this share of its pixels.
+constexpr std::string_view kFadeProperty = "_Fade";
+// On while the share is below 1: the shaders test their pixels against the pattern only then.
+constexpr std::string_view kFadeKeyword = "FADE";
+
+}  // namespace
+
 List<Ref<Renderer>> BodyParts(const SceneObject& model) {
     const List<Ref<Renderer>> all = model.GetComponentsInChildren<Renderer>(true);
     List<Ref<SceneTransform>> skeletons;
@@ -47,12 +52,14 @@ List<Ref<Renderer>> BodyParts(const SceneObject& model) {
     return parts;
 }
 
-// The body's shaders (the ninjas' and the scenery's, which the sheath wears) draw this share of its pixels.
-constexpr std::string_view kFadeProperty = "_Fade";
-// On while the share is below 1: the shaders test their pixels against the pattern only then.
-constexpr std::string_view kFadeKeyword = "FADE";
-
-}  // namespace
+void ApplyBodyFade(const SceneObject& model, float fade) {
+    for (const Ref<Renderer> renderer : BodyParts(model)) {
+        ShaderValues block = renderer->GetPropertyBlock();
+        block.SetFloat(kFadeProperty, fade);
+        fade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
+        renderer->SetPropertyBlock(block);
+    }
+}
 
 float EaseBodyFade(float fade, float goal, float seconds) {
     const float step = kBodyFadeRate * std::max(seconds, 0.0f) * (1 - kBodyFaded);
@@ -61,7 +68,7 @@ float EaseBodyFade(float fade, float goal, float seconds) {
 
 void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance, float seconds, bool frames) {
     if (mUnit != unit) {
-        if (mUnit && mFade < 1) ApplyFade(*mUnit, 1);
+        if (mUnit && mUnit->ModelObject && mFade < 1) ApplyBodyFade(*mUnit->ModelObject, 1);
         mUnit = unit;
         mFade = 1;
     }
@@ -71,18 +78,8 @@ void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance, float seconds
     const float fade = std::isinf(distance) ? 1 : EaseBodyFade(mFade, goal, seconds);
     // Again on every faded frame, for the new meshes of a change of clothes or weapon, and for a hit's flash that sets
     // the meshes' values afresh.
-    if (fade < 1 || fade != mFade) ApplyFade(*mUnit, fade);
+    if ((fade < 1 || fade != mFade) && mUnit->ModelObject) ApplyBodyFade(*mUnit->ModelObject, fade);
     mFade = fade;
-}
-
-void BodyNearCamera::ApplyFade(IUnitObject& unit, float fade) {
-    if (!unit.ModelObject) return;
-    for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) {
-        ShaderValues block = renderer->GetPropertyBlock();
-        block.SetFloat(kFadeProperty, fade);
-        fade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
-        renderer->SetPropertyBlock(block);
-    }
 }
 
 }  // namespace kage

@@ -3,11 +3,21 @@
 // shadow, his plate and the effects on him stay whole.
 #pragma once
 
+#include "base/list.h"
 #include "base/ref.h"
 
 namespace kage {
 
 class IUnitObject;
+class Renderer;
+class SceneObject;
+
+// A unit's body as it fades: its skinned meshes and what hangs from their skeleton, opaque all; not the round shadow
+// nor the target's ring, which lie on the ground at the model's root, nor particles and see-through meshes, which are
+// effects.
+List<Ref<Renderer>> BodyParts(const SceneObject& model);
+// Draws that share of the body's pixels, through the screen-door pattern of the ninjas' and the scenery's shaders.
+void ApplyBodyFade(const SceneObject& model, float fade);
 
 // Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
 // screen-door pattern, down to the share of its pixels that the third gives at the second, where it shows about as
@@ -44,8 +54,6 @@ public:
     float Fade() const { return mFade; }
 
 private:
-    static void ApplyFade(IUnitObject& unit, float fade);
-
     Ref<IUnitObject> mUnit;
     float mFade = 1;
 };

@@ -19,6 +19,7 @@
 #include "camera/camera_settings.h"
 #include "camera/camera_touch_state.h"
 #include "camera/camera_tuning.h"
+#include "camera/units_in_sight.h"
 #include "common/interfaces/i_camera_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
@@ -166,6 +167,9 @@ public:
     // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him
     // (body_near_camera.h).
     PROPERTY float BodyFade() const { return mBodyNearCamera.Fade(); }
+    // The share of another unit's body that is drawn, 1 whole, less while it stands between the lens and the player
+    // (units_in_sight.h).
+    float UnitFade(Ref<IUnitObject> unit) const { return mUnitsInSight.FadeOf(unit); }
     // Whether the camera is at least 1 degree away from where a reset would turn it.
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow; risen over him or swung aside by a
@@ -411,6 +415,7 @@ private:
 
     Ref<SceneTransform> _currCamerTransform;
     NO_SCRIPT BodyNearCamera mBodyNearCamera;
+    NO_SCRIPT UnitsInSight mUnitsInSight;
 };
 
 // The camera manager's current camera; none without a camera manager or before it has a camera. The engine's drawing

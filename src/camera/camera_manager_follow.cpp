@@ -18,6 +18,7 @@
 #include "scene/loading_manager.h"
 #include "unit/move/fly_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -154,12 +155,19 @@ void CameraManager::OnLateUpdate() {
     // The dressing room and the fight's end stand close before him to show him: they fade nothing.
     const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
     mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
-    // A tree between the lens and him fades while it stands there: lines to his look-at point and to his knees.
-    if (!follows) return FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
+    // A tree, a lantern or another unit between the lens and him fades while it stands there: lines to his look-at
+    // point and to his knees.
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!follows) {
+        FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
+        if (units) mUnitsInSight.Update(nullptr, {}, nullptr, units->UnitObjects(), Time::Delta());
+        return;
+    }
     const Vector3 eye = mCurrentCamera->Transform()->Position();
     const Vector3 sights[] = {mRole->LookAtPoint->Position(),
                               mRole->Transform()->Position() + Vector3{0, kKneeHeight, 0}};
     FadeInSight::UpdateAll(&eye, sights, Time::Delta());
+    if (units) mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta());
 }
 
 void CameraManager::MoveCamera() {

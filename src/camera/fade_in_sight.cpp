@@ -61,13 +61,17 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
             Bounds box = renderer->WorldBounds();
             box.extents = box.extents + Vector3::One() * kSightMargin;
             // What he stands in or under, as the crown of the tree that he hangs from, is about him, not before him.
-            for (const Vector3 sight : sights)
-                inTheWay = inTheWay || (SegmentMeetsBox(*eye, sight, box) && !box.Contains(sight));
+            for (const Vector3 sight : sights) {
+                const float length = Vector3::Distance(*eye, sight);
+                const Vector3 end = length > 0 ? sight + (sight - *eye) * (behind / length) : sight;
+                inTheWay = inTheWay || (SegmentMeetsBox(*eye, end, box) && !box.Contains(sight));
+            }
             if (inTheWay) break;
         }
     }
     const float fade = EaseSightFade(mFade, inTheWay, seconds);
-    if (fade == mFade) return;
+    // Again on every faded frame: a night light's tint sets its renderer's values afresh each frame.
+    if (fade == mFade && fade >= 1) return;
     mFade = fade;
     Apply();
 }

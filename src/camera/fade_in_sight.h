@@ -36,6 +36,10 @@ public:
 
     float Fade() const { return mFade; }
 
+    // Metres past each sight that its line still counts: a halo that stands just behind the player, which shows
+    // through his own faded body and washes out his outline, fades as what stands before him does.
+    SAVED float behind = 0;
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;

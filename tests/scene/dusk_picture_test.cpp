@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "camera/box_rain.h"
+#include "camera/fade_in_sight.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
@@ -146,6 +147,28 @@ TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
     const Color lamp = Pixel(*night, kLamp);
     EXPECT_GT(Brightest(lamp), Brightest(Pixel(*night, kWall)) + 0.4f) << "by night";
     EXPECT_GT(lamp.r - lamp.b, 0.4f) << "warm";
+}
+
+// A lantern's halo that stands between the lens and the player adds only a share of its light, and the picture
+// elsewhere stays as it was.
+TEST_F(DuskPicture, AHaloInTheWayAddsOnlyAShareOfItsLight) {
+    const Shared<Texture> whole = At(1);
+    // The player stands 3 m past the halo.
+    const Vector3 eye = mCamera->Transform()->Position();
+    const Vector3 sights[] = {kHalo + (kHalo - eye).Normalized() * 3};
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
+    const Shared<Texture> faded = At(1);
+    FadeInSight::UpdateAll(nullptr, {}, 1);
+    // The halo's light over what lies behind it: the grass below its middle, seen past its rim.
+    const Color behind = Pixel(*whole, kHalo + Vector3{0, -0.6f, 0});
+    const float added = Brightest(Pixel(*whole, kHalo)) - Brightest(behind);
+    ASSERT_GT(added, 0.2f) << "the halo shows by night";
+    // Its middle is clipped whole, so that it adds less than the share more than it seems to.
+    const float fadedAdded = Brightest(Pixel(*faded, kHalo)) - Brightest(behind);
+    EXPECT_GT(fadedAdded, 0.02f) << "the faded halo still shows";
+    EXPECT_LT(fadedAdded, added * 0.6f);
+    EXPECT_EQ(Pixel(*faded, kWall), Pixel(*whole, kWall));
+    EXPECT_EQ(Pixel(*faded, kGrass), Pixel(*whole, kGrass));
 }
 
 // The sky shows its night cube and stars only late in the dusk, as the day-night's keywords come on; before that, and

@@ -1,0 +1,88 @@
+#include "camera/units_in_sight.h"
+
+#include <algorithm>
+
+#include "camera/body_near_camera.h"
+#include "camera/fade_in_sight.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/render/renderer.h"
+#include "unit/base/i_unit_object.h"
+
+namespace kage {
+namespace {
+
+// Metres from the line of sight beyond which a unit's place (its feet) alone rules it out, before its meshes are
+// looked at: the margin, half a body's width and the height of its middle over its feet come to less than this.
+constexpr float kUnitReach = 3;
+
+float FromSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 way = to - from;
+    const float length = Vector3::Dot(way, way);
+    const float along = length > 0 ? std::clamp(Vector3::Dot(point - from, way) / length, 0.0f, 1.0f) : 0;
+    return Vector3::Distance(point, from + way * along);
+}
+
+// The bounds of the body's meshes; false where it has none.
+bool BodyBounds(const SceneObject& model, Bounds& body) {
+    bool any = false;
+    for (const Ref<Renderer>& part : BodyParts(model)) {
+        if (!part->Object()->ActiveInHierarchy()) continue;
+        const Bounds box = part->WorldBounds();
+        any ? body.Encapsulate(box) : void(body = box);
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& body) {
+    if (sights.empty()) return false;
+    const Vector3 look = sights[0] - eye;
+    const float length = look.Magnitude();
+    if (length <= 0) return false;
+    // Its middle before the lens and short of her.
+    const float depth = Vector3::Dot(body.center - eye, look) / length;
+    if (depth <= 0 || depth >= length - kUnitBefore) return false;
+    Bounds wide = body;
+    wide.extents = wide.extents + Vector3::One() * kUnitSightMargin;
+    for (const Vector3 sight : sights)
+        if (SegmentMeetsBox(eye, sight, wide) && !wide.Contains(sight)) return true;
+    return false;
+}
+
+void UnitsInSight::Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
+                          const Map<ObjID, Ref<IUnitObject>>& units, float seconds) {
+    List<Ref<IUnitObject>> inTheWay;
+    if (eye && !sights.empty()) {
+        for (const auto& [id, unit] : units) {
+            if (!unit || unit == self || !unit->ModelObject) continue;
+            const SceneObject& model = *unit->ModelObject;
+            if (!model.ActiveInHierarchy()) continue;
+            if (FromSegment(model.Transform()->Position(), *eye, sights[0]) > kUnitReach) continue;
+            Bounds body;
+            if (BodyBounds(model, body) && BodyInTheWay(*eye, sights, body)) inTheWay.Add(unit);
+        }
+    }
+    for (const Ref<IUnitObject>& unit : inTheWay)
+        if (mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; }) < 0) mFaded.Add({unit, 1});
+    for (int index = mFaded.Count() - 1; index >= 0; --index) {
+        Faded& each = mFaded[index];
+        if (!each.unit || !each.unit->ModelObject) {
+            mFaded.RemoveAt(index);
+            continue;
+        }
+        each.fade = EaseSightFade(each.fade, inTheWay.Contains(each.unit), seconds);
+        // Again on every faded frame, for the meshes of a change of clothes and a hit's flash that sets them afresh.
+        ApplyBodyFade(*each.unit->ModelObject, each.fade);
+        if (each.fade >= 1) mFaded.RemoveAt(index);
+    }
+}
+
+float UnitsInSight::FadeOf(const Ref<IUnitObject>& unit) const {
+    const int index = mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; });
+    return index < 0 ? 1 : mFaded[index].fade;
+}
+
+}  // namespace kage

@@ -1,0 +1,106 @@
+// Other units that stand between the follow camera and the player fade, and come back whole once they stand aside.
+#include "camera/units_in_sight.h"
+
+#include <string>
+
+#include "camera/camera_test.h"
+#include "camera/fade_in_sight.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_values.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+TEST(BodyInTheWay, ABodyBeforeThePlayerOnOrNearALineOfSightIsInTheWay) {
+    // The lens 5 m behind the player's look-at point, looking along +z; lines to it and to his knees.
+    const Vector3 eye{0, 2, 0};
+    const Vector3 sights[] = {{0, 1.2f, 5}, {0, 0.5f, 5}};
+    // A body 0.5 m wide and 1.8 m tall at (x, z).
+    const auto body = [](float x, float z) { return Bounds{{x, 0.9f, z}, {0.25f, 0.9f, 0.25f}}; };
+    struct Case {
+        float x, z;
+        bool inTheWay;
+    };
+    const Case cases[] = {
+        {0, 2.5f, true},      // on the line, halfway
+        {0.6f, 2.5f, true},   // its side a few centimetres off the line
+        {1.1f, 2.5f, true},   // its side most of a metre off the line, large beside her in the foreground
+        {1.5f, 2.5f, false},  // its side more than a metre off the line
+        {0, 4.5f, false},     // beside the player rather than before her
+        {0, 7, false},        // behind her
+        {0, -1, false},       // behind the lens
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(BodyInTheWay(eye, sights, body(each.x, each.z)), each.inTheWay) << each.x << " " << each.z;
+}
+
+// Two villagers with skinned bodies, and the player behind whom the follow camera stands.
+class UnitsInSightTest : public CameraTest {
+protected:
+    Ref<RoleObject> Villager(const std::string& name, Vector3 feet) {
+        const Ref<RoleObject> unit = Spawn<RoleObject>(name);
+        unit->SetTransform(unit->Object()->Transform());
+        const Ref<SceneObject> model = SceneObject::Create("Model");
+        model->Transform()->SetParent(unit->Transform());
+        unit->ModelObject = model;
+        const Ref<SceneObject> part = SceneObject::Create("Body");
+        part->Transform()->SetParent(model->Transform());
+        part->Transform()->SetLocalPosition({0, 0.9f, 0});
+        part->Transform()->SetLocalScale({0.5f, 1.8f, 0.5f});
+        const Ref<SkinnedMeshRenderer> skin = part->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = Mesh::Cube();
+        skin->SetSharedMaterial(Material::Create(BuiltInShader::Lit));
+        unit->SetPosition(feet);
+        return unit;
+    }
+
+    // A share below 1 turns on the keyword under which the shaders test their pixels against the pattern.
+    static float Drawn(const Ref<RoleObject>& unit) {
+        const Ref<Renderer> body = unit->ModelObject->GetComponentInChildren<Renderer>();
+        const ShaderValues& block = body->GetPropertyBlock();
+        const float fade = block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        EXPECT_EQ(block.IsKeywordEnabled("FADE"), fade < 1) << unit->Object()->Name();
+        return fade;
+    }
+};
+
+TEST_F(UnitsInSightTest, AUnitOnTheLineFadesEasedAndOneBesideItStaysWhole) {
+    Map<ObjID, Ref<IUnitObject>> units;
+    mRole->SetPosition({0, 0, 10});
+    const Ref<RoleObject> onTheLine = Villager("Goro", {0, 0, 6});
+    const Ref<RoleObject> beside = Villager("Tetsu", {2.5f, 0, 6});
+    units.Set({1, 1}, onTheLine);
+    units.Set({2, 1}, beside);
+    units.Set({3, 1}, mRole);
+    const Vector3 eye{0, 2.5f, 3};
+    const Vector3 sights[] = {{0, 1.2f, 10}, {0, 0.5f, 10}};
+    UnitsInSight fades;
+    fades.Update(&eye, sights, mRole, units, 0.05f);
+    EXPECT_LT(fades.FadeOf(onTheLine), 1);
+    EXPECT_GT(fades.FadeOf(onTheLine), kSightFaded);
+    for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
+    EXPECT_FLOAT_EQ(Drawn(onTheLine), kSightFaded);
+    EXPECT_FLOAT_EQ(Drawn(beside), 1);
+
+    // He steps aside: the villager comes back whole, eased, and is let go.
+    onTheLine->SetPosition({-3, 0, 6});
+    fades.Update(&eye, sights, mRole, units, 0.05f);
+    EXPECT_GT(Drawn(onTheLine), kSightFaded);
+    EXPECT_LT(Drawn(onTheLine), 1);
+    for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
+    EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
+
+    // A camera that does not follow him leaves everyone whole.
+    onTheLine->SetPosition({0, 0, 6});
+    for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
+    for (int frame = 0; frame < 10; ++frame) fades.Update(nullptr, {}, mRole, units, 0.1f);
+    EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
+}
+
+}  // namespace
+}  // namespace kage
