@@ -1,4 +1,8 @@
 // Where the hidden cameras stand, and the maps that they draw before the scene camera draws.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "camera/shadow_occlusion.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -21,6 +25,44 @@ constexpr float kSelfShadowSlope = 0.9f;
 Vector4 SizeOf(const RenderTexture& texture) {
     const float width = static_cast<float>(texture.Width()), height = static_cast<float>(texture.Height());
     return {width, height, 1 / width, 1 / height};
+}
+
+// Texels beyond those that a filtered read at a point takes, kept around the points read.
+constexpr float kTexelsAroundReads = 2;
+
+// The pixels of a blurred map of `size` that a material with one of `keywords` reads where an enabled renderer stands:
+// the map holds nothing else that is seen, so its blur need draw nothing else. A point at `uv` (Toon's OcclusionIn,
+// which reads nothing off the map) takes the texels about uv · size − ½ and the next ones.
+std::optional<Rect> PartRead(const Matrix4x4& toMap, float margin, int size,
+                             std::initializer_list<std::string_view> keywords) {
+    std::optional<Rect> part;
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        const bool reads = std::ranges::any_of(renderer->SharedMaterials(), [&](const Shared<Material>& material) {
+            return material && std::ranges::any_of(keywords, [&](std::string_view keyword) {
+                       return material->IsKeywordEnabled(keyword);
+                   });
+        });
+        if (!reads) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        Vector2 low = Vector2::One() * std::numeric_limits<float>::max(), high = -low;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{corner & 1 ? bounds.Max().x : bounds.Min().x,
+                                corner & 2 ? bounds.Max().y : bounds.Min().y,
+                                corner & 4 ? bounds.Max().z : bounds.Min().z};
+            const Vector4 clip = toMap * Vector4{point.x, point.y, point.z, 1};
+            const Vector2 uv = Vector2::Max(
+                Vector2::Zero(), Vector2::Min(Vector2::One(), Vector2{clip.x, clip.y} / 2 + Vector2::One() / 2));
+            const Vector2 texel = (Vector2::One() * margin + uv * (1 - 2 * margin)) * static_cast<float>(size);
+            low = Vector2::Min(low, texel);
+            high = Vector2::Max(high, texel);
+        }
+        const Vector2 around = Vector2::One() * (kTexelsAroundReads + 1);
+        const auto floor = [](Vector2 v) { return Vector2{std::floor(v.x), std::floor(v.y)}; };
+        const Rect read = Rect::MinMax(floor(low - Vector2::One() / 2) - around,
+                                       floor(high - Vector2::One() / 2) + Vector2::One() + around);
+        part = part ? Rect::MinMax(Vector2::Min(part->Min(), read.Min()), Vector2::Max(part->Max(), read.Max())) : read;
+    }
+    return part;
 }
 
 }  // namespace
@@ -113,19 +155,23 @@ void ShadowOcclusion::DrawOcclusionMaps() {
     // Without its caster the map keeps its clear colour, and nothing is tinted.
     if (!shadowOcclusionCaster) return;
     const auto draw = [&](const Ref<Camera>& camera, int matrixId, const Shared<RenderTexture>& map,
-                          const Shared<RenderTexture>& blurred, int pass) {
+                          const Shared<RenderTexture>& blurred, int pass,
+                          std::initializer_list<std::string_view> readers) {
         if (!camera) return;
         camera->targetTexture = map;
         globals->SetMatrix(matrixId, camera->ProjectionMatrix() * camera->ViewMatrix());
         camera->RenderWithShader(shadowOcclusionCaster, "RenderType");
-        if (shadowOcclusionBlurMtrl) {
-            Graphics::Blit(map, blurred, shadowOcclusionBlurMtrl, pass);
-        } else {
-            Graphics::Blit(map, blurred);
-        }
+        if (!shadowOcclusionBlurMtrl) return Graphics::Blit(map, blurred);
+        // Only the units' materials read the blurred maps, and only where they stand; a map that none of them reads
+        // keeps what it held.
+        const std::optional<Rect> part =
+            PartRead(camera->ProjectionMatrix() * camera->ViewMatrix(), shadowRTMargin, blurred->Width(), readers);
+        if (part) Graphics::BlitPart(map, blurred, shadowOcclusionBlurMtrl, pass, *part);
     };
-    draw(shadowCamera, shadowVPPropId, shadowRT, shadowBlurRT, 0);
-    draw(outlineShadowCamera, shaowOutlineVPPropId, shadowOutlineRT, shadowOutlineBlurRT, 1);
+    // The close map is the followed player's alone; every unit reads the outline map.
+    draw(shadowCamera, shadowVPPropId, shadowRT, shadowBlurRT, 0, {KEYWORD_CLEARLY});
+    draw(outlineShadowCamera, shaowOutlineVPPropId, shadowOutlineRT, shadowOutlineBlurRT, 1,
+         {KEYWORD_CLEARLY, KEYWORD_BLURRY});
 }
 
 void ShadowOcclusion::SetSelfShadowKeyword(bool on) {

@@ -61,6 +61,14 @@ void Graphics::Blit(Shared<Texture> source, Shared<RenderTexture> destination, S
     painter::Blit(source.Get(), *destination, painter::WholeOf(*destination), material.Get(), pass);
 }
 
+void Graphics::BlitPart(Shared<Texture> source, Shared<RenderTexture> destination, Shared<Material> material, int pass,
+                        const Rect& part) {
+    if (!destination) destination = painter::ScreenTarget();
+    const Rect whole = painter::WholeOf(*destination);
+    const Vector2 low = Vector2::Max(part.Min(), whole.Min()), high = Vector2::Min(part.Max(), whole.Max());
+    painter::Blit(source.Get(), *destination, whole, material.Get(), pass, Rect::MinMax(low, Vector2::Max(low, high)));
+}
+
 void Graphics::Clear(Shared<RenderTexture> target, Color color) {
     if (!target) target = painter::ScreenTarget();
     painter::Begin(*target, painter::WholeOf(*target), {});

@@ -45,6 +45,10 @@ public:
     // A negative `pass` means each in turn.
     static void Blit(Shared<Texture> source, Shared<RenderTexture> destination, Shared<Material> material = nullptr,
                      int pass = -1);
+    // The same, drawing only the pixels of `destination` within `part` (in its pixels), each as the whole blit leaves
+    // it; the others keep what they held.
+    NO_SCRIPT static void BlitPart(Shared<Texture> source, Shared<RenderTexture> destination, Shared<Material> material,
+                                   int pass, const Rect& part);
     static void Clear(Shared<RenderTexture> target, Color color);
 
     // Swaps the front and back of every triangle, for drawing a mirrored view.

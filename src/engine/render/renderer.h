@@ -44,6 +44,8 @@ public:
     // Whether a camera drew it in this frame or the last.
     PROPERTY bool IsVisible() const;
     PROPERTY Bounds WorldBounds() { return ComputeBounds().value_or(Bounds{}); }
+    // The renderers that are enabled now, in no particular order.
+    NO_SCRIPT static const List<Renderer*>& AllEnabled();
 
     // Among transparent things, and among opaque ones, a higher order draws later whatever its queue.
     SAVED int sortingOrder = 0;
@@ -78,7 +80,6 @@ private:
     // Good until the next call.
     virtual Geometry BuildGeometry(const Viewpoint& viewpoint) = 0;
 
-    static const List<Renderer*>& AllEnabled();
     void MakeOwn(Shared<Material>& material);
 
     List<Shared<Material>> mMaterials;

@@ -681,5 +681,53 @@ TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
     EXPECT_THAT(At({3, -0.5f, 0}), IsColor(kBackground));
 }
 
+// A blit of a part of its destination draws those pixels as the whole blit draws them, to the bit, and leaves the
+// others as they were; a part that reaches past the destination is cut to it.
+TEST_F(Drawing, APartOfABlitIsDrawnAsTheWholeBlitDrawsItAndTheRestKeepsWhatItHeld) {
+    const auto blitting = [](std::string_view name, std::string_view paint) {
+        return MakeShared<Material>(Shader::Parse(
+            "#pragma shader " + std::string(name) +
+                "\n#pragma property _MainTex texture\n#pragma pass\n#pragma ztest Always\n#pragma zwrite Off\n"
+                "VARYING vec2 vUv;\n#ifdef VERTEX\nvoid main() { vUv = aUv; gl_Position = "
+                "ClipPosition(WorldPosition()); }\n"
+                "#else\nuniform sampler2D _MainTex;\nvoid main() { oColor = " +
+                std::string(paint) + "; }\n#endif\n",
+            "shaders/blitting.glsl"));
+    };
+    const auto source = MakeShared<RenderTexture>(64, 64, 0);
+    Graphics::Blit(Texture::White(), source, blitting("Gradient", "vec4(vUv, fract(vUv.x * 7.0 + vUv.y * 3.0), 1.0)"));
+    // Filtered reads off the pixel's own place, as a blur takes them.
+    const Shared<Material> blur = blitting(
+        "Offset",
+        "texture(_MainTex, vUv + vec2(0.013, -0.021)) * 0.5 + texture(_MainTex, vUv - vec2(0.007, 0.011)) * 0.5");
+    const auto whole = MakeShared<RenderTexture>(64, 64, 0), parts = MakeShared<RenderTexture>(64, 64, 0);
+    Graphics::Blit(source, whole, blur);
+    Graphics::Clear(parts, Color::Red());
+    const Rect inside{10, 20, 17, 9}, pastTheEdge{50, -5, 30, 12};
+    Graphics::BlitPart(source, parts, blur, -1, inside);
+    Graphics::BlitPart(source, parts, blur, -1, pastTheEdge);
+
+    const Shared<Texture> expected = whole->ReadBack(), seen = parts->ReadBack();
+    int drawn = 0, kept = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto within = [&](const Rect& part) {
+                return x >= part.x && x < part.XMax() && y >= part.y && y < part.YMax();
+            };
+            const size_t at = (static_cast<size_t>(y) * 64 + x) * 4;
+            const ByteView pixel = seen->Pixels().subspan(at, 4);
+            if (within(inside) || within(pastTheEdge)) {
+                ++drawn;
+                ASSERT_TRUE(std::ranges::equal(pixel, expected->Pixels().subspan(at, 4))) << x << ", " << y;
+            } else {
+                ++kept;
+                ASSERT_THAT(seen->GetPixel(x, y), IsColor(Color::Red())) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(drawn, 17 * 9 + 14 * 7);
+    EXPECT_EQ(kept, 64 * 64 - drawn);
+}
+
 }  // namespace
 }  // namespace kage

@@ -201,8 +201,9 @@ void Draw(const BatchGroup& group) {
     }
 }
 
-void Blit(Texture* source, RenderTexture& target, const Rect& viewport, const Material* material, int pass) {
-    Begin(target, viewport, PlainView({}, Matrix4x4::Scale({2, 2, 1}), viewport));
+void Blit(Texture* source, RenderTexture& target, const Rect& viewport, const Material* material, int pass,
+          std::optional<Rect> box) {
+    Begin(target, viewport, PlainView({}, Matrix4x4::Scale({2, 2, 1}), viewport), box);
     Draw({
         .mesh = Mesh::Quad().Get(),
         .material = material ? material : BuiltIn(gPainter.copyMaterial, BuiltInShader::Copy),

@@ -26,9 +26,9 @@ void SettleFor(const RenderTexture& target);
 void Settle();
 void Draw(const DrawCall& call);
 void Draw(const BatchGroup& group);
-// Stretches `source` over a part of `target`.
+// Stretches `source` over a part of `target`; with a box, draws only the pixels within it.
 void Blit(Texture* source, RenderTexture& target, const Rect& viewport, const Material* material = nullptr,
-          int pass = -1);
+          int pass = -1, std::optional<Rect> box = std::nullopt);
 
 RenderStatistics& Statistics();
 
