@@ -659,18 +659,21 @@ Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
 CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) const {
     if (!mTurnedByHand) return {0, 0};
     static const int kBesideLayers = Layers::Mask({"Default", "Build"});
-    const Quaternion rotation = Risen(0);
-    const Vector3 right = rotation * Vector3::Right();
+    const Vector3 right = Risen(0) * Vector3::Right();
     const Vector3 across = Vector3{right.x, 0, right.z}.Normalized();
     const Camera& lens = *mCurrentCamera;
-    // How far off him the lens stands behind the point `by` metres beside him; 0 where that point stands in or past a
-    // wall, or his plate, his feet or his shoulders would stand outside the picture.
-    const auto probe = [&](float by) {
+    float pitch = mCameraQuaternion.EulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    const float most = std::max(kRiseSteepest - pitch, 0.0f);
+    // How far off him the lens stands behind the point `by` metres beside him, risen by `rise`; 0 where that point
+    // stands in or past a wall, or his plate, his feet or his shoulders would stand outside the picture.
+    const auto probe = [&](float by, float rise) {
         const Vector3 beside = target + across * by;
         RayHit hit;
         const Vector3 reach = beside + across * (by > 0 ? kWallMargin : -kWallMargin);
         if (Physics::Linecast(target, reach, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
             return 0.0f;
+        const Quaternion rotation = Risen(rise);
         const Vector3 at = ProbeLine(beside, RisenReach(beside, Place(beside, rotation, tempScale)), rotation).final;
         // Nor where a wall's corner stands between the lens and him.
         if (Physics::Linecast(target, at, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
@@ -678,32 +681,41 @@ CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) const {
         const Vector3 looked = mRole->LookAtPoint->Position();
         for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position(),
                                     looked + across * kBodyHalfWidth, looked - across * kBodyHalfWidth}) {
-            if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect())) return 0.0f;
+            if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect(), kShownWithin)) return 0.0f;
         }
         return Vector3::Distance(target, at);
     };
     const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
+    // Level first, then risen a step at a time: where the wall behind it leaves the lens nearer than his height fills
+    // the picture, level it cut off his plate, as on the elder's row a little north of where it stood clear. From
+    // higher, looking down on him, his whole body shows as near.
     // The move that still stands clear is kept, so that it stays where it is as he stands.
     if (mShoulderGoal != 0) {
-        const float off = probe(mShoulderGoal);
-        if (off >= wanted - kPullTolerance) return {mShoulderGoal, off};
-    }
-    float best = 0, bestOff = 0;
-    const float first = mShoulderGoal < 0 ? -1.0f : 1.0f;
-    for (float by = kShoulderStep; by <= kShoulderWidest + kPullTolerance; by += kShoulderStep) {
-        for (const float side : {first, -first}) {
-            const float off = probe(side * by);
-            if (off <= bestOff + kPullTolerance) continue;
-            best = side * by;
-            bestOff = off;
-            if (off >= wanted - kPullTolerance) return {best, bestOff};
+        for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
+            const float off = probe(mShoulderGoal, rise);
+            if (off >= wanted - kPullTolerance) return {mShoulderGoal, off, rise};
+            if (rise >= most) break;
         }
     }
-    return {best, bestOff};
+    SwingSought best{0, 0};
+    const float first = mShoulderGoal < 0 ? -1.0f : 1.0f;
+    for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
+        for (float by = kShoulderStep; by <= kShoulderWidest + kPullTolerance; by += kShoulderStep) {
+            for (const float side : {first, -first}) {
+                const float off = probe(side * by, rise);
+                if (off <= best.off + kPullTolerance) continue;
+                best = {side * by, off, rise};
+                if (off >= wanted - kPullTolerance) return best;
+            }
+        }
+        if (rise >= most) break;
+    }
+    return best;
 }
 
-void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final, float goal) {
-    mShoulderGoal = goal;
+void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final, SwingSought sought) {
+    mShoulderGoal = sought.swing;
+    mRisePitch = sought.swing != 0 ? sought.rise : 0;
     mShoulder = Math::SmoothDamp(mShoulder, mShoulderGoal, mShoulderSpeed, kSwingEaseSeconds, Time::Delta());
     if (std::abs(mShoulder - mShoulderGoal) < kShoulderArrived) {
         mShoulder = mShoulderGoal;
@@ -718,7 +730,7 @@ void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final,
         mShoulderSpeed = 0;
     }
     const Vector3 beside = ShoulderPoint(target);
-    const Quaternion rotation = Risen(0);
+    const Quaternion rotation = Risen(mRisePitch);
     ideal = Place(beside, rotation, tempScale);
     final = ProbeLine(beside, Shouldered() ? RisenReach(beside, ideal) : ideal, rotation).final;
 }
@@ -727,13 +739,12 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     // Over his shoulder, it stays there while the place behind him stands too near him, seeking the least move again
     // each frame, and comes back behind him once that place stands far enough off him, or the turn is no longer his.
     if (Shouldered()) {
-        mRisePitch = 0;
         const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
         const Vector3 behind = Place(target, Risen(0), tempScale);
         const float unshifted =
             Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
         const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
-        OverShoulder(target, ideal, final, clear ? 0 : SeekShoulder(target).swing);
+        OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
         if (Shouldered()) return;
     }
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
@@ -788,8 +799,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
                 const SwingSought beside = SeekShoulder(target);
                 if (beside.swing != 0 && (beside.off >= std::min(kSwingFarEnough, wanted) - kPullTolerance ||
                                           beside.off > risen + kShoulderGain)) {
-                    mRisePitch = 0;
-                    OverShoulder(target, ideal, final, beside.swing);
+                    OverShoulder(target, ideal, final, beside);
                     return;
                 }
             }

@@ -587,14 +587,17 @@ TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeT
     // stood against the wall: it ended 45 degrees over him at a metre and a half, then level at 1.25 m, his faded body
     // filling the picture and nothing of the way it looked. Beside the store's south-east corner, the same. The lens
     // stands beside him along the wall, over his shoulder, looking the way he turned it, 2 m off him or more, with
-    // his head, his plate and his feet to one side of the picture and its middle clear of him.
+    // his head, his plate and his feet to one side of the picture and its middle clear of him. A few centimetres
+    // north on the row, where the players stood, the wall behind the lens leaves it too near for his height to show
+    // level, and it stood 45 degrees over him again: there it also looks down on him.
     ASSERT_TRUE(mColliders);
     struct Drag {
         Vector2 at;
         float facing;
         std::vector<float> headings;
     };
-    for (const Drag& d : {Drag{{4.22f, 9.57f}, 25, {200, 205, 209, 215}}, Drag{{10.9f, -3}, 90, {120, 130}}}) {
+    for (const Drag& d : {Drag{{4.20f, 9.62f}, 25, {201, 206, 211, 216}},
+                          Drag{{4.22f, 9.57f}, 25, {200, 205, 209, 215}}, Drag{{10.9f, -3}, 90, {120, 130}}}) {
         Pose({d.at.x, 0, d.at.y}, d.facing, d.facing + 20);
         Settle();
         for (const float heading : d.headings) {
@@ -606,7 +609,9 @@ TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeT
                                             << Distance() << " m off, pitched " << Pitch();
             };
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-            EXPECT_LT(Vector3::Angle(mCamera->Transform()->Forward(), turned * Vector3::Forward()), 1)
+            // The way he turned it, though it may look down on him more steeply from beside him.
+            const Vector3 looks = mCamera->Transform()->Forward(), wants = turned * Vector3::Forward();
+            EXPECT_LT(Vector3::Angle({looks.x, 0, looks.z}, {wants.x, 0, wants.z}), 1)
                 << where() << ": the way it looks";
             EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
