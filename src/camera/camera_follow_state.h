@@ -49,6 +49,12 @@ struct NO_SCRIPT CameraFollowState {
     // The swing that the wall asks for, toward which mSwingYaw eases, and how fast it turns now, in degrees a second.
     float mSwingGoal = 0;
     float mSwingSpeed = 0;
+    // Metres across the view, to the right, by which a camera turned by hand stands beside him along a wall that
+    // would bring it so near him that his body filled the picture: it looks over his shoulder, the way it was turned,
+    // from there (mShoulderGoal, toward which mShoulder eases, and how fast it moves, in metres a second).
+    float mShoulder = 0;
+    float mShoulderGoal = 0;
+    float mShoulderSpeed = 0;
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;

@@ -78,6 +78,17 @@ constexpr float kSwingEdgeReach = 1;
 // The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
 // turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
 constexpr float kSwingEaseSeconds = 0.2f;
+// A turn given by hand is never swung: where the wall would bring the lens so near him that his body filled the
+// picture, it stands beside him instead, across the view, by steps of the first in metres to either side up to the
+// second, over his shoulder, still looking the way he turned it, at the least move that stands it as far off him as a
+// swing would, with his head, his plate and his feet in the picture. Short of that, only where it stands the third
+// farther off him than the rise. Dragged toward the smithy's wall a metre beside him, the lens stood 45 degrees over
+// him a metre and a half off, then level at 1.25 m, his faded body filling the picture. It eases there as it swings;
+// within the fourth, in metres, it stands there.
+constexpr float kShoulderStep = 0.25f;
+constexpr float kShoulderWidest = 1.25f;
+constexpr float kShoulderGain = 0.5f;
+constexpr float kShoulderArrived = 0.02f;
 constexpr float kSwingArrivedDegrees = 0.5f;
 // A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
 constexpr float kAcrossHimDegrees = 90;
@@ -289,7 +300,7 @@ bool CameraManager::NeedResetCamera() {
     return Quaternion::Angle(GetDestRotation(), mCameraQuaternion) >= kRotationArrivedDegrees;
 }
 
-bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung(); }
+bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung() || Shouldered(); }
 
 Quaternion CameraManager::ResetRotation(float turn) {
     const Ref<RoleObject> role = FindRole();
@@ -340,6 +351,8 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
 
     Vector3 final = FollowProbe(targetPos, mRisePitch > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
+    // Over his shoulder, the lens stands behind a point beside him, and looks past him as far to the side.
+    const Vector3 pivot = ShoulderPoint(targetPos);
     // The lens climbs to the rise and comes down from it over a fifth of a second, as it swings: at once, it leapt
     // from behind his back to over his head in one frame as he backed into a wall.
     Quaternion shown = Risen(mRisePitch);
@@ -350,17 +363,18 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
             mRiseSpeed = 0;
         }
         shown = Risen(mRiseShown);
-        ideal = Place(targetPos, shown, tempScale);
-        final = ProbeLine(targetPos, mRiseShown > 0 || Swung() ? RisenReach(targetPos, ideal) : ideal, shown).final;
+        ideal = Place(pivot, shown, tempScale);
+        final =
+            ProbeLine(pivot, mRiseShown > 0 || Swung() || Shouldered() ? RisenReach(pivot, ideal) : ideal, shown).final;
     }
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
     // into the lens and stood with it in his head.
-    const float idealFrom = Vector3::Distance(targetPos, ideal);
-    if (const float nearest = std::min(kFollowedNearest, idealFrom); Vector3::Distance(targetPos, final) < nearest) {
-        const Vector3 away = (ideal - targetPos) / idealFrom;
-        const float room = RoomBehindLens(targetPos, away, nearest);
-        if (room > Vector3::Distance(targetPos, final)) final = targetPos + away * room;
+    const float idealFrom = Vector3::Distance(pivot, ideal);
+    if (const float nearest = std::min(kFollowedNearest, idealFrom); Vector3::Distance(pivot, final) < nearest) {
+        const Vector3 away = (ideal - pivot) / idealFrom;
+        const float room = RoomBehindLens(pivot, away, nearest);
+        if (room > Vector3::Distance(pivot, final)) final = pivot + away * room;
     }
     const Vector3 rolePosition = mRole->Transform()->Position();
     const bool jumped =
@@ -368,10 +382,10 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     mLastPosition = rolePosition;
 
     const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
-    if (!FollowZoom(targetPos, final, pulled, jumped)) return;
+    if (!FollowZoom(pivot, final, pulled, jumped)) return;
     // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
-    const Vector3 beside = StandOffSides(targetPos, final, shown);
-    mLensShift = beside - final;
+    const Vector3 beside = StandOffSides(pivot, final, shown);
+    mLensShift = pivot - targetPos + beside - final;
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
     TurnToHisFacing(pulled || PulledOverOrAside());
@@ -636,7 +650,103 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, f
     final = ProbeLine(target, mSwingYaw != 0 ? RisenReach(target, ideal) : ideal, rotation).final;
 }
 
+Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
+    if (mShoulder == 0) return target;
+    const Vector3 right = mCameraQuaternion * Vector3::Right();
+    return target + Vector3{right.x, 0, right.z}.Normalized() * mShoulder;
+}
+
+CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) const {
+    if (!mTurnedByHand) return {0, 0};
+    static const int kBesideLayers = Layers::Mask({"Default", "Build"});
+    const Vector3 right = Risen(0) * Vector3::Right();
+    const Vector3 across = Vector3{right.x, 0, right.z}.Normalized();
+    const Camera& lens = *mCurrentCamera;
+    float pitch = mCameraQuaternion.EulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    const float most = std::max(kRiseSteepest - pitch, 0.0f);
+    // How far off him the lens stands behind the point `by` metres beside him, risen by `rise`; 0 where that point
+    // stands in or past a wall, or his plate, his feet or his shoulders would stand outside the picture.
+    const auto probe = [&](float by, float rise) {
+        const Vector3 beside = target + across * by;
+        RayHit hit;
+        const Vector3 reach = beside + across * (by > 0 ? kWallMargin : -kWallMargin);
+        if (Physics::Linecast(target, reach, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
+            return 0.0f;
+        const Quaternion rotation = Risen(rise);
+        const Vector3 at = ProbeLine(beside, RisenReach(beside, Place(beside, rotation, tempScale)), rotation).final;
+        // Nor where a wall's corner stands between the lens and him.
+        if (Physics::Linecast(target, at, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
+            return 0.0f;
+        const Vector3 looked = mRole->LookAtPoint->Position();
+        for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position(),
+                                    looked + across * kBodyHalfWidth, looked - across * kBodyHalfWidth}) {
+            if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect(), kShownWithin)) return 0.0f;
+        }
+        return Vector3::Distance(target, at);
+    };
+    const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
+    // Level first, then risen a step at a time: where the wall behind it leaves the lens nearer than his height fills
+    // the picture, level it cut off his plate, as on the elder's row a little north of where it stood clear. From
+    // higher, looking down on him, his whole body shows as near.
+    // The move that still stands clear is kept, so that it stays where it is as he stands.
+    if (mShoulderGoal != 0) {
+        for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
+            const float off = probe(mShoulderGoal, rise);
+            if (off >= wanted - kPullTolerance) return {mShoulderGoal, off, rise};
+            if (rise >= most) break;
+        }
+    }
+    SwingSought best{0, 0};
+    const float first = mShoulderGoal < 0 ? -1.0f : 1.0f;
+    for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
+        for (float by = kShoulderStep; by <= kShoulderWidest + kPullTolerance; by += kShoulderStep) {
+            for (const float side : {first, -first}) {
+                const float off = probe(side * by, rise);
+                if (off <= best.off + kPullTolerance) continue;
+                best = {side * by, off, rise};
+                if (off >= wanted - kPullTolerance) return best;
+            }
+        }
+        if (rise >= most) break;
+    }
+    return best;
+}
+
+void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final, SwingSought sought) {
+    mShoulderGoal = sought.swing;
+    mRisePitch = sought.swing != 0 ? sought.rise : 0;
+    mShoulder = Math::SmoothDamp(mShoulder, mShoulderGoal, mShoulderSpeed, kSwingEaseSeconds, Time::Delta());
+    if (std::abs(mShoulder - mShoulderGoal) < kShoulderArrived) {
+        mShoulder = mShoulderGoal;
+        mShoulderSpeed = 0;
+    }
+    // Eased past a wall's corner, or the wall moved as he was carried elsewhere: it stands at its goal at once.
+    static const int kBesideLayers = Layers::Mask({"Default", "Build"});
+    RayHit hit;
+    if (Physics::Linecast(target, ShoulderPoint(target), hit, kBesideLayers) &&
+        hit.collider->Transform() != mRole->LookAtPoint) {
+        mShoulder = mShoulderGoal;
+        mShoulderSpeed = 0;
+    }
+    const Vector3 beside = ShoulderPoint(target);
+    const Quaternion rotation = Risen(mRisePitch);
+    ideal = Place(beside, rotation, tempScale);
+    final = ProbeLine(beside, Shouldered() ? RisenReach(beside, ideal) : ideal, rotation).final;
+}
+
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
+    // Over his shoulder, it stays there while the place behind him stands too near him, seeking the least move again
+    // each frame, and comes back behind him once that place stands far enough off him, or the turn is no longer his.
+    if (Shouldered()) {
+        const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
+        const Vector3 behind = Place(target, Risen(0), tempScale);
+        const float unshifted =
+            Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
+        const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
+        OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
+        if (Shouldered()) return;
+    }
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
     if (Swung()) {
         mRisePitch = 0;
@@ -685,6 +795,14 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         // wall, the rise stood a metre and a half over his back and his faded body filled the picture.
         const float risen = Vector3::Distance(target, final);
         if (risen < std::min(kSwingFarEnough, wanted) - kPullTolerance) {
+            if (mTurnedByHand) {
+                const SwingSought beside = SeekShoulder(target);
+                if (beside.swing != 0 && (beside.off >= std::min(kSwingFarEnough, wanted) - kPullTolerance ||
+                                          beside.off > risen + kShoulderGain)) {
+                    OverShoulder(target, ideal, final, beside);
+                    return;
+                }
+            }
             const SwingSought sought = SeekSwing(target);
             if (risen < std::min(kRiseFarEnough, wanted) - kPullTolerance ||
                 (sought.swing != 0 && sought.off > risen + kPullTolerance)) {
@@ -848,7 +966,7 @@ float CameraManager::GetCurrentScale(Vector3 newPos) const {
     // A row without a camera distance would put every scale at infinity.
     const float unit = std::abs(mCameraOffset.z);
     if (unit == 0 || !mRole || !mRole->LookAtPoint) return 0;
-    return Vector3::Distance(newPos, mRole->LookAtPoint->Position()) / unit;
+    return Vector3::Distance(newPos, ShoulderPoint(mRole->LookAtPoint->Position())) / unit;
 }
 
 void CameraManager::FormCameraToFollowAction(Vector3 newVec) {

@@ -779,7 +779,8 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
             ASSERT_GE(Distance(), 1 - 1e-3f) << c.what << ", frame " << frame;
         }
         if (c.rises) {
-            EXPECT_TRUE(mManager->mRisePitch > 0 || mManager->mSwingYaw != 0) << c.what << ": over him or round him";
+            EXPECT_TRUE(mManager->mRisePitch > 0 || mManager->mSwingYaw != 0 || mManager->mShoulder != 0)
+                << c.what << ": over him, round him or beside him";
         } else {
             EXPECT_EQ(steepest, 0) << c.what;
         }

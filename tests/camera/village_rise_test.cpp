@@ -582,5 +582,50 @@ TEST_F(VillageCamera, AResetThatAnswersThatTheCameraLooksTheWayHeFacesLeavesItLo
     EXPECT_GT(asked, 0);
 }
 
+TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeTurnedIt) {
+    // On the elder's row with the smithy's west wall a metre east of him, dragged a step at a time until the lens
+    // stood against the wall: it ended 45 degrees over him at a metre and a half, then level at 1.25 m, his faded body
+    // filling the picture and nothing of the way it looked. Beside the store's south-east corner, the same. The lens
+    // stands beside him along the wall, over his shoulder, looking the way he turned it, 2 m off him or more, with
+    // his head, his plate and his feet to one side of the picture and its middle clear of him. A few centimetres
+    // north on the row, where the players stood, the wall behind the lens leaves it too near for his height to show
+    // level, and it stood 45 degrees over him again: there it also looks down on him.
+    ASSERT_TRUE(mColliders);
+    struct Drag {
+        Vector2 at;
+        float facing;
+        std::vector<float> headings;
+    };
+    for (const Drag& d : {Drag{{4.20f, 9.62f}, 25, {201, 206, 211, 216}},
+                          Drag{{4.22f, 9.57f}, 25, {200, 205, 209, 215}}, Drag{{10.9f, -3}, 90, {120, 130}}}) {
+        Pose({d.at.x, 0, d.at.y}, d.facing, d.facing + 20);
+        Settle();
+        for (const float heading : d.headings) {
+            const Quaternion turned = Quaternion::Euler(12, heading, 0.001f);
+            TurnByHand(turned);
+            const float steepest = Settle();
+            const auto where = [&] {
+                return ::testing::Message() << "at " << d.at.x << ", " << d.at.y << ", turned to " << heading << ": "
+                                            << Distance() << " m off, pitched " << Pitch();
+            };
+            EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+            // The way he turned it, though it may look down on him more steeply from beside him.
+            const Vector3 looks = mCamera->Transform()->Forward(), wants = turned * Vector3::Forward();
+            EXPECT_LT(Vector3::Angle({looks.x, 0, looks.z}, {wants.x, 0, wants.z}), 1)
+                << where() << ": the way it looks";
+            EXPECT_LE(steepest, 45 + 0.5f) << where();
+            EXPECT_FALSE(LensInAWall()) << where();
+            EXPECT_GE(Distance(), 2 - 0.1f) << where();
+            EXPECT_TRUE(FadedForItsDistance()) << where();
+            for (const Vector3 point :
+                 {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+                const Vector3 seen = mCamera->WorldToViewportPoint(point);
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
+                    << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
