@@ -21,10 +21,13 @@ local FADED_MOST_WITHIN, FADED, FADED_WITHIN = 1.5, 0.3, 3
 local FADE_SLACK = 0.1
 
 local places = {
-    -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there.
+    -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there. A
+    -- walk stops up to 0.3 m short of its end: beside the tea house, where the camera risen 45 degrees stands 2 to
+    -- 2.5 m off him by where it stopped, the end lies far enough from the wall to leave it farther from him than the
+    -- picture is tall (nearerBesideHim).
     { "store-corner", 5.9, -3.6, 270, { 4, -3.6 } },
     { "tea-house-front", -8, -1.5, 0, { -8, 1 } },
-    { "tea-house-open", -8, 0, 0, { -8, 2 } },
+    { "tea-house-open", -8, 0.1, 0, { -8, 2 } },
 }
 
 steps.IntoTheVillage()
@@ -113,10 +116,13 @@ local function besideHer()
 end
 
 -- A body beside him, off the line of sight and a little nearer the lens than he stands, with the camera brought in to
--- 2.5 m off him and over him: his team mate, who walked up beside him, would stand three quarters of the picture tall,
--- farther from the lens than the picture is tall and nearer him than a passer-by before him. It is not drawn while it
--- stands there.
-local NEARER, ACROSS_AT, PICTURE_TALL = 0.85, 0.72, 1.93
+-- 2 to 2.5 m off him and over him: his team mate, who walked up beside him, would stand three quarters of the picture
+-- tall, farther from the lens than the picture is tall and nearer him than a passer-by before him. It is not drawn
+-- while it stands there. It is put midway between where a body stands as tall as the picture, which hides it on that
+-- ground alone, and the nearer of him and where it stands two thirds of the picture tall, wherever the walk stopped:
+-- 0.85 of the camera's distance, with the camera 2.13 m off him, falls short of the first. A camera nearer him than
+-- twice ROOM past the first leaves no such place.
+local ACROSS_AT, PICTURE_TALL, TWO_THIRDS_TALL, ROOM = 0.72, 1.93, 2.9, 0.03
 local function nearerBesideHim(what)
     local elder = steps.ShownUnit(ELDER, "the elder")
     local model = elder.ModelObject.Transform
@@ -131,6 +137,7 @@ local function nearerBesideHim(what)
         local to = p + Vector3(0, 0.9, 0) - eye
         return to.x * sight.x + to.y * sight.y + to.z * sight.z
     end
+    local meant = (PICTURE_TALL + math.min(length, TWO_THIRDS_TALL)) / 2
     local along, aside = length, 0
     local function spot() return Vector3(eye.x, home.y, eye.z) + ahead * along + right * aside end
     for _ = 1, 6 do
@@ -140,18 +147,23 @@ local function nearerBesideHim(what)
             if camera:WorldToViewportPoint(spot() + Vector3(0, 0.9, 0)).x < ACROSS_AT then low = aside
             else high = aside end
         end
-        along = along + (length * NEARER - depthOf(spot()))
+        along = along + (meant - depthOf(spot()))
     end
     local depth = depthOf(spot())
     model.Position = spot()
     local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
-    print(("back to a wall, %s: a body %.2f m before the lens, %.2f m off the camera as he stands, beside him, is %s")
-        :format(what, depth, length, ok and "hidden" or "drawn"))
+    print(("back to a wall, %s: a body %.2f m before the lens, %.2f m off the camera as he stands, beside him, at %.2f"
+        .. " across the picture, is %s"):format(what, depth, length,
+        camera:WorldToViewportPoint(model.Position + Vector3(0, 0.9, 0)).x, ok and "hidden" or "drawn"))
     Run.Shot(what .. "-nearer-beside")
     model.Position = home
     Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
-    if depth < PICTURE_TALL or depth > length then
-        faults[#faults + 1] = ("%s: the body stood %.2f m before the lens, not where it was meant to"):format(what, depth)
+    if length < PICTURE_TALL + 2 * ROOM then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him, leaving no room for a body farther from the lens"
+            .. " than the picture is tall and nearer than him"):format(what, length)
+    elseif math.abs(depth - meant) > ROOM / 2 then
+        faults[#faults + 1] = ("%s: the body stood %.2f m before the lens, not %.2f m where it was meant to"):format(what,
+            depth, meant)
     elseif not ok then
         faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was drawn"):format(what, depth)
     end

@@ -102,13 +102,32 @@ return function(shot, AWHILE, frame)
             end
         end
     end
-    local walking = goro.agent.HasPath
-    local came = pcall(Run.WaitUntil, function()
+    -- Only the end of the wait is his failure to come to such a point: an error in the watch, as when the watchman
+    -- watched is gone, is raised as itself.
+    local walking, arrivals, since = goro.agent.HasPath, 0, Time.RealNow
+    local TIMED_OUT = "a point where a tap picks him"
+    local came, failure = pcall(Run.WaitUntil, function()
         local was = walking
         walking = goro.agent.HasPath
+        if was and not walking then arrivals = arrivals + 1 end
         return was and not walking and tapPoint()
-    end, AWHILE, "")
-    if not came then error("waited in vain for the watchman to come to a point where a tap picks him: " .. why) end
+    end, AWHILE, TIMED_OUT)
+    if not came and not tostring(failure):find("waited in vain for " .. TIMED_OUT, 1, true) then
+        local gone = isnull(goro)
+        local another = gone and units:FindUnitObjectByConfigId(GORO)
+        error(("the watch for a point where a tap picks the watchman failed after %d arrivals%s: %s"):format(arrivals,
+            gone and (another and ", with the watchman watched gone and another in his place" or
+                ", with the watchman gone") or "", tostring(failure)), 0)
+    end
+    if not came then
+        local at = goro.Position
+        local point, off = nearestPoint(at)
+        error(("waited in vain for the watchman to come to a point where a tap picks him: %s (%d arrivals; he stands"
+            .. " %.2f m off point %d, %s)"):format(why, arrivals, off, point,
+            goro.agent.HasPath and "walking" or "resting"))
+    end
+    print(("the watchman came to a point where a tap picks him in %.1f s, at his arrival %d"):format(
+        Time.RealNow - since, arrivals))
     -- His rest is counted on the real clock, which the frames of a tap may outlast on a loaded machine, and his walk
     -- on the game's: the game's clock stands still from the frame after he is seen at the point until the tap has
     -- picked him, so that he is where the tap lands.

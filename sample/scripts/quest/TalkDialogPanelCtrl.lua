@@ -64,7 +64,8 @@ function ondestroy()
     TimerManager.Instance():RemoveTimer(REFRAME, true)
     -- No unit has the id 0: this gives the camera back to its follow.
     CameraManager.Instance():FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)
-    if speakerLayer and speaker.ModelObject then
+    -- The speaker may be gone, as the units are all made anew once the connection comes back.
+    if speakerLayer and not isnull(speaker) and speaker.ModelObject then
         GameTools.SetLayer(speaker.ModelObject.Transform, speakerLayer)
     end
     speaker, speakerLayer = nil, nil
