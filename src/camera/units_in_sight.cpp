@@ -66,10 +66,12 @@ void UnitsInSight::Update(const Vector3* eye, std::span<const Vector3> sights, c
         }
     }
     for (const Ref<IUnitObject>& unit : inTheWay)
-        if (mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; }) < 0) mFaded.Add({unit, 1});
+        if (mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; }) < 0)
+            mFaded.Add({unit, unit->ModelObject, 1});
     for (int index = mFaded.Count() - 1; index >= 0; --index) {
         Faded& each = mFaded[index];
-        if (!each.unit || !each.unit->ModelObject) {
+        if (!each.unit || each.unit->ModelObject != each.model) {
+            if (each.model) ApplyBodyFade(*each.model, 1);
             mFaded.RemoveAt(index);
             continue;
         }

@@ -14,6 +14,7 @@
 namespace kage {
 
 class IUnitObject;
+class SceneObject;
 
 // Metres that a line of sight may pass beside a body's bounds and still count as through it: wider than a tree's, for
 // a body before the player stands larger in the picture than he does, and a metre beside the line it still stands
@@ -37,8 +38,11 @@ public:
     float FadeOf(const Ref<IUnitObject>& unit) const;
 
 private:
+    // The model faded is kept beside its unit: a unit that leaves or dies gives its model back to the pool, which the
+    // next unit of that kind takes as it is, and so it is made whole again once its unit no longer wears it.
     struct Faded {
         Ref<IUnitObject> unit;
+        Ref<SceneObject> model;
         float fade = 1;
     };
     // Only those faded or easing back: a frame with no one in the way walks the units once and sets nothing.

@@ -102,5 +102,37 @@ TEST_F(UnitsInSightTest, AUnitOnTheLineFadesEasedAndOneBesideItStaysWhole) {
     EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
 }
 
+// A unit that leaves or dies gives its model back to the pool, from which the next unit of its kind takes it as it is:
+// one faded as it went is whole again, whether its unit went first or only its model.
+TEST_F(UnitsInSightTest, AModelGivenBackWhileFadedIsWholeAgain) {
+    mRole->SetPosition({0, 0, 10});
+    const Ref<RoleObject> fallen = Villager("Boar", {0, 0, 6});
+    const Ref<RoleObject> gone = Villager("Bot", {0.3f, 0, 7});
+    const Ref<SceneObject> fallenModel = fallen->ModelObject, goneModel = gone->ModelObject;
+    Map<ObjID, Ref<IUnitObject>> units;
+    units.Set({1, 1}, fallen);
+    units.Set({2, 1}, gone);
+    units.Set({3, 1}, mRole);
+    const Vector3 eye{0, 2.5f, 3};
+    const Vector3 sights[] = {{0, 1.2f, 10}, {0, 0.5f, 10}};
+    UnitsInSight fades;
+    for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
+    ASSERT_FLOAT_EQ(Drawn(fallen), kSightFaded);
+    ASSERT_FLOAT_EQ(Drawn(gone), kSightFaded);
+
+    // The one's model is pooled while its unit stays a moment; the other's unit is destroyed with the model kept.
+    fallenModel->Transform()->SetParent(nullptr);
+    fallen->ModelObject = nullptr;
+    goneModel->Transform()->SetParent(nullptr);
+    units.Remove({2, 1});
+    SceneObject::DestroyImmediate(gone->Object());
+    fades.Update(&eye, sights, mRole, units, 0.1f);
+    for (const Ref<SceneObject>& model : {fallenModel, goneModel}) {
+        const ShaderValues& block = model->GetComponentInChildren<Renderer>()->GetPropertyBlock();
+        EXPECT_FLOAT_EQ(block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1, 1) << model->Name();
+        EXPECT_FALSE(block.IsKeywordEnabled("FADE")) << model->Name();
+    }
+}
+
 }  // namespace
 }  // namespace kage

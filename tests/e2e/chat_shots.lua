@@ -17,8 +17,12 @@ return function(shot)
     ChatSend(WORLD, "Hello village, the market opens at dusk.")
     ChatSend(WORLD, "Who has a spare [-1#Iron Sword_PropEquipType1_1001] to lend?")
     -- The nearby line goes out just after the bubbles' turn, so that its bubble outlasts the frames up to the
-    -- picture, as many as the line's way to the server and back takes a loaded client.
-    Run.WaitUntil(function() return Time.FrameCount % BUBBLE_FRAMES < 3 end, steps.AWHILE, "the bubbles' turn")
+    -- picture, as many as the line's way to the server and back takes a loaded client. The turn comes within
+    -- BUBBLE_FRAMES frames, which a client slowed to a frame a second draws in more than an AWHILE: counted in frames.
+    for _ = 1, BUBBLE_FRAMES do
+        if Time.FrameCount % BUBBLE_FRAMES < 3 then break end
+        Run.WaitFrames(1)
+    end
     ChatSend(NEARBY, "Over here, by the well!")
     local speak = UnitObjectManager.Instance().mRoleObject.HudComponent.Transform:Find("Frame/speak")
     Run.WaitUntil(function() return boxLines() >= 3 and speak.Object.ActiveSelf end, steps.AWHILE,

@@ -102,12 +102,18 @@ local function jumpShot(press, name)
         Run.WaitUntil(landed, steps.AWHILE, "the player on the ground before " .. name)
         press()
         local pressed, started = Time.RealNow, false
-        local seen = Run.WaitUntil(function()
+        local done, seen = pcall(Run.WaitUntil, function()
             if role.Position.y > ground + JUMP_SEEN then return "risen" end
             started = started or not landed()
             -- A press that started no jump, or a jump over between two frames.
             if (started or Time.RealNow - pressed > JUMP_START_SECONDS) and landed() then return "missed" end
         end, steps.AWHILE, "the jump of " .. name)
+        if not done then
+            -- What the wait saw last, to tell a jump that never rose from one that never ended.
+            error(("%s: his feet %.2f m over where he stood, jump step %s, falling %s, %s"):format(tostring(seen),
+                role.Position.y - ground, tostring(mover.mIsJump), tostring(mover.mIsDown),
+                started and "the jump started" or "no jump started"))
+        end
         if seen == "risen" then
             local scale = Time.Scale
             Time.SetScale(0)
