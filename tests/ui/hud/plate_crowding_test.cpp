@@ -582,7 +582,7 @@ TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
         ASSERT_GT(width, 0);
         // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle, and so
         // more than the room that plates keep beside one another from the first label.
-        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20 + H::kPlateGap) / perMetre, 0, 5});
+        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20 + 2 * H::kPlateBeside) / perMetre, 0, 5});
         for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
             this->Step();
             EXPECT_EQ(Faded(under, ""), c.givesWay) << "frame " << frame << ": over the player";
@@ -631,7 +631,7 @@ TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
 // up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
 // than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's
-// name, with room between the two names for them to read as two plates.
+// name, with room between the two names for them to read as two plates, more than lies between two lines of one.
 TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
     List<Ref<HUDNpc>> plates;
     for (const float ahead : {5.f, 5.6f}) {
@@ -659,8 +659,9 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             EXPECT_LT(farName.y - drawn.YMax(), H::kPlateGap + HUD::kMarkHeadroom + 6)
                 << "the farther plate stepped further than clear of the mark";
         } else {
+            // Half a line or more: closer, the farther name reads as a line of the nearer plate (a title, a guild).
             const float room = farName.y - nearName.YMax();
-            EXPECT_GE(room, nearName.height / 3) << "the two names touch, and read as one plate of two lines";
+            EXPECT_GE(room, nearName.height / 2) << "the two names read as one plate of two lines";
             EXPECT_LT(room, H::kPlateGap + 6) << "the farther plate stepped over a mark that is not there";
         }
     }
