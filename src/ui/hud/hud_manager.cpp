@@ -48,6 +48,7 @@ const FrameSystem gSpreading(
             manager->SpreadCrowdedPlates();
             manager->KeepPlatesOnScreen();
             manager->KeepBubblesClear();
+            manager->KeepLabelsClear();
             manager->KeepPlatesWhole();
         }
     },

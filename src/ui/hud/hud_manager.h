@@ -118,6 +118,10 @@ public:
     // a bubble that no such step clears of the combat buttons is drawn over them while its unit's head shows
     // (RaisedOverBlocks), but never over a panel.
     NO_SCRIPT void KeepBubblesClear();
+    // Then a label that steps aside (HUD::StepsAsideFromBlocks) and would meet one of ControlBlocks or lie partly
+    // under one of PanelBlocks moves sideways the least way that takes it clear of them and of the other shown plates,
+    // as far as it still spans its owner's column; with no such place it stays, and KeepPlatesWhole hides it.
+    NO_SCRIPT void KeepLabelsClear();
     // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
     // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking
     // unit's keeps its bubble (HUD::FadeCut) unless the bubble would lie under one of PanelBlocks, where it would
