@@ -2,7 +2,7 @@
 -- and from behind his house, and pictures of the player's and the elder's plates where it ends, named "gap-", in
 -- build/plate_gap/. The log gives, for each end, how far the player stands from the elder, how much the two names
 -- overlap across the screen, and the room left between the lower name's top and the upper one's bottom, in pixels;
--- names that overlap across must leave 4 pixels or more between them.
+-- names that overlap across must leave 10 pixels or more between them, more than the lines of one plate leave.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ELDER = 2001, 20001
@@ -51,8 +51,8 @@ for index, from in ipairs({ Vector3(-4, 0, -4), Vector3(3, 0, 4) }) do
             math.abs((own[1] + own[3]) - (his[1] + his[3])) / 2,
             math.min(own[3], his[3]) - math.max(own[1], his[1]), upper[2] - lower[4]))
     Run.Screenshot(("build/plate_gap/gap-%d.png"):format(index))
-    -- Names that overlap across stand in a column, with room between them to read as two plates: at least 4 pixels.
+    -- Names that overlap across stand in a column, with room between them to read as two plates: at least 10 pixels.
     local across = math.min(own[3], his[3]) - math.max(own[1], his[1])
-    assert(across <= 0 or upper[2] - lower[4] >= 4, "the two names touch")
+    assert(across <= 0 or upper[2] - lower[4] >= 10, "the two names read as one plate")
 end
 Run.Quit(0)

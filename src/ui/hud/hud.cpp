@@ -357,6 +357,8 @@ bool HUD::OverControls(const HUDManager& manager) {
     // A plate whose unit speaks stays, for its words to be read: its bubble steps aside from the blocks or is drawn
     // over them (HUDManager::KeepBubblesClear).
     if (hudType == HUDManager::ROLE || mSpeakShow) return false;
+    // One that steps aside is judged each frame where it finally stands (HUDManager::KeepPlatesWhole).
+    if (StepsAsideFromBlocks()) return false;
     Rect box = mShownBox.value_or(ReadableBox());
     box.x += currPos.x;
     box.y += currPos.y;

@@ -83,6 +83,11 @@ public:
     // Whether the plate fades while it would lie over the local player's body or plate, as what his body hides: the
     // labels that hang low over small things, as the unit's kind says (IUnitObject::PlateGivesWayToPlayer).
     NO_SCRIPT virtual bool GivesWayToLocalPlayer() const;
+    // Whether the plate, where it would meet the stick's or the combat buttons' graphics or lie partly under a panel,
+    // steps sideways clear of them as far as it still stands over its owner, and hides only where no such step
+    // clears it (HUDManager::KeepLabelsClear): a label of one line over a small thing, which the player reads to
+    // know what lies there.
+    NO_SCRIPT virtual bool StepsAsideFromBlocks() const { return false; }
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);

@@ -48,6 +48,7 @@ const FrameSystem gSpreading(
             manager->SpreadCrowdedPlates();
             manager->KeepPlatesOnScreen();
             manager->KeepBubblesClear();
+            manager->KeepLabelsClear();
             manager->KeepPlatesWhole();
         }
     },
@@ -274,8 +275,9 @@ void HUDManager::SpreadCrowdedPlates() {
         }
         plates.Add(std::move(parts));
     }
-    const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap,
-                                               mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
+    const List<float> lifts =
+        SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
+                         mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
     for (int i = 0; i < shown.Count(); ++i) {
         if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
     }

@@ -49,9 +49,14 @@ public:
     // The depth sort runs on frames whose number is a multiple of this.
     static constexpr int kSortFrames = 15;
     // Plate-root units left between two plates that the crowding rule stacks, and between a plate and the lock-on
-    // mark: half a name's font size (20), some 7 pixels in a 1280 x 720 window, so that a column of names reads
-    // as plates one over another rather than as one plate of several lines.
-    static constexpr float kPlateGap = 10;
+    // mark: a name's font size, some 13 pixels in a 1280 x 720 window. The lines of one plate stand 3 to 7 units
+    // apart (a quest mark over its name, a title over a player's), and a column of names must read as plates one over
+    // another, or a farther unit's name close over the player's reads as his title, and one close over a villager's
+    // quest mark as the owner of that mark.
+    static constexpr float kPlateGap = 20;
+    // Plate-root units that a farther plate keeps beside a nearer one at its height, some 3 pixels: a player's bar
+    // that ended where a villager's name began, both drawn with an outline, read as one line.
+    static constexpr float kPlateBeside = 5;
 
     // Calls back once all eight templates have arrived, before it returns when they load at once.
     using OnLoadEnd = Action;
@@ -113,6 +118,10 @@ public:
     // a bubble that no such step clears of the combat buttons is drawn over them while its unit's head shows
     // (RaisedOverBlocks), but never over a panel.
     NO_SCRIPT void KeepBubblesClear();
+    // Then a label that steps aside (HUD::StepsAsideFromBlocks) and would meet one of ControlBlocks or lie partly
+    // under one of PanelBlocks moves sideways the least way that takes it clear of them and of the other shown plates,
+    // as far as it still spans its owner's column; with no such place it stays, and KeepPlatesWhole hides it.
+    NO_SCRIPT void KeepLabelsClear();
     // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
     // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking
     // unit's keeps its bubble (HUD::FadeCut) unless the bubble would lie under one of PanelBlocks, where it would

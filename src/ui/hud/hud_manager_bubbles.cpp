@@ -168,6 +168,28 @@ void HUDManager::KeepBubblesClear() {
     }
 }
 
+void HUDManager::KeepLabelsClear() {
+    const Ref<RectTransform> root = HUDRoot();
+    if (!root || (ControlBlocks.IsEmpty() && PanelBlocks.IsEmpty())) return;
+    const float halfWidth = root->Size().x / 2;
+    for (const Ref<HUD>& hud : mSortHUDs) {
+        if (!Shown(hud) || !hud->StepsAsideFromBlocks()) continue;
+        const Ref<RectTransform> plate = hud->RTransform();
+        const Vector2 at = plate->AnchoredPosition();
+        Rect name = hud->ReadableBox();
+        name.x += at.x;
+        name.y += at.y;
+        if (!UnderABlock(name, ControlBlocks) && !UnderABlock(name, PanelBlocks)) continue;
+        List<Rect> clearOf = ControlBlocks;
+        for (const Rect& panel : PanelBlocks) clearOf.Add(panel);
+        AddOtherPlates(mSortHUDs, hud, clearOf);
+        // currPos is over the owner, where the label stood before any lift: no reach beside it, so that the label
+        // still spans the thing that it names.
+        const float shift = BubbleShift(name, hud->currPos.x, 0, halfWidth, clearOf, kBubbleGap);
+        if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+    }
+}
+
 void HUDManager::KeepPlatesOnScreen() {
     const Ref<RectTransform> root = HUDRoot();
     if (!root) return;

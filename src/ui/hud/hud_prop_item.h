@@ -20,6 +20,8 @@ public:
     void Release() override;
     // A label half a metre over its item, at the player's feet or just beyond him, gives way to him.
     bool GivesWayToLocalPlayer() const override { return true; }
+    // A coin among the combat buttons keeps its name readable beside them.
+    bool StepsAsideFromBlocks() const override { return true; }
 
     int mQ = 0;
 

@@ -101,8 +101,8 @@ struct Meeting {
 
 }  // namespace
 
-List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, std::span<const Rect> keepClearOf,
-                             int* pairsTested) {
+List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
+                             std::span<const Rect> keepClearOf, int* pairsTested) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
@@ -112,7 +112,7 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
     for (const List<Rect>& parts : nearestFirst) {
         meetings.clear();
         for (const Rect& part : parts) {
-            placed.ForEachBeside(part, gap / 2, looked, [&](Rect nearer) {
+            placed.ForEachBeside(part, beside, looked, [&](Rect nearer) {
                 // The part reaches into the room over the nearer one from where its top passes the nearer one's foot
                 // until its own foot stands at the gap over it. One wholly under it, room and all, is never met.
                 const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + gap - part.y};
@@ -138,11 +138,12 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
     return lifts;
 }
 
-List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf) {
+List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, float beside,
+                         std::span<const Rect> keepClearOf) {
     List<List<Rect>> plates;
     plates.Reserve(static_cast<int>(nearestFirst.size()));
     for (const Rect& own : nearestFirst) plates.Add({own});
-    return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), gap, keepClearOf);
+    return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), gap, beside, keepClearOf);
 }
 
 }  // namespace kage

@@ -14,10 +14,10 @@ namespace kage {
 
 // A nearer plate's part as a farther one must keep clear of it: with `gap` over it, so that a farther plate that
 // would stand closer over it than that, though it covers nothing, steps up to the gap too and the two read as two
-// plates rather than as one plate of two lines; and with half the gap to each side, so that a farther plate beside it
+// plates rather than as one plate of two lines; and with `beside` to each side, so that a farther plate beside it
 // at its height, whose bar would end where the nearer name begins, steps up as well rather than run into it.
-inline Rect WithRoomOver(Rect nearer, float gap) {
-    return Rect{nearer.x - gap / 2, nearer.y, nearer.width + gap, nearer.height + gap};
+inline Rect WithRoomOver(Rect nearer, float gap, float beside) {
+    return Rect{nearer.x - beside, nearer.y, nearer.width + 2 * beside, nearer.height + gap};
 }
 
 // As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
@@ -25,13 +25,14 @@ inline Rect WithRoomOver(Rect nearer, float gap) {
 // the parts of one plate stay free for others. A part looks only at the nearer parts beside it across the screen, so
 // a crowd twice as wide costs twice as much and not four times, and a column of plates as much as its parts meet;
 // `pairsTested`, if given, counts the nearer parts looked at for each part.
-List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap,
+List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr);
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any
-// that it would stand above, or half of it beside one; `gap` is left between the two.
+// that it would stand above, or `beside` or more beside one; `gap` is left between the two.
 // `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
-List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {});
+List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, float beside,
+                         std::span<const Rect> keepClearOf = {});
 
 }  // namespace kage

@@ -529,8 +529,9 @@ TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
 }
 
 // Two coins lying on one spot: the farther's label steps up clear of the nearer's, and there meets a combat button
-// that the label over the coin itself would not. It is faded out in every frame while it would stand so, as a label
-// among the buttons hides, and reads again once the buttons leave it clear; the nearer one reads throughout.
+// over its coin's column that the label over the coin itself would not. No step aside clears it while it still
+// stands over its coin, so it is faded out in every frame while it would stand so, and reads again once the buttons
+// leave it clear; the nearer one reads throughout.
 TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     const Ref<HUD> near = Coin({0, 0, 6});
     const Ref<HUD> far = Coin({0, 0, 6.02f});
@@ -541,7 +542,7 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     const Rect below = NameLine(mHudRoot, near);
     const Rect lifted = NameLine(mHudRoot, far);
     ASSERT_GT(lifted.y, below.YMax()) << "the farther label did not step up";
-    mManager->ControlBlocks = List<Rect>{{lifted.x + 20, below.YMax() + 4, 40, 40}};
+    mManager->ControlBlocks = List<Rect>{{lifted.Center().x - 20, below.YMax() + 4, 40, 40}};
     for (int frame = 0; frame < 3 * HUD::kViewTestFrames; ++frame) {
         this->Step();
         EXPECT_TRUE(Faded(far, "")) << "frame " << frame << ": the lifted label reads cut by the button";
@@ -550,6 +551,50 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     mManager->ControlBlocks.Clear();
     this->Step();
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
+}
+
+// A coin's label that a combat button or a panel's edge would cut steps sideways, the least way that takes it clear,
+// and reads there in every frame, still over its coin; one whose coin's column the button covers has no such place
+// and hides. Clear of them it stands centred over its coin again.
+TEST_F(PlateCrowding, ACoinsLabelStepsAsideFromTheButtonsAndPanels) {
+    mHudRoot->SetSizeDelta({400, 300});
+    const Ref<HUD> coin = Coin({0, 0, 6});
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_TRUE(coin->mShow);
+    const Rect name = NameLine(mHudRoot, coin);
+    const float column = OnScreen(coin->Owner()->Position() + coin->offset).x;
+    ASSERT_GT(name.width, 100);
+    struct Case {
+        const char* what;
+        List<Rect> controls, panels;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a button over its end", {{name.XMax() - 20, name.y - 30, 60, 60}}, {}, true},
+        {"a panel's edge over its first letters", {}, {{name.x - 300, name.y - 100, 320, 300}}, true},
+        {"a button over its coin's column", {{column - 10, name.y - 30, 20, 60}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mManager->ControlBlocks = c.controls;
+        mManager->PanelBlocks = c.panels;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_EQ(Faded(coin, ""), !c.readable) << "frame " << frame;
+            if (!c.readable) continue;
+            const Rect stepped = NameLine(mHudRoot, coin);
+            for (const List<Rect>* blocks : {&c.controls, &c.panels})
+                for (const Rect& block : *blocks)
+                    EXPECT_FALSE(stepped.Overlaps(block)) << "frame " << frame << ": the label reads cut";
+            EXPECT_TRUE(stepped.x <= column && stepped.XMax() >= column) << "frame " << frame << ": it left its coin";
+        }
+        mManager->ControlBlocks.Clear();
+        mManager->PanelBlocks.Clear();
+        this->Step();
+        EXPECT_FALSE(Faded(coin, ""));
+        EXPECT_NEAR(NameLine(mHudRoot, coin).x, name.x, 0.5f) << "not back over its coin";
+    }
 }
 
 // The local player stands on a coin: its label, which would lie over his body, gives way to him. A coin that lies
@@ -582,7 +627,7 @@ TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
         ASSERT_GT(width, 0);
         // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle, and so
         // more than the room that plates keep beside one another from the first label.
-        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20 + H::kPlateGap) / perMetre, 0, 5});
+        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20 + 2 * H::kPlateBeside) / perMetre, 0, 5});
         for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
             this->Step();
             EXPECT_EQ(Faded(under, ""), c.givesWay) << "frame " << frame << ": over the player";
@@ -631,7 +676,7 @@ TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
 // up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
 // than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's
-// name, with room between the two names for them to read as two plates.
+// name, with room between the two names for them to read as two plates, more than lies between two lines of one.
 TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
     List<Ref<HUDNpc>> plates;
     for (const float ahead : {5.f, 5.6f}) {
@@ -659,8 +704,9 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             EXPECT_LT(farName.y - drawn.YMax(), H::kPlateGap + HUD::kMarkHeadroom + 6)
                 << "the farther plate stepped further than clear of the mark";
         } else {
+            // Half a line or more: closer, the farther name reads as a line of the nearer plate (a title, a guild).
             const float room = farName.y - nearName.YMax();
-            EXPECT_GE(room, nearName.height / 3) << "the two names touch, and read as one plate of two lines";
+            EXPECT_GE(room, nearName.height / 2) << "the two names read as one plate of two lines";
             EXPECT_LT(room, H::kPlateGap + 6) << "the farther plate stepped over a mark that is not there";
         }
     }

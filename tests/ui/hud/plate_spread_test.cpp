@@ -13,14 +13,14 @@ Rect Line(float x, float y) { return Rect{x - 50, y - 12, 100, 24}; }
 
 List<float> Spread(std::initializer_list<Rect> nearestFirst) {
     const List<Rect> boxes(nearestFirst);
-    return SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2);
+    return SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2, 1);
 }
 
 // Five units one behind the other as the camera looks put their names on one spot: each farther plate steps above
 // the nearer ones, and no two of them cover each other any more.
 TEST(PlateSpread, AColumnOfPlatesOnOneSpotStandsOneAboveTheOther) {
     const List<Rect> boxes{Line(0, 0), Line(4, 3), Line(-6, 1), Line(2, -2), Line(0, 0)};
-    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2);
+    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2, 1);
     ASSERT_EQ(lifts.Count(), 5);
     EXPECT_EQ(lifts[0], 0) << "the nearest plate stays over its unit's head";
     for (int i = 0; i < 5; ++i) {
@@ -69,7 +69,7 @@ TEST(PlateSpread, EveryPlateKeepsClearOfWhatItMayNotCover) {
     const List<Rect> boxes{Line(0, 0), Line(0, 4), Line(200, 0)};
     const Rect mark{-10, 5, 20, 20};
     const List<float> lifts =
-        SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2, std::span<const Rect>(&mark, 1));
+        SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2, 1, std::span<const Rect>(&mark, 1));
     EXPECT_EQ(lifts, (List<float>{39, 61, 0}));
 }
 
@@ -78,7 +78,7 @@ TEST(PlateSpread, EveryPlateKeepsClearOfWhatItMayNotCover) {
 TEST(PlateSpread, APlateOfPartsJustOverANearerOneIsLiftedToTheGap) {
     const auto spread = [](std::initializer_list<List<Rect>> nearestFirst) {
         const List<List<Rect>> plates(nearestFirst);
-        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2);
+        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2, 1);
     };
     struct Case {
         const char* what;
@@ -98,12 +98,12 @@ TEST(PlateSpread, APlateOfPartsJustOverANearerOneIsLiftedToTheGap) {
 // it has cleared the nearer plate, and stands there, where lifting it to the same height again would never end.
 TEST(PlateSpread, APlateLiftedToTheGapStandsThereThoughItsHeightRoundsIntoTheRoom) {
     const List<List<Rect>> plates{{Line(0, -21.7f)}, {Line(0, -19.8f)}};
-    EXPECT_FLOAT_EQ(SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10)[1], 32.1f)
+    EXPECT_FLOAT_EQ(SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10, 5)[1], 32.1f)
         << "a plate of parts";
     // Found by search: the one line, set at the gap over this nearer one, still rounds into the room.
     const Rect nearer{-50, -0x1.af748p+2f, 100, 0x1.b881bep+4f};
     const List<Rect> lines{nearer, Rect{-50, nearer.y + 1, 100, 24}};
-    EXPECT_FLOAT_EQ(SpreadPlates(std::span<const Rect>(lines.begin(), lines.end()), 10)[1], nearer.height + 10 - 1)
+    EXPECT_FLOAT_EQ(SpreadPlates(std::span<const Rect>(lines.begin(), lines.end()), 10, 5)[1], nearer.height + 10 - 1)
         << "a plate of one line";
 }
 
@@ -129,7 +129,7 @@ List<List<Rect>> Crowd(int columns, int rows, unsigned seed) {
 TEST(PlateSpread, EachPlateOfACrowdStandsAtTheLeastLiftThatClearsTheNearerOnes) {
     const List<List<Rect>> plates = Crowd(6, 12, 7);
     const Rect mark{100, 20, 40, 40};
-    const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10,
+    const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10, 5,
                                                std::span<const Rect>(&mark, 1));
     ASSERT_EQ(lifts.Count(), plates.Count());
     List<Rect> placed{mark};
@@ -138,7 +138,7 @@ TEST(PlateSpread, EachPlateOfACrowdStandsAtTheLeastLiftThatClearsTheNearerOnes) 
             for (Rect part : plates[plate]) {
                 part.y += lift;
                 for (const Rect& nearer : placed) {
-                    if (part.Overlaps(WithRoomOver(nearer, 10))) return false;
+                    if (part.Overlaps(WithRoomOver(nearer, 10, 5))) return false;
                 }
             }
             return true;
@@ -164,7 +164,7 @@ TEST(PlateSpread, ACrowdTwiceAsWideCostsTwiceTheTests) {
     const auto tested = [](int columns) {
         const List<List<Rect>> plates = Crowd(columns, 10, 3);
         int pairs = 0;
-        SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10, {}, &pairs);
+        SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10, 5, {}, &pairs);
         return pairs;
     };
     const int narrow = tested(10), wide = tested(20);
