@@ -52,13 +52,18 @@ local function mainScreenShows(shows)
     return true
 end
 local function ownPlateShows() return role.HudComponent.mShow end
-Run.WaitFrames(10)
+-- The screen fades out and back in over a few tenths of a second, which a loaded client may draw in few frames.
+local function settlesTo(shows, what)
+    pcall(Run.WaitUntil, function() return (mainScreenShows(shows)) and ownPlateShows() == shows end, steps.AWHILE,
+          what)
+end
+settlesTo(false, "the talk to clear the main screen")
 local cleared, stays = mainScreenShows(false)
 assert(cleared, "the talk leaves " .. tostring(stays) .. " on the screen")
 assert(not ownPlateShows(), "the player's plate hangs in the talk's picture without her")
 Run.Click("TalkDialogPanel/Band/Close")
 Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
-Run.WaitFrames(10)
+settlesTo(true, "the main screen to come back after the talk")
 local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
