@@ -15,10 +15,13 @@ local ASK_AGAIN, LEG = 5, 1.5
 -- Metres within which H lifts the nearest player (the combat screen's script).
 local LIFT_REACH = 3
 -- Metres between the two centres once they have parted, at the least: a body's room, less what a mirror may lag; and
--- off the line from the holder's camera through the holder, where his back would hide the one let go.
+-- off the line from the holder's camera through the holder, once it stands, where his back would hide the one let go.
 local PARTED_ROOM, PARTED_IN_SIGHT = 0.75, 0.5
 -- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part.
 local HELD, PARTED = "held", "parted"
+-- Seconds that the holder stands before his camera may turn behind him, when the walk left its lens before his face;
+-- and the degrees from its goal within which its turn has ended.
+local TURN_AFTER_STANDING, TURNED_WITHIN = 0.5, 1
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -57,6 +60,22 @@ return function(name, other, holds)
         return not holder.mIsEmbrace and not held.mIsBeEmbrace and not (link and link.linkState ~= 0) and
                    not holder.AnimatorComponent.isEmbraceAll and not held.AnimatorComponent.isBEmbraceAll
     end
+    -- Degrees on the ground from +z towards +x, as steps.CameraHeading gives the camera's.
+    local function heading(v) return math.deg(math.atan(v.x, v.z)) end
+    -- The holder's camera turns behind him once he stands after a walk that left its lens before his face, and its
+    -- line through him sweeps across the one let go on the way, who stands behind him for that moment only: the
+    -- sight is checked once the camera stands, an AWHILE of real time at most, for a loaded client turns it in slow
+    -- frames. It stands once he has stood long enough for such a turn to have begun, it has reached the rotation
+    -- that it eases toward, and its lens has not moved since the last frame.
+    local cameras = CameraManager.Instance()
+    local lastLens = nil
+    local function cameraStands()
+        local lens = Camera.Main.Object.Transform.Position
+        local still = lastLens and Vector3.Distance(lens, lastLens) < 1e-3
+        lastLens = lens
+        return still and cameras.mStoodSeconds > TURN_AFTER_STANDING and
+                   Quaternion.Angle(cameras.mCameraQuaternion, cameras.mDesertRotate) < TURNED_WITHIN
+    end
     -- Waits for the pair to part, and tells what still holds them if they do not.
     local function expectParted()
         local ok = pcall(Run.WaitUntil, parted, steps.AWHILE, "the pair to part")
@@ -66,14 +85,19 @@ return function(name, other, holds)
                 error(("the one let go stands %.2f m from his holder, inside him"):format(room))
             end
             if holds then
+                Run.WaitUntil(cameraStands, steps.AWHILE, "the holder's camera to stand")
                 local lens, at, him = Camera.Main.Object.Transform.Position, holder.Position, held.Position
                 local dx, dz = at.x - lens.x, at.z - lens.z
                 local off = math.abs((him.x - lens.x) * dz - (him.z - lens.z) * dx) / math.sqrt(dx * dx + dz * dz)
+                local seen = ("camera heading %.0f, his facing %.0f, the other at %.0f from him, stood %.2f s"):format(
+                    steps.CameraHeading(), heading(holder.Transform.Forward),
+                    heading(Vector3(him.x - at.x, 0, him.z - at.z)), cameras.mStoodSeconds)
                 if off < PARTED_IN_SIGHT then
-                    error(("the one let go stands %.2f m off the camera's line through his holder, hidden by him")
-                        :format(off))
+                    error(("the one let go stands %.2f m off the camera's line through his holder, hidden by him (%s)")
+                        :format(off, seen))
                 end
-                return print(("the pair has parted, %.2f m apart, %.2f m off the camera's line"):format(room, off))
+                return print(("the pair has parted, %.2f m apart, %.2f m off the camera's line (%s)"):format(room,
+                    off, seen))
             end
             return print(("the pair has parted, %.2f m apart"):format(room))
         end
