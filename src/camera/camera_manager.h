@@ -350,12 +350,12 @@ private:
     struct SwingSought {
         float swing;
         float off;
-        // Over his shoulder, the rise at which his whole body shows from there.
-        float rise = 0;
+        // Over his shoulder, the lift, in metres, from which his head, his plate and his waist show from there.
+        float lift = 0;
     };
     SwingSought SeekSwing(Vector3 target) const;
     // Whether a camera turned by hand stands beside him over his shoulder, or eases to or from there.
-    bool Shouldered() const { return mShoulder != 0 || mShoulderGoal != 0; }
+    bool Shouldered() const { return mShoulder != 0 || mShoulderGoal != 0 || mShoulderLift != 0; }
     // The point beside `target`, across the view, from which the lens stands over his shoulder now.
     Vector3 ShoulderPoint(Vector3 target) const;
     // The move across the view, over his shoulder, that a wall beside a camera turned by hand asks for, how far off
