@@ -96,6 +96,11 @@ constexpr float kShoulderShownWithin = 0.9f;
 constexpr float kWaistBelow = 0.3f;
 constexpr float kShoulderGain = 0.5f;
 constexpr float kShoulderArrived = 0.02f;
+// Nearer than these, in metres, in share of the follow's distance and in degrees, he stands where the last search over
+// his shoulder stood him, turned as then: it finds the same.
+constexpr float kSoughtSame = 0.005f;
+constexpr float kSoughtSameScale = 1e-4f;
+constexpr float kSoughtSameDegrees = 0.05f;
 constexpr float kSwingArrivedDegrees = 0.5f;
 // A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
 constexpr float kAcrossHimDegrees = 90;
@@ -662,8 +667,25 @@ Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
     return target + Vector3{right.x, 0, right.z}.Normalized() * mShoulder + Vector3{0, mShoulderLift, 0};
 }
 
-CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) const {
+CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) {
     if (!mTurnedByHand) return {0, 0};
+    const Quaternion turn = Risen(0);
+    if (Vector3::Distance(target, mShoulderSoughtAt) < kSoughtSame &&
+        std::abs(tempScale - mShoulderSoughtScale) < kSoughtSameScale && mShoulderGoal == mShoulderSoughtGoal &&
+        Quaternion::Angle(turn, mShoulderSoughtTurn) < kSoughtSameDegrees)
+        return {mShoulderSoughtSwing, mShoulderSoughtOff, mShoulderSoughtLift};
+    const SwingSought found = SearchShoulder(target);
+    mShoulderSoughtAt = target;
+    mShoulderSoughtTurn = turn;
+    mShoulderSoughtScale = tempScale;
+    mShoulderSoughtGoal = mShoulderGoal;
+    mShoulderSoughtSwing = found.swing;
+    mShoulderSoughtOff = found.off;
+    mShoulderSoughtLift = found.lift;
+    return found;
+}
+
+CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
     static const int kBesideLayers = Layers::Mask({"Default", "Build"});
     const Quaternion rotation = Risen(0);
     const Vector3 right = rotation * Vector3::Right();
