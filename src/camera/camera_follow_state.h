@@ -55,6 +55,22 @@ struct NO_SCRIPT CameraFollowState {
     float mShoulder = 0;
     float mShoulderGoal = 0;
     float mShoulderSpeed = 0;
+    // Metres straight up by which the lens stands over that point beside him, its rotation as it was, where the wall
+    // behind it leaves it too near for his head and his plate to show level with him (mShoulderLiftGoal, toward which
+    // mShoulderLift eases, and how fast it moves, in metres a second).
+    float mShoulderLift = 0;
+    float mShoulderLiftGoal = 0;
+    float mShoulderLiftSpeed = 0;
+    // What the last search for a place over his shoulder found (the move, how far off him, the lift), and from where
+    // he stood, with which turn, distance and goal: while none of these moves it finds the same, so it is not searched
+    // again each frame as he stands, up to fifty places, each probed as the follow probes its own.
+    Vector3 mShoulderSoughtAt;
+    Quaternion mShoulderSoughtTurn;
+    float mShoulderSoughtScale = -1;
+    float mShoulderSoughtGoal = 0;
+    float mShoulderSoughtSwing = 0;
+    float mShoulderSoughtOff = 0;
+    float mShoulderSoughtLift = 0;
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;

@@ -350,19 +350,21 @@ private:
     struct SwingSought {
         float swing;
         float off;
-        // Over his shoulder, the rise at which his whole body shows from there.
-        float rise = 0;
+        // Over his shoulder, the lift, in metres, from which his head, his plate and his waist show from there.
+        float lift = 0;
     };
     SwingSought SeekSwing(Vector3 target) const;
     // Whether a camera turned by hand stands beside him over his shoulder, or eases to or from there.
-    bool Shouldered() const { return mShoulder != 0 || mShoulderGoal != 0; }
+    bool Shouldered() const { return mShoulder != 0 || mShoulderGoal != 0 || mShoulderLift != 0; }
     // The point beside `target`, across the view, from which the lens stands over his shoulder now.
     Vector3 ShoulderPoint(Vector3 target) const;
     // The move across the view, over his shoulder, that a wall beside a camera turned by hand asks for, how far off
-    // him the lens stands there, and the least rise at which his whole body shows from there.
-    SwingSought SeekShoulder(Vector3 target) const;
+    // him the lens stands there, and the least lift from which his plate shows there: searched by SearchShoulder, and
+    // again only once he, the turn, the distance or the goal moves.
+    SwingSought SeekShoulder(Vector3 target);
+    SwingSought SearchShoulder(Vector3 target) const;
     // Stands the lens beside him over his shoulder, easing toward `sought` (SeekShoulder), turned as he turned it and
-    // risen by the rise sought; moves `ideal` and `final` with it.
+    // lifted by the lift sought; moves `ideal` and `final` with it.
     void OverShoulder(Vector3 target, Vector3& ideal, Vector3& final, SwingSought sought);
     // Where a wall brought the lens in beside or before the face of a player who has walked and now stands, or left
     // it so near him that his body fills the picture, the camera turns once to the nearest heading from behind him

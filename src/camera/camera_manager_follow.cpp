@@ -80,15 +80,27 @@ constexpr float kSwingEdgeReach = 1;
 constexpr float kSwingEaseSeconds = 0.2f;
 // A turn given by hand is never swung: where the wall would bring the lens so near him that his body filled the
 // picture, it stands beside him instead, across the view, by steps of the first in metres to either side up to the
-// second, over his shoulder, still looking the way he turned it, at the least move that stands it as far off him as a
-// swing would, with his head, his plate and his feet in the picture. Short of that, only where it stands the third
-// farther off him than the rise. Dragged toward the smithy's wall a metre beside him, the lens stood 45 degrees over
-// him a metre and a half off, then level at 1.25 m, his faded body filling the picture. It eases there as it swings;
-// within the fourth, in metres, it stands there.
+// second, over his shoulder, still looking the way he turned it, as far off as the follow's own probe lets it, at the
+// least move that stands it as far off him as a swing would, with his plate, his shoulders and his waist within the
+// fourth's share of the picture. Where the wall behind the lens leaves it too near for his plate to show level with
+// him, it stands higher by the same steps up to the third, its pitch unchanged, so that the picture still looks ahead
+// the way it was turned: tilted down over him instead, 30 degrees from 2.5 m, his faded body stood in a picture of the
+// ground and the wall's foot. Short of that distance, only where it stands the sixth farther off him than the rise.
+// Dragged toward the smithy's wall a metre beside him, the lens stood 45 degrees over him a metre and a half off, then
+// level at 1.25 m, his faded body filling the picture. It eases there as it swings; within the seventh, in metres, it
+// stands there. His waist is the fifth below his look-at point.
 constexpr float kShoulderStep = 0.25f;
 constexpr float kShoulderWidest = 1.25f;
+constexpr float kShoulderLiftMost = 1;
+constexpr float kShoulderShownWithin = 0.9f;
+constexpr float kWaistBelow = 0.3f;
 constexpr float kShoulderGain = 0.5f;
 constexpr float kShoulderArrived = 0.02f;
+// Nearer than these, in metres, in share of the follow's distance and in degrees, he stands where the last search over
+// his shoulder stood him, turned as then: it finds the same.
+constexpr float kSoughtSame = 0.005f;
+constexpr float kSoughtSameScale = 1e-4f;
+constexpr float kSoughtSameDegrees = 0.05f;
 constexpr float kSwingArrivedDegrees = 0.5f;
 // A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
 constexpr float kAcrossHimDegrees = 90;
@@ -364,8 +376,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
         }
         shown = Risen(mRiseShown);
         ideal = Place(pivot, shown, tempScale);
-        final =
-            ProbeLine(pivot, mRiseShown > 0 || Swung() || Shouldered() ? RisenReach(pivot, ideal) : ideal, shown).final;
+        final = ProbeLine(pivot, mRiseShown > 0 || Swung() ? RisenReach(pivot, ideal) : ideal, shown).final;
     }
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
@@ -651,88 +662,111 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, f
 }
 
 Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
-    if (mShoulder == 0) return target;
+    if (mShoulder == 0 && mShoulderLift == 0) return target;
     const Vector3 right = mCameraQuaternion * Vector3::Right();
-    return target + Vector3{right.x, 0, right.z}.Normalized() * mShoulder;
+    return target + Vector3{right.x, 0, right.z}.Normalized() * mShoulder + Vector3{0, mShoulderLift, 0};
 }
 
-CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) const {
+CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) {
     if (!mTurnedByHand) return {0, 0};
+    const Quaternion turn = Risen(0);
+    if (Vector3::Distance(target, mShoulderSoughtAt) < kSoughtSame &&
+        std::abs(tempScale - mShoulderSoughtScale) < kSoughtSameScale && mShoulderGoal == mShoulderSoughtGoal &&
+        Quaternion::Angle(turn, mShoulderSoughtTurn) < kSoughtSameDegrees)
+        return {mShoulderSoughtSwing, mShoulderSoughtOff, mShoulderSoughtLift};
+    const SwingSought found = SearchShoulder(target);
+    mShoulderSoughtAt = target;
+    mShoulderSoughtTurn = turn;
+    mShoulderSoughtScale = tempScale;
+    mShoulderSoughtGoal = mShoulderGoal;
+    mShoulderSoughtSwing = found.swing;
+    mShoulderSoughtOff = found.off;
+    mShoulderSoughtLift = found.lift;
+    return found;
+}
+
+CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
     static const int kBesideLayers = Layers::Mask({"Default", "Build"});
-    const Vector3 right = Risen(0) * Vector3::Right();
+    const Quaternion rotation = Risen(0);
+    const Vector3 right = rotation * Vector3::Right();
     const Vector3 across = Vector3{right.x, 0, right.z}.Normalized();
     const Camera& lens = *mCurrentCamera;
-    float pitch = mCameraQuaternion.EulerAngles().x;
-    if (pitch > 180) pitch -= 360;
-    const float most = std::max(kRiseSteepest - pitch, 0.0f);
-    // How far off him the lens stands behind the point `by` metres beside him, risen by `rise`; 0 where that point
-    // stands in or past a wall, or his plate, his feet or his shoulders would stand outside the picture.
-    const auto probe = [&](float by, float rise) {
-        const Vector3 beside = target + across * by;
+    const auto walled = [&](Vector3 from, Vector3 to) {
         RayHit hit;
-        const Vector3 reach = beside + across * (by > 0 ? kWallMargin : -kWallMargin);
-        if (Physics::Linecast(target, reach, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
+        return Physics::Linecast(from, to, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint;
+    };
+    // How far off him the lens stands behind the point `by` metres beside him and `lift` over him, turned as he
+    // turned it; 0 where that point stands in or past a wall, a wall's corner stands between the lens and him, or his
+    // plate, his shoulders or his waist would stand outside the picture.
+    const auto probe = [&](float by, float lift) {
+        const Vector3 beside = target + across * by;
+        const Vector3 over = beside + Vector3{0, lift, 0};
+        if (walled(target, beside + across * (by > 0 ? kWallMargin : -kWallMargin)) ||
+            walled(beside, over + Vector3{0, kWallMargin, 0}))
             return 0.0f;
-        const Quaternion rotation = Risen(rise);
-        const Vector3 at = ProbeLine(beside, RisenReach(beside, Place(beside, rotation, tempScale)), rotation).final;
-        // Nor where a wall's corner stands between the lens and him.
-        if (Physics::Linecast(target, at, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint)
-            return 0.0f;
+        const Vector3 at = ProbeLine(over, Place(over, rotation, tempScale), rotation).final;
+        if (walled(target, at)) return 0.0f;
         const Vector3 looked = mRole->LookAtPoint->Position();
-        for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position(),
+        for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, looked - Vector3{0, kWaistBelow, 0},
                                     looked + across * kBodyHalfWidth, looked - across * kBodyHalfWidth}) {
-            if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect(), kShownWithin)) return 0.0f;
+            if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect(), kShoulderShownWithin)) return 0.0f;
         }
         return Vector3::Distance(target, at);
     };
     const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
-    // Level first, then risen a step at a time: where the wall behind it leaves the lens nearer than his height fills
-    // the picture, level it cut off his plate, as on the elder's row a little north of where it stood clear. From
-    // higher, looking down on him, his whole body shows as near.
+    // Level with him first, then lifted a step at a time: where the wall behind it leaves the lens nearer than his
+    // height fills the picture, level it cut off his plate, as on the elder's row a little north of where it stood
+    // clear. Lifted, it frames his head and his plate as near, and still looks ahead the way it was turned.
     // The move that still stands clear is kept, so that it stays where it is as he stands.
     if (mShoulderGoal != 0) {
-        for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
-            const float off = probe(mShoulderGoal, rise);
-            if (off >= wanted - kPullTolerance) return {mShoulderGoal, off, rise};
-            if (rise >= most) break;
+        for (float lift = 0; lift <= kShoulderLiftMost + kPullTolerance; lift += kShoulderStep) {
+            const float off = probe(mShoulderGoal, lift);
+            if (off >= wanted - kPullTolerance) return {mShoulderGoal, off, lift};
         }
     }
     SwingSought best{0, 0};
     const float first = mShoulderGoal < 0 ? -1.0f : 1.0f;
-    for (float rise = 0;; rise = std::min(rise + kRiseStep, most)) {
+    for (float lift = 0; lift <= kShoulderLiftMost + kPullTolerance; lift += kShoulderStep) {
         for (float by = kShoulderStep; by <= kShoulderWidest + kPullTolerance; by += kShoulderStep) {
             for (const float side : {first, -first}) {
-                const float off = probe(side * by, rise);
+                const float off = probe(side * by, lift);
                 if (off <= best.off + kPullTolerance) continue;
-                best = {side * by, off, rise};
+                best = {side * by, off, lift};
                 if (off >= wanted - kPullTolerance) return best;
             }
         }
-        if (rise >= most) break;
     }
     return best;
 }
 
 void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final, SwingSought sought) {
     mShoulderGoal = sought.swing;
-    mRisePitch = sought.swing != 0 ? sought.rise : 0;
-    mShoulder = Math::SmoothDamp(mShoulder, mShoulderGoal, mShoulderSpeed, kSwingEaseSeconds, Time::Delta());
-    if (std::abs(mShoulder - mShoulderGoal) < kShoulderArrived) {
-        mShoulder = mShoulderGoal;
-        mShoulderSpeed = 0;
-    }
-    // Eased past a wall's corner, or the wall moved as he was carried elsewhere: it stands at its goal at once.
+    mShoulderLiftGoal = sought.swing != 0 ? sought.lift : 0;
+    mRisePitch = 0;
+    const float delta = Time::Delta();
+    mShoulder = Math::SmoothDamp(mShoulder, mShoulderGoal, mShoulderSpeed, kSwingEaseSeconds, delta);
+    mShoulderLift = Math::SmoothDamp(mShoulderLift, mShoulderLiftGoal, mShoulderLiftSpeed, kSwingEaseSeconds, delta);
+    const auto arrive = [](float& now, float goal, float& speed) {
+        if (std::abs(now - goal) >= kShoulderArrived) return;
+        now = goal;
+        speed = 0;
+    };
+    arrive(mShoulder, mShoulderGoal, mShoulderSpeed);
+    arrive(mShoulderLift, mShoulderLiftGoal, mShoulderLiftSpeed);
+    // Eased past a wall's corner or into an eave, or the wall moved as he was carried elsewhere: it stands at its
+    // goal at once.
     static const int kBesideLayers = Layers::Mask({"Default", "Build"});
     RayHit hit;
     if (Physics::Linecast(target, ShoulderPoint(target), hit, kBesideLayers) &&
         hit.collider->Transform() != mRole->LookAtPoint) {
         mShoulder = mShoulderGoal;
-        mShoulderSpeed = 0;
+        mShoulderLift = mShoulderLiftGoal;
+        mShoulderSpeed = mShoulderLiftSpeed = 0;
     }
     const Vector3 beside = ShoulderPoint(target);
-    const Quaternion rotation = Risen(mRisePitch);
+    const Quaternion rotation = Risen(0);
     ideal = Place(beside, rotation, tempScale);
-    final = ProbeLine(beside, Shouldered() ? RisenReach(beside, ideal) : ideal, rotation).final;
+    final = ProbeLine(beside, ideal, rotation).final;
 }
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {

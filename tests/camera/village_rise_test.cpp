@@ -141,7 +141,8 @@ TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADrag
         TurnByHand(Quaternion::Euler(12, heading, 0.001f));
         Settle();
         EXPECT_FALSE(LensInAWall()) << heading << ": " << Distance() << " m off him";
-        EXPECT_LT(CameraPosition().x, 6.4f) << heading << ": west of the store's front";
+        EXPECT_TRUE(CameraPosition().x < 6.4f || CameraPosition().z > -1.8f)
+            << heading << ": west of the store's front or past its north end";
         EXPECT_GT(Distance(), 0.05f) << heading;
         EXPECT_TRUE(FadedForItsDistance()) << heading << ": drawn " << mManager->BodyFade();
     }
@@ -275,7 +276,7 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNe
     // Against the smithy's west wall, just outside its eave, the camera behind him over his shoulder, turned by drags
     // toward the wall, a step at a time, until it looks along the wall from beside it: at 195 degrees and on, it went
     // up over his head and looked straight down on him. At every step the turn stands, the camera looks down no
-    // steeper than 45 degrees, and either his head, his plate and his feet are in the picture with his body drawn,
+    // steeper than 45 degrees, and either his shoulders, his head and his plate are in the picture with his body drawn,
     // or the lens stands level, nearer him than his body lets it be drawn, and his body goes.
     ASSERT_TRUE(mColliders);
     for (const Vector2 at : {Vector2{5, 8}, Vector2{5, 9}, Vector2{5.09f, 9.43f}, Vector2{5, 10}}) {
@@ -296,9 +297,8 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNe
                 EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 continue;
             }
-            // His head, his plate over it, whole, and his feet.
-            for (const Vector3 point :
-                 {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+            // His head, his plate over it, whole, and his shoulders.
+            for (const Vector3 point : {Looked(), Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}}) {
                 const Vector3 seen = mCamera->WorldToViewportPoint(point);
                 EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
                     << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
@@ -587,9 +587,10 @@ TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeT
     // stood against the wall: it ended 45 degrees over him at a metre and a half, then level at 1.25 m, his faded body
     // filling the picture and nothing of the way it looked. Beside the store's south-east corner, the same. The lens
     // stands beside him along the wall, over his shoulder, looking the way he turned it, 2 m off him or more, with
-    // his head, his plate and his feet to one side of the picture and its middle clear of him. A few centimetres
-    // north on the row, where the players stood, the wall behind the lens leaves it too near for his height to show
-    // level, and it stood 45 degrees over him again: there it also looks down on him.
+    // his head and his plate to one side of the picture and its middle clear of him. A few centimetres north on the
+    // row, where the players stood, the wall behind the lens leaves it too near for his height to show level, and it
+    // stood 45 degrees over him again; tilted 30 degrees down over him beside the wall, the picture held the ground and
+    // the wall's foot alone. It keeps the pitch that he gave it, so the picture still looks ahead of him.
     ASSERT_TRUE(mColliders);
     struct Drag {
         Vector2 at;
@@ -609,16 +610,15 @@ TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeT
                                             << Distance() << " m off, pitched " << Pitch();
             };
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-            // The way he turned it, though it may look down on him more steeply from beside him.
+            // The way he turned it, with what lies ahead of him in the picture.
             const Vector3 looks = mCamera->Transform()->Forward(), wants = turned * Vector3::Forward();
             EXPECT_LT(Vector3::Angle({looks.x, 0, looks.z}, {wants.x, 0, wants.z}), 1)
                 << where() << ": the way it looks";
-            EXPECT_LE(steepest, 45 + 0.5f) << where();
+            EXPECT_LE(steepest, 22 + 0.5f) << where() << ": the top of the picture looks ahead";
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_GE(Distance(), 2 - 0.1f) << where();
             EXPECT_TRUE(FadedForItsDistance()) << where();
-            for (const Vector3 point :
-                 {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+            for (const Vector3 point : {Looked(), Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}}) {
                 const Vector3 seen = mCamera->WorldToViewportPoint(point);
                 EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
                     << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
