@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -239,6 +242,7 @@ struct GameServer::Connection {
         return SendAll(handle, Frame(message));
     }
     void Drop(bool reset) {
+        dropped = true;
         if (reset) {
             const linger abrupt{1, 0};
             ::setsockopt(handle, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
@@ -248,6 +252,8 @@ struct GameServer::Connection {
 
     const int handle;
     std::mutex writing;
+    // Set once this server has ended the connection, which tells its end from the client's.
+    std::atomic<bool> dropped = false;
     std::string account;
     Unit player;
     bool inScene = false;
@@ -354,7 +360,13 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
     uint8_t buffer[4096];
     while (!mEnding) {
         const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
-        if (count <= 0) break;
+        if (count <= 0) {
+            const std::string how = connection->dropped ? "this server ended it"
+                                    : count == 0        ? "the client closed it"
+                                                        : std::string("the socket failed: ") + std::strerror(errno);
+            Log("a game connection of " + connection->account + " ends: " + how);
+            break;
+        }
         for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
             bool stalled = false;
             for (; Now() < mStalledUntil && !mEnding; stalled = true) std::this_thread::sleep_for(kTickInterval);

@@ -215,7 +215,10 @@ void NetManager::on_connect_fail(const VarList&) {
 void NetManager::on_connect_block(const VarList&) { ReConnect(); }
 
 void NetManager::on_close(const VarList&) {
-    if (!mIsBreakNet) ReConnect();
+    if (mIsBreakNet) return;
+    Log::Warning("The game connection has ended: the socket's last error {}, the last heartbeat reply {:.2f} s ago",
+                 GameSock ? GameSock->LastError() : 0, Time::RealNow() - m_BeatReplyTime);
+    ReConnect();
 }
 
 void NetManager::on_queue(const VarList& args) {

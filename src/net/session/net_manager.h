@@ -162,6 +162,8 @@ private:
     void TryFirstLoginAgain();
     void OnLoginUnanswered();
     bool IsBeatOverdue(double now) const;
+    // `seenAt` is the real time at which the silence was seen to be too long.
+    void ReportSilence(double seenAt) const;
     void OnBeatTimeout();
     void NoticeSceneEntry();
     // Ends both series, and closes their panel.

@@ -1,6 +1,7 @@
 // Noticing that the connection is lost, getting it back, and leaving on purpose.
 #include <utility>
 
+#include "base/log.h"
 #include "common/client_event_manager.h"
 #include "common/global_data.h"
 #include "common/interfaces/i_audio_event_manager.h"
@@ -60,6 +61,7 @@ void NetManager::SendGameHeartBeat() {
     }
     // Not up to now: after a long frame the reply may be waiting in the socket for the pump of the next frame.
     if (!IsBeatOverdue(mPumpedAt)) return;
+    ReportSilence(mPumpedAt);
     m_BeatReplyTime = now;
     OnBeatTimeout();
 }
@@ -74,6 +76,15 @@ bool NetManager::IsBeatOverdue(double at) const {
     return at - *mBeatOwedSince > GlobalData::TimeoutBeat && at - m_BeatReplyTime > static_cast<double>(limit);
 }
 
+void NetManager::ReportSilence(double seenAt) const {
+    // Real times in seconds since start-up, which tell a silent server from a client that could not listen.
+    Log::Warning(
+        "The game server left a heartbeat unanswered: owed since {:.2f}, last sent at {:.2f}, last reply at {:.2f}, "
+        "seen at {:.2f}, now {:.2f}, last pump at {:.2f}, this frame {:.2f} s, limits {} and {} s",
+        mBeatOwedSince.value_or(-1), mLastBeatSentAt, m_BeatReplyTime, seenAt, Time::RealNow(), mPumpedAt,
+        Time::UnscaledDelta(), GlobalData::TimeoutBeat, BeatDuration + GlobalData::TimeoutBeat);
+}
+
 void NetManager::OnBeatTimeout() {
     mBeatOwedSince.reset();
     IsInGuideScene() ? GiveUp() : ReConnect();
@@ -86,6 +97,7 @@ void NetManager::OnBeatTimeout() {
 void NetManager::on_heart_beat(const VarList&) {
     const double arrived = Time::RealNow() - (GameSock ? GameSock->AgeOfMessage() : 0);
     const bool isLate = IsBeatOverdue(arrived);
+    if (isLate) ReportSilence(arrived);
     m_BeatReplyTime = arrived;
     // It answers what had been sent when it came; of those sent since, the last is taken as the oldest still owed.
     if (mLastBeatSentAt <= arrived) {
@@ -152,6 +164,7 @@ void NetManager::OnReconnectTimer() {
     }
 
     mReLogining = false;
+    Log::Warning("Connecting to the game server again, try {} of {}", mReconnectCount, GlobalData::ReConnectCount);
     AnnounceTry();
     SelfBreakNet();
     GameSock->InitUserSock();

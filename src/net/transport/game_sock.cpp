@@ -1,6 +1,7 @@
 #include "net/transport/game_sock.h"
 
 #include "base/date_time.h"
+#include "base/log.h"
 #include "base/member_name.h"
 #include "common/log_manager.h"
 #include "net/model/game_receiver.h"
@@ -98,6 +99,8 @@ bool GameSock::Connected() const { return mSocket->Connected(); }
 
 SockState GameSock::GetState() const { return mSocket->GetSockState(); }
 
+int GameSock::LastError() const { return mSocket ? mSocket->GetSockError() : 0; }
+
 void GameSock::SetConnected(bool connected) {
     mIsConnected = connected;
     if (!connected) return;
@@ -154,6 +157,8 @@ void GameSock::KeepHeartbeat() {
         type == kPeriodicTrace ? mSender->SendTracert(0) : mSender->SendBeat();
     }
     if (silence > mReceiver->GetCheckInterval()) {
+        Log::Warning("The game server has sent nothing for {} s, more than the {} s allowed", silence,
+                     mReceiver->GetCheckInterval());
         mIsConnected = false;
         mIsBlocked = true;
         Excute_CallBack(SocketEvent::E_ON_CONNECT_BLOCK, *PooledVarList());

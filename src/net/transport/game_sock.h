@@ -48,6 +48,8 @@ public:
     bool Disconnect(bool shutDown);
     bool Connected() const;
     SockState GetState() const;
+    // The socket's last error, in the numbers of SocketError; 0 if there was none since it began to connect.
+    int LastError() const;
     // Whether the server has fallen silent on this connection.
     bool IsNetBlock() const { return mIsBlocked; }
     void SetConnected(bool connected);
