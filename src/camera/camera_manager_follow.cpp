@@ -125,6 +125,8 @@ constexpr float kRiseSlack = 0.01f;
 // the view (`SideShift`). From there a wall that runs on before the lens shows as a wall seen down its length, its far
 // corner standing in the picture; a wider berth throws the follow off its line past a house as the player walks.
 constexpr float kSideClearance = 0.6f;
+// Where the whole move would take him out of the picture, shorter ones are tried, by this many shares of it.
+constexpr int kSideShiftShares = 4;
 // Half the breadth of his shoulders: lines that far to either side of the line of sight, across the view, meet a wall's
 // corner that the line itself passes by a hair, which would hide that half of his body.
 constexpr float kBodyHalfWidth = 0.25f;
@@ -875,19 +877,31 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
     const float toLeft = meets(final, final - right * reach, hit) ? hit.distance : reach;
     const float shift = SideShift(toRight, toLeft, kSideClearance);
     if (shift == 0) return final;
-    const Vector3 moved = final + right * shift;
-    if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
-    // It looks the way it looked, past him as far to the side: a move that takes his plate or his feet out of the
-    // picture is not made.
+    // It looks the way it looked, past him as far to the side: a move that takes his head, his plate or his feet out
+    // of the picture is not made, and a shorter one is tried. Within a metre of him, where his plate and his feet
+    // already stand outside a level picture, a move of half a metre took his head and his body out of it too, and
+    // the picture held the way ahead with nobody in it until he walked or tapped reset. A lens that stands in him,
+    // with his back a hair off the wall behind it, moves off him whatever it shows.
     const Camera& lens = *mCurrentCamera;
     const Quaternion looking = Quaternion::LookRotation(target - final);
-    for (const Vector3 point :
-         {mRole->LookAtPoint->Position() + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position()}) {
-        if (InPicture(final, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin) &&
-            !InPicture(moved, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin))
-            return final;
+    const Vector3 looked = mRole->LookAtPoint->Position();
+    const Vector3 shown[] = {looked, looked + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position()};
+    const bool inHim = Vector3::Distance(looked, final) < kBodyHalfWidth;
+    const auto keepsHim = [&](Vector3 moved) {
+        if (inHim) return true;
+        for (const Vector3 point : shown) {
+            if (InPicture(final, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin) &&
+                !InPicture(moved, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin))
+                return false;
+        }
+        return true;
+    };
+    for (int share = kSideShiftShares; share > 0; --share) {
+        const Vector3 moved = final + right * (shift * share / kSideShiftShares);
+        if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
+        if (keepsHim(moved)) return moved;
     }
-    return moved;
+    return final;
 }
 
 bool CameraManager::EdgesClear(Vector3 at, Quaternion rotation, float reach) const {

@@ -627,5 +627,44 @@ TEST_F(VillageCamera, DraggedTowardAWallBesideHimItLooksOverHisShoulderTheWayHeT
     }
 }
 
+TEST_F(VillageCamera, DraggedAcrossHimBesideTheSmithysSouthWallItKeepsHimInThePicture) {
+    // Between the elder's door and the smithy, half a metre to a metre off its south wall, after a short walk, drags
+    // left to right: the wall behind the lens brought it within a metre of him, and the move off the wall beside it
+    // took it half a metre farther across the view, his faded body a band down the picture's edge, then nobody in
+    // the picture at all, until a reset. Each drag turns the picture as far as he dragged, and his head stays in it,
+    // with the lens out of his body and out of the wall.
+    ASSERT_TRUE(mColliders);
+    const auto heading = [&] {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    for (const Vector2 at : {Vector2{6.5f, 7.5f}, Vector2{7, 7.5f}, Vector2{7.5f, 7.5f}, Vector2{7, 7}}) {
+        for (float facing = 0; facing < 360; facing += 30) {
+            for (const float drag : {20.0f, 45.0f}) {
+                StandAt(at.x, at.y, facing);
+                for (int time = 1; time <= 3; ++time) {
+                    const float seen = heading();
+                    mManager->xadd = drag;
+                    mManager->moveRight = true;
+                    mManager->mRotateMode = CameraRotateMode_Manul;
+                    Frame();
+                    Settle();
+                    const Vector3 lens = CameraPosition(), feet = mRole->Transform()->Position();
+                    const Vector3 head = mCamera->WorldToViewportPoint(Looked());
+                    const auto where = [&] {
+                        return ::testing::Message()
+                               << "at " << at.x << ", " << at.y << ", facing " << facing << ", drag " << time << " of "
+                               << drag << ": " << Distance() << " m off, his head at " << head.x << ", " << head.y;
+                    };
+                    EXPECT_NEAR(Math::DeltaAngle(seen, heading()), drag, 1) << where();
+                    EXPECT_TRUE(head.z > 0 && head.x > 0 && head.x < 1 && head.y > 0 && head.y < 1) << where();
+                    EXPECT_GE(Vector2(lens.x - feet.x, lens.z - feet.z).Magnitude(), 0.2f) << where();
+                    EXPECT_FALSE(LensInAWall()) << where();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
