@@ -19,6 +19,11 @@ local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
 local APART, MIRROR = 0.7, 0.1
 -- Metres of the member's walk that may run with the leader, who stands before the elder, in his body: a step.
 local THROUGH = 0.1
+-- Metres from the elder within which a tracker's walk ends: clear of his body, a body's room between the two middles,
+-- and in front of him. The walk ends 1.5 m from him, but the mover counts a move arrived short of its end: within
+-- 0.3 m of each of its section points, 1 m apart, so that a last piece shorter than 0.6 m counts as walked with the
+-- one before it, up to 0.9 m short; and the last leg, turned about him clear of the leader, may come in from his side.
+local NEAREST, FARTHEST = 0.8, 3
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
 local READY, GO, STANDS = "ready", "go", "stands at"
 -- Where each starts when both tap at once: a step apart in the square, so that their two walks run one way and end
@@ -82,7 +87,7 @@ return function(name, other, leads, together)
         end, steps.AWHILE, "the elder's talk")
         print(("%s: on the walk, %.2f m walked inside %s"):format(name, inside, other))
         local walked = steps.Flat(role.Position, elder.Position)
-        assert(walked > 1.2 and walked < 3, ("the tracker's walk ended %.2f m from the elder"):format(walked))
+        assert(walked > NEAREST and walked < FARTHEST, ("the tracker's walk ended %.2f m from the elder"):format(walked))
         Run.Click("TalkDialogPanel/Band/Close")
         Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
         return inside

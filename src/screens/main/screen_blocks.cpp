@@ -37,6 +37,17 @@ constexpr ScreenBlock kLowScreenBlocks[] = {
     {"ChatPanel", "content/CB/ChatContent"},
     {"JoyStickPanel", "CB"},
 };
+// The panels beside those that cover a plate whole, as the plates' canvas lies below theirs, and that the plates'
+// bubbles need not keep clear of: the chat window while it is open, and the chat box.
+constexpr ScreenBlock kLowPanelBlocks[] = {
+    {"ChatMainPanel", "content/LC"},
+    kLowScreenBlocks[0],
+};
+// The experience bar and its readout, each graphic on its own: the bar is a thin strip along the whole of the screen's
+// bottom, with the readout standing over its middle, and the two as one rectangle would be a band as high as the
+// readout across the screen.
+constexpr ScreenBlock kExperienceBar = kLowScreenBlocks[1];
+static_assert(kLowPanelBlocks[1].view == "ChatPanel" && kExperienceBar.view == "JoyStickPanel");
 
 std::optional<Rect> Overlap(Rect a, Rect b) {
     const Vector2 low = Vector2::Max(a.Min(), b.Min()), high = Vector2::Min(a.Max(), b.Max());
@@ -156,6 +167,23 @@ List<Rect> PointerScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera
     return blocks;
 }
 
+namespace {
+
+// The graphics of each block, each on its own, added to `blocks`.
+void AddPieces(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
+               List<Rect>& blocks) {
+    const Ref<GUIManager> views = GUIManager::Instance();
+    if (!views) return;
+    for (const ScreenBlock& block : from) {
+        const Ref<IView> view = views->GetView(block.view);
+        if (!view || !view->ViewObject) continue;
+        for (const Rect& piece : DrawnPieces(view->ViewObject->Transform()->Find(block.path), root, rootCamera))
+            blocks.Add(piece);
+    }
+}
+
+}  // namespace
+
 void TellPlatesTheBlocks(bool shown) {
     const Ref<HUDManager> plates = HUDManager::Instance();
     if (!plates) return;
@@ -167,19 +195,14 @@ void TellPlatesTheBlocks(bool shown) {
         return;
     }
     const Ref<Canvas> canvas = Canvas::Nearest(root);
-    plates->ScreenBlocks = MainScreenBlocks(*root, canvas ? canvas->WorldCamera() : nullptr);
+    const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+    plates->ScreenBlocks = MainScreenBlocks(*root, camera);
     plates->PanelBlocks.Clear();
-    AddDrawn(kPanelBlocks, *root, canvas ? canvas->WorldCamera() : nullptr, plates->PanelBlocks);
+    AddDrawn(kPanelBlocks, *root, camera, plates->PanelBlocks);
+    AddDrawn(kLowPanelBlocks, *root, camera, plates->PanelBlocks);
+    AddPieces({&kExperienceBar, 1}, *root, camera, plates->PanelBlocks);
     plates->ControlBlocks.Clear();
-    if (const Ref<GUIManager> views = GUIManager::Instance()) {
-        for (const ScreenBlock& block : kControlBlocks) {
-            const Ref<IView> view = views->GetView(block.view);
-            if (!view || !view->ViewObject) continue;
-            for (const Rect& piece : DrawnPieces(view->ViewObject->Transform()->Find(block.path), *root,
-                                                 canvas ? canvas->WorldCamera() : nullptr))
-                plates->ControlBlocks.Add(piece);
-        }
-    }
+    AddPieces(kControlBlocks, *root, camera, plates->ControlBlocks);
     int order = 0;
     if (const Ref<GUIManager> views = GUIManager::Instance()) {
         for (const ScreenBlock& block : kMainScreenBlocks)

@@ -42,7 +42,10 @@ List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
 List<Rect> PointerScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
 
 // Measures the main screen's blocks in the plates' root, for the plates' speech bubbles to stand clear of
-// (`HUDManager::ScreenBlocks`); `shown` false leaves the plates no blocks, as when the main screen closes.
+// (`HUDManager::ScreenBlocks`), and of those the panels, with the chat window, the chat box and the experience bar's
+// graphics beside them, under which a plate would read cut (`HUDManager::PanelBlocks`), and the stick's and the combat
+// buttons' graphics (`HUDManager::ControlBlocks`); `shown` false leaves the plates no blocks, as when the main screen
+// closes.
 void TellPlatesTheBlocks(bool shown);
 
 }  // namespace kage

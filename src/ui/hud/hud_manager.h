@@ -132,8 +132,9 @@ public:
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;
-    // Of those, the panels, which cover what lies under them whole: a plate partly under one would read cut at its
-    // edge, and hides as over the combat buttons (HUD's view test).
+    // The panels, which cover what lies under them whole: those of ScreenBlocks, and low on the screen the chat window,
+    // the chat box and each graphic of the experience bar and its readout. A plate partly under one would read cut at
+    // its edge, and hides as over the combat buttons (HUD's view test).
     NO_SCRIPT List<Rect> PanelBlocks;
     // What the move stick and the combat buttons draw, each graphic on its own, measured with those: no panel that
     // covers a plate whole but buttons with the scene between them, where a name that met one would read cut by it.

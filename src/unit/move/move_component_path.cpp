@@ -86,8 +86,9 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", "QuestFlowNpc"};
 
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
-// itself (such as a smith's apprentice who walks his circle), while shown. Their models have no collider.
-std::vector<StandingBody> VillagerBodies() {
+// itself (such as a smith's apprentice who walks his circle), while shown; with `standing`, only those who stand
+// still. Their models have no collider.
+std::vector<StandingBody> VillagerBodies(bool standing = false) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return bodies;
@@ -96,6 +97,7 @@ std::vector<StandingBody> VillagerBodies() {
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
+        if (standing && unit->IsMoving()) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
     }
@@ -312,10 +314,15 @@ Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
 bool MoveComponent::RoundBodiesOnTheWay() {
     if (mMovePosList.IsEmpty()) return false;
     // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
-    // round it, and another player by a body's room between the two.
+    // round it, and another player or a villager who stands still by a body's room between the two, so that a way
+    // round a teammate who stands before the villager goes round his far side rather than between the two.
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
     for (StandingBody& body : bodies) body.radius += room;
+    for (StandingBody body : VillagerBodies(true)) {
+        body.radius = MoveRules::kBodyRoom;
+        bodies.push_back(body);
+    }
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
             if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked() ||

@@ -19,6 +19,9 @@ constexpr float kLongestSide = kPi / 4;
 // touches the circle, and rounding must not make it cross again.
 constexpr float kGrace = 1e-3f;
 constexpr float kNoLength = 1e-4f;
+// Metres within which a body's middle stands on a corner: its offset from the middle, a teammate's stop short of the
+// spot or his mirror's lag, says nothing of the way out, which goes back toward where the walk comes from instead.
+constexpr float kOnTheCorner = 0.3f;
 // How much further out than the circle the polygon's sides stand, metres: a walker takes a corner as reached a little
 // short of it (`MoveRules::kArrivalRadius`) and heads for the next from there, inside the side between them, by
 // about 0.07 m on a loaded client.
@@ -114,7 +117,7 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
         for (const StandingBody& body : bodies) {
             if (!inside(Flat(corner), body)) continue;
             Vector2 out = Flat(corner) - body.centre;
-            if (out.Magnitude() < kNoLength) out = Flat(index == 0 ? corners[0] : ahead[index - 1]) - body.centre;
+            if (out.Magnitude() < kOnTheCorner) out = Flat(index == 0 ? corners[0] : ahead[index - 1]) - body.centre;
             if (out.Magnitude() < kNoLength) continue;
             const Vector2 moved = body.centre + out.Normalized() * (circle(body) + kGrace);
             const Vector3 candidate{moved.x, corner.y, moved.y};
@@ -163,16 +166,27 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
             const Vector2 nearest = from + (to - from) * firstShare;
             Vector2 side = nearest - first->centre;
             if (side.Magnitude() < kNoLength) side = Vector2{-(to - from).y, (to - from).x};
-            // The side that the leg leans to first, then the other where that is no ground to walk.
-            for (const float angle : {AngleOf(side), AngleOf(side) + kPi}) {
-                List<Vector3> points;
-                for (const Vector2 point : Round(from, to, first->centre, firstRadius, angle)) {
-                    points.Add(OnLeg(point, a, b));
+            // The side that the leg leans to first, then the other where that is no ground to walk; and of the two,
+            // first one whose corners keep out of the other bodies, so that a way round one body does not squeeze
+            // between it and the next one beside it.
+            const auto clearOfOthers = [&](const List<Vector3>& points) {
+                return std::ranges::none_of(points, [&](Vector3 point) {
+                    return std::ranges::any_of(
+                        bodies, [&](const StandingBody& body) { return &body != first && inside(Flat(point), body); });
+                });
+            };
+            for (const bool keepOut : {true, false}) {
+                for (const float angle : {AngleOf(side), AngleOf(side) + kPi}) {
+                    List<Vector3> points;
+                    for (const Vector2 point : Round(from, to, first->centre, firstRadius, angle)) {
+                        points.Add(OnLeg(point, a, b));
+                    }
+                    if (std::ranges::all_of(points, walkable) && (!keepOut || clearOfOthers(points))) {
+                        bent = std::move(points);
+                        break;
+                    }
                 }
-                if (std::ranges::all_of(points, walkable)) {
-                    bent = std::move(points);
-                    break;
-                }
+                if (bent) break;
             }
         }
         if (bent) {

@@ -22,8 +22,10 @@ struct StandingBody {
 
 // The corners, in order, with points added round each body that a leg between two of them would cross, so that the
 // walker's middle keeps `room` (his own radius) beyond the body's: a leg passes a body on the side of it that the
-// leg's nearest point lies on, round it on a polygon whose sides touch the circle of the two radii. A corner on the
-// way that lies in such a circle is first moved out of it from its middle. The last corner,
+// leg's nearest point lies on, round it on a polygon whose sides touch the circle of the two radii, or on the other
+// side where that one would take him into another body's circle and the other would not. A corner on the way that
+// lies in such a circle is first moved out of it from its middle, or, where the body stands on it, back toward the
+// corner before it. The last corner,
 // where it lies in such a circle, is moved back along the last leg to where that leg meets the circle, as a walker
 // who walks into a body stops at it. A leg that starts inside a circle, as a walk asked for again after one that cut
 // a corner of the way round, goes round at the distance that its start keeps; one that starts in the body itself is

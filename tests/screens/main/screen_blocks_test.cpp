@@ -13,6 +13,7 @@
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
 #include "support/game/table_files.h"
+#include "ui/hud/hud_manager.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_data.h"
 
@@ -77,13 +78,22 @@ public:
     std::optional<Bytes> LoadLua(std::string_view) override { return ToBytes(""); }
     std::optional<std::string> LoadLuaText(std::string_view) override { return std::string(); }
 
-    // A panel whose block at `path` draws `area`, measured from the screen's lower left.
+    // A panel whose block at `path` draws `area`, measured from the screen's lower left; a panel added already gets
+    // that picture too.
     void Add(const std::string& name, std::string_view path, Rect area) {
-        const Ref<SceneObject> panel = SceneObject::CreateDormant(name);
-        Ref<SceneTransform> at = panel->AddComponent<RectTransform>()->Transform();
+        Ref<SceneObject> panel = mPanels.Get(name);
+        if (!panel) {
+            panel = SceneObject::CreateDormant(name);
+            panel->AddComponent<RectTransform>();
+        }
+        Ref<SceneTransform> at = panel->Transform();
         for (const auto part : std::views::split(path, '/')) {
-            const Ref<SceneObject> child = SceneObject::Create(std::string(part.begin(), part.end()), at);
-            at = child->AddComponent<RectTransform>()->Transform();
+            const std::string step(part.begin(), part.end());
+            if (const Ref<SceneTransform> found = at->Find(step)) {
+                at = found;
+                continue;
+            }
+            at = SceneObject::Create(step, at)->AddComponent<RectTransform>()->Transform();
         }
         const Ref<RectTransform> rect = RectTransform::Of(at);
         rect->SetAnchors({0, 0}, {0, 0});
@@ -98,15 +108,18 @@ public:
 class PointerBlocks : public WithCanvas<AppTest> {
 protected:
     PointerBlocks() {
-        TableFiles().AddRows("uipanel", "UIPanel/UI",
-                             {"Name='MiniMapPanel' UseLua='1'", "Name='MainFightPanel' UseLua='1'",
-                              "Name='ChatPanel' UseLua='1'", "Name='JoyStickPanel' UseLua='1'"});
+        TableFiles().AddRows(
+            "uipanel", "UIPanel/UI",
+            {"Name='MiniMapPanel' UseLua='1'", "Name='MainFightPanel' UseLua='1'", "Name='ChatPanel' UseLua='1'",
+             "Name='JoyStickPanel' UseLua='1'", "Name='ChatMainPanel' UseLua='1'"});
         UIPanelData::Init();
         IResManager::SetInstance(mContent);
         const Ref<SceneObject> root = SceneObject::Create("UIRoot");
         mCanvas->Object()->SetName("CanvasUI");
         mCanvas->Transform()->SetParent(root->Transform());
-        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", root->Transform())->Transform());
+        const Ref<SceneObject> extend = SceneObject::Create("CanvasExtend", root->Transform());
+        SceneObject::Create("UIBackground", extend->Transform());
+        mPlateRoot = Add<RectTransform>({0, 0, 1334, 750}, extend->Transform(), "HUD");
         mGui->SetParent(root->Transform());
     }
     ~PointerBlocks() override { UIPanelData::Clear(); }
@@ -116,6 +129,7 @@ protected:
     Ref<GUIManager> mGui = Spawn<GUIManager>();
     Ref<BlockPanels> mContent = Spawn<BlockPanels>();
     Ref<RectTransform> mScreen = Add<RectTransform>({0, 0, 1334, 750}, nullptr, "Screen");
+    Ref<RectTransform> mPlateRoot;
 };
 
 // The pointers to jump points reach the screen's bottom, where the chat box and the experience bar lie: they stand
@@ -140,6 +154,35 @@ TEST_F(PointerBlocks, PointersStandBesideTheChatBoxAndTheExperienceBarToo) {
     const auto placed = [&](Rect area) { return Rect(area.x + origin.x, area.y + origin.y, area.width, area.height); };
     EXPECT_THAT(PointerScreenBlocks(*mScreen, nullptr),
                 ElementsAre(placed({260, 640, 400, 86}), map, placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
+}
+
+// The plates' canvas lies below the panels', so a plate half under the chat box, the chat window or the experience
+// bar's readout reads cut there as under the mini map: those count among the panels that plates hide under and labels
+// step aside from. The bar and its readout count each as itself, not as one band as high as the readout along the
+// whole bottom. The bubbles, high over the heads, keep to the main screen's blocks alone.
+TEST_F(PointerBlocks, PlatesKeepClearOfTheChatBoxTheChatWindowAndTheExperienceBar) {
+    mContent->Add("MiniMapPanel", "content", {1100, 550, 234, 200});
+    mContent->Add("ChatPanel", "content/CB/ChatContent", {300, 20, 400, 120});
+    mContent->Add("ChatMainPanel", "content/LC", {0, 160, 480, 420});
+    mContent->Add("JoyStickPanel", "CB/Bar", {0, 5, 1334, 6});
+    mContent->Add("JoyStickPanel", "CB/Exp", {600, 22, 140, 20});
+    for (const char* name : {"MiniMapPanel", "ChatPanel", "ChatMainPanel", "JoyStickPanel"}) {
+        mGui->CreateView(name);
+        ASSERT_TRUE(mGui->GetView(name)) << name;
+    }
+    const Ref<HUDManager> plates = Spawn<HUDManager>();
+    Step();
+    TellPlatesTheBlocks(true);
+    ASSERT_EQ(plates->ScreenBlocks.Count(), 1);
+    const Rect map = plates->ScreenBlocks[0];
+    EXPECT_EQ(map.Size(), Vector2(234, 200));
+    const Vector2 origin = map.Min() - Vector2(1100, 550);
+    const auto placed = [&](Rect area) { return Rect(area.x + origin.x, area.y + origin.y, area.width, area.height); };
+    EXPECT_THAT(plates->PanelBlocks, ElementsAre(map, placed({0, 160, 480, 420}), placed({300, 20, 400, 120}),
+                                                 placed({0, 5, 1334, 6}), placed({600, 22, 140, 20})));
+
+    TellPlatesTheBlocks(false);
+    EXPECT_TRUE(plates->PanelBlocks.IsEmpty());
 }
 
 }  // namespace

@@ -67,6 +67,27 @@ TEST(RoundBodies, AWalkGoesRoundTheBodiesInItsWayAndOnlyThose) {
     }
 }
 
+// A teammate stands, a few centimetres off, on a corner of the walk, in front of the villager beside whom the walk
+// ends: the walk goes round the teammate's far side, clear of both bodies, rather than out of his middle toward the
+// villager and between the two, whichever way off the corner he stands and on whichever side of him the end lies.
+TEST(RoundBodies, AWayRoundATeammateBeforeAVillagerPassesNeitherBody) {
+    constexpr float kBodyRoom = 0.8f;
+    const Vector2 villager{6, 6};
+    const Vector3 start{-1.5f, 0, 0}, corner{6.2f, 0, 4.4f};
+    for (const Vector2 off : {Vector2{0.05f, 0.12f}, Vector2{0, -0.1f}, Vector2{-0.08f, 0.1f}}) {
+        const std::vector<StandingBody> bodies{{{corner.x + off.x, corner.z + off.y}, kBodyRoom},
+                                               {villager, kBodyRoom}};
+        for (const Vector3 end : {Vector3{5.01f, 0, 4.87f}, Vector3{7.13f, 0, 5.01f}}) {
+            const List<Vector3> walk = RoundBodies({start, corner, end}, bodies, 0, Anywhere);
+            EXPECT_EQ(walk.Last(), end);
+            for (const StandingBody& body : bodies) {
+                EXPECT_GE(Nearest(walk, body), body.radius - 1e-2f)
+                    << "off " << off.x << ", " << off.y << " toward " << end.x << ", body at " << body.centre.x;
+            }
+        }
+    }
+}
+
 // A walk that ends in a body ends where its last leg meets the body's room, on the side it comes from, however deep
 // in the body the end lies; one that starts in it walks out of it untouched, as a walker who stands in a body leaves
 // it.
