@@ -131,6 +131,8 @@ struct NO_SCRIPT CameraFollowState {
     Vector3 mRotTargetPos;
     // The dressing-room camera is still turning into place.
     bool mInFashionMode = false;
+    // How the camera looked as the dressing room opened, which its close gives back. All four zero means none.
+    Quaternion mRotationBeforeFashion{0, 0, 0, 0};
 };
 
 }  // namespace kage

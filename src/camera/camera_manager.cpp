@@ -1,5 +1,7 @@
 #include "camera/camera_manager.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "camera/camera_geometry.h"
@@ -221,10 +223,13 @@ void CameraManager::SetCameraAct(CameraAction action) {
 void CameraManager::LeaveFashionCamera() {
     // The dressing room turned the camera to the player's front, and it would stay there: before a player who faces a
     // wall, as he faces the house of whom he has just talked to, the wall holds it close and the zoom cannot take it
-    // out. It turns back behind him and follows him by hand again, as after a scene's entry.
+    // out. It turns back to the way it looked before the room, which the player chose or the follow gave, or behind
+    // him where there is none, and follows him by hand again.
     mInFashionMode = false;
     mRotateMode = CameraRotateMode_Manul;
+    const Quaternion before = std::exchange(mRotationBeforeFashion, Quaternion{0, 0, 0, 0});
     SetDefault();
+    if (Quaternion::Dot(before, before) != 0 && mCurrentCamera && mRole) mDesertRotate = before;
 }
 
 void CameraManager::UpdateZoom() {
@@ -338,6 +343,7 @@ void CameraManager::FashionShowAllUnit() {
 }
 
 void CameraManager::ChangeFahionCameraMode() {
+    if (mCameraAction != CameraAction_Fashion) mRotationBeforeFashion = mCameraQuaternion;
     SetCameraAct(CameraAction_Fashion);
     SetmSmooth(true);
     mIsAutoRotate = true;

@@ -1,5 +1,5 @@
-// The camera after the dressing room: it turns back behind the player and follows him at the default distance, where
-// the wheel zooms it, whatever framed him before.
+// The camera after the dressing room: it looks again the way it looked before the room and follows him at the default
+// distance, where the wheel zooms it, whatever framed him in the room.
 #include "camera/camera_registry_test.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
@@ -92,6 +92,28 @@ TEST_F(DressingRoomCamera, AfterTheTalkAndTheRoomTheCameraIsBehindThePlayerAndZo
     WheelOut();
     EXPECT_EQ(mManager->CameraAct(), CameraAction_None);
     EXPECT_GT(Distance(), 9);
+}
+
+// A camera that the player had turned to look along his side, away from the house: the room's close gives that view
+// back, rather than one from behind him that he never chose.
+TEST_F(DressingRoomCamera, TheRoomsCloseGivesBackTheViewThatThePlayerHadTurned) {
+    mManager->mDesertRotate = Quaternion::Euler(12, 90, 0);
+    mManager->mTurnedByHand = true;
+    mManager->mTurnedByHandAt = Time::Now();
+    Run(3);
+    ASSERT_LT(Vector3::Angle(mCamera->Transform()->Forward(), Vector3::Right()), 20);
+
+    mManager->ChangeFahionCameraMode();
+    Run(3);
+    ASSERT_GT(OffHisBack(), 150);
+    mManager->SetCameraAct(CameraAction_Normal);
+    Run(3);
+
+    const Vector3 looking = mCamera->Transform()->Forward();
+    EXPECT_LT(Vector3::Angle({looking.x, 0, looking.z}, Vector3::Right()), 10)
+        << "it looks along " << looking.x << ", " << looking.z;
+    EXPECT_NEAR(Distance(), 8, 0.3f);
+    EXPECT_EQ(mManager->mRotateMode, CameraRotateMode_Manul);
 }
 
 // The room opened while the player walks with the stick held, his back to the camera: the stick, held on for a while,

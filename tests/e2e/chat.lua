@@ -72,6 +72,14 @@ return function(name, other, writes)
         Run.Tap(point.x, point.y)
         Run.WaitUntil(function() return GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
                       "the window to open again from a line")
+        -- The window that opens takes the typing at once, with no tap on its line: "hl" goes there, not to the lift
+        -- and the flying blade.
+        local line = Run.Find(WINDOW .. "Send/Line"):GetComponent("InputField")
+        Run.Type("hl")
+        -- The text fed shows in the next frame's typing.
+        Run.WaitFrames(2)
+        if line.Text ~= "hl" then error("typed at once, the window's line holds '" .. line.Text .. "'") end
+        line.Text = ""
         Run.Click(WINDOW .. "Close")
         Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
                       "the window to close again")

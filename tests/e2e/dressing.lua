@@ -18,7 +18,12 @@ Run.WaitUntil(function() return worn("Hood") end, steps.AWHILE, "the ninja's hoo
 
 local room = dressing.Open()
 local hood = room.piece("Hood")
+-- A cut with no piece chosen asks for one; the piece chosen, the notice goes, for it no longer holds.
+local notice = SceneObject.Find("UIRoot/CanvasExtend").Transform:Find("Notice").Object
+Run.Click("ShizhuangPanel/Side/Cut")
+Run.WaitUntil(function() return notice.ActiveSelf end, steps.AWHILE, "the notice that asks for a piece")
 dressing.Choose(room, "Hood")
+if notice.ActiveSelf then error("the notice asks for a piece under the chosen one") end
 Run.Click("ShizhuangPanel/Side/Cut")
 Run.WaitUntil(function() return not hood.Object.ActiveSelf end, steps.AWHILE, "the hood cut away in the dressing room")
 if not room.piece("Head").Object.ActiveSelf then error("the head went with the hood") end
@@ -35,8 +40,12 @@ Run.Click("ShizhuangPanel/Side/Try")
 Run.WaitUntil(function() return room.model() and room.model().Object.Name:find("10010011", 1, true) end, steps.AWHILE,
               "the dusk garb tried on")
 print("the dusk garb is tried on")
-Run.Click("ShizhuangPanel/Side/Close")
+-- Escape closes the room, and the room's notice goes with it.
+Run.Click("ShizhuangPanel/Side/Cut")
+Run.WaitUntil(function() return notice.ActiveSelf end, steps.AWHILE, "the notice that asks for a piece")
+Run.Press(Key.Escape, 1)
 Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, steps.AWHILE, "the dressing room to close")
+if notice.ActiveSelf then error("the dressing room's notice outlives the room") end
 Run.WaitSeconds(1)
 if role.DataObject:QueryPropInt("clothing") ~= 101 or not role.ModelObject.Name:find("10010001", 1, true) then
     error("closing without keeping changed the garb")

@@ -93,10 +93,27 @@ local function askToLeave()
     views:CreateView(QUESTION)
 end
 
+-- Letters typed while no field has the keyboard, as after a tap beside the name, go into the name: the screen has no
+-- other use for them, and they would otherwise be lost without a sign. The name takes the keyboard from there on.
+local function typeIntoName()
+    if Input.IsEditingText or GUIManager.Instance():HasView(QUESTION) then return end
+    local typed = {}
+    for _, stroke in ipairs(Input.Keystrokes) do
+        if stroke.key == Key.None and stroke.text ~= "" then typed[#typed + 1] = stroke.text end
+    end
+    if #typed == 0 then return end
+    local name = self:GetChildInputField("Name")
+    name:Select()
+    name.Text = name.Text .. table.concat(typed)
+    -- Bytes, never fewer than the units: the caret stands at the end.
+    name.CaretPosition = #name.Text
+end
+
 -- The panel is told of each frame once it has shown.
 function onshow() end
 
 function update()
+    typeIntoName()
     -- An Escape that ended an edit of the name is the field's; one over the question withdraws it.
     if not Input.KeyWentDown(Key.Escape) or Input.IsKeyForText(Key.Escape) then return end
     local views = GUIManager.Instance()

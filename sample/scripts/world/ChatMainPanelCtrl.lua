@@ -73,8 +73,13 @@ function start()
     end
 end
 
--- After the compiled panel has started, so that it hears the choice, and has been laid out.
+-- The window opens on the world channel, which has a line, and that line takes the keyboard at once: what the player
+-- types as the window comes up is chat, not the game's keys. The channel is chosen once the compiled panel has
+-- started, so that it hears the choice, and has been laid out.
 function onshow()
+    local send = self:GetChildGameObject(ROOT .. "Send")
+    if send then send:SetActive(true) end
+    typeOn()
     TimerManager.Instance():AddLuaOnceTimer(OPEN_TIMER, OPEN_SECONDS, function() ShowChannel(WORLD) end)
 end
 

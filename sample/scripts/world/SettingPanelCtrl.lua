@@ -26,10 +26,16 @@ local ROWS = {
     },
 }
 
+-- A row switched off shows no volume and takes no turn of it: "Off" beside "100%" read as both at once. The volume
+-- is kept, and comes back with the switch.
 local function show(name)
-    local row = ROWS[name]
-    self:GetChildText("Window/" .. name .. "/Switch/Text").Text = row.muted() and OFF or ON
-    self:GetChildText("Window/" .. name .. "/Volume").Text = string.format("%d%%", math.floor(row.volume() * 100 + 0.5))
+    local row, path = ROWS[name], "Window/" .. name .. "/"
+    local muted = row.muted()
+    self:GetChildText(path .. "Switch/Text").Text = muted and OFF or ON
+    self:GetChildText(path .. "Volume").Text = string.format("%d%%", math.floor(row.volume() * 100 + 0.5))
+    for _, part in ipairs { "Down", "Volume", "Up" } do
+        self:GetChildGameObject(path .. part):SetActive(not muted)
+    end
 end
 
 local function listen(path, handler)

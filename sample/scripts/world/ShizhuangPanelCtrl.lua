@@ -16,6 +16,13 @@ local PIECES = { Body = 1, Head = 2, Hood = 3, Hands = 4, Feet = 5 }
 -- The role screen keeps the garb last picked under this key (scripts/login/LoginRolePanelCtrl.lua).
 local GARB_PREFERENCE = "Garb"
 
+-- Said when the player would cut with no piece chosen; its news is spent once he chooses one, or leaves the room.
+local CUT_HINT = "Tap a piece of the garb first, then cut it away."
+
+local function withdrawHint()
+    if _G.WithdrawNotice then _G.WithdrawNotice(CUT_HINT) end
+end
+
 -- The room's camera stands as close as the game's camera does in the room; a wider view shows the ninja head to foot.
 local ROOM_FIELD_OF_VIEW = 74
 
@@ -41,6 +48,7 @@ end
 local function choose(name)
     if name and PIECES[name] then
         chosen = name
+        withdrawHint()
         operator:StartCutting()
         operator:HightLightPart(PIECES[name])
     else
@@ -53,8 +61,7 @@ end
 
 local function cutChosen()
     if not chosen then
-        return ClientEventManager.Instance():DispatchEvent(ClientEventDefine.TipsPanel_ShowTip,
-            "Tap a piece of the garb first, then cut it away.")
+        return ClientEventManager.Instance():DispatchEvent(ClientEventDefine.TipsPanel_ShowTip, CUT_HINT)
     end
     operator:CutFashionPart(chosen)
     cut[#cut + 1] = PIECES[chosen]
@@ -121,6 +128,7 @@ function ondestroy()
     local events = ClientEventManager.Instance()
     events:RemoveEventListener(PART_CLICKED, onPart)
     events:DispatchEvent(OPEN_FLAG, false)
+    withdrawHint()
     GUIManager.Instance():ShowAllExpectTop()
     local plates = HUDManager.Instance():HUDRoot()
     if plates then plates.Object:SetActive(true) end

@@ -170,13 +170,15 @@ void MainLeftPanel::onTeamChanged(Shared<GameSceneObj> /*player*/) {
         ShowAutoMatchTeam(rows < kTeamSize);
         if (changed) {
             needSwitchArmyTab = true;
-            if (rows < 2) {
+            // A team of one has its page, with its hint and its own Leave: the player who formed it on the Army tab
+            // stays there. From another tab it turns to the quests, as it has nobody to show yet.
+            if (rows < 2 && tabIndex != 2) {
                 if (tabIndex != 1 && TaskImaShowStatus()) onClickTaskButtonHandler(nullptr);
                 return;
             }
             // Only a switch from another tab: on the open Army tab the click handler is a second tap, which would
             // open the teams window again over the team that the player has just joined from it.
-            CheckSwitchArmyTab();
+            if (rows >= 2) CheckSwitchArmyTab();
         } else if (rows < 2) {
             return;
         }

@@ -252,18 +252,11 @@ TEST_F(MainLeftJoin, AShowKeepsTheChosenTabUnlessTheTeamChanged) {
     EXPECT_FALSE(TeamsWindowAskedFor());
 }
 
-// "Form a team" on the Army tab makes a team of one, which has no member page to show: the tracker turns to the quests,
-// their tab lit and the team's pages hidden, and comes back to the member page when a second member joins.
-TEST_F(MainLeftJoin, ATeamOfOneShowsTheQuestsUntilASecondMemberJoins) {
+// "Form a team" on the Army tab makes a team of one, whose page has its hint and its own Leave: the tracker stays on
+// the team page, and a second member who joins fills it.
+TEST_F(MainLeftJoin, ATeamOfOneFormedOnTheArmyTabStaysOnTheTeamPage) {
     Place<RectTransform>(std::string(kShortCut) + "SCRight/Task");
     Open();
-    mPanel->onClickTeamButtonHandler(nullptr);
-    mPanel->onCreateNewTeam(nullptr);
-    SetProp("TeamID", I(7));
-    mPanel->onTeamChanged(nullptr);
-    AddMember(kSelf, "me");
-    SetProp("LeaderID", L(kSelf));
-    mPanel->updateTeamData();
     const auto shown = [&](std::string_view path) { return At(std::string(path))->ActiveInHierarchy(); };
     const auto page = [&] {
         return std::vector<bool>{
@@ -271,8 +264,15 @@ TEST_F(MainLeftJoin, ATeamOfOneShowsTheQuestsUntilASecondMemberJoins) {
             shown(std::string(kShortCut) + "SCRight/Task"), shown(std::string(kTeamPage) + "Tab_TeamMember"),
             shown(std::string(kTeamPage) + "Tab_CreateTeam")};
     };
-    EXPECT_EQ(mPanel->tabIndex, 1);
-    EXPECT_THAT(page(), ElementsAre(true, false, true, false, false))
+    mPanel->onClickTeamButtonHandler(nullptr);
+    mPanel->onCreateNewTeam(nullptr);
+    SetProp("TeamID", I(7));
+    mPanel->onTeamChanged(nullptr);
+    AddMember(kSelf, "me");
+    SetProp("LeaderID", L(kSelf));
+    mPanel->updateTeamData();
+    EXPECT_EQ(mPanel->tabIndex, 2);
+    EXPECT_THAT(page(), ElementsAre(false, true, false, true, false))
         << "task mark, army mark, quests, members, create";
     AddMember(kFriend, "friend");
     mPanel->updateTeamData();

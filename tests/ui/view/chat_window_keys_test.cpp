@@ -61,5 +61,28 @@ TEST_F(ChatWindowKeys, WhatIsTypedAfterATabGoesOnIntoTheLineAndNotToTheGame) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// The window takes the typing as it opens, and again when it is shown after a close, even if it was closed on the
+// system tab, which has no line.
+TEST_F(ChatWindowKeys, AWindowThatOpensTakesTheTypingAtOnce) {
+    LogCapture log;
+    mGui->CreateView("ChatMainPanel");
+    ASSERT_TRUE(mGui->HasView("ChatMainPanel")) << testing::PrintToString(log.Lines());
+    Step();
+    Type("hl");
+    EXPECT_EQ(Line()->Text(), "hl");
+
+    Step(30);
+    TapOn("System");
+    mGui->HideView("ChatMainPanel");
+    Step(2);
+    mGui->ShowView("ChatMainPanel");
+    Step();
+    Type("jk");
+
+    EXPECT_EQ(Line()->Text(), "hljk");
+    EXPECT_EQ(mKeysToTheGame, "");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kage
