@@ -28,6 +28,7 @@
 namespace kage {
 
 class Camera;
+struct RayHit;
 class IUnitObject;
 class LensFlare;
 class SceneObject;
@@ -323,6 +324,9 @@ private:
     };
     // The probe of a camera turned by `rotation`, without touching the follow's state.
     Probed ProbeLine(Vector3 target, Vector3 ideal, Quaternion rotation) const;
+    // Whether the line from `from` to `to` meets a wall, a post or a step's side, which stands up before the lens,
+    // and where: not the player's look-at point, nor a floor of the ground that it looks down on.
+    bool MeetsWall(Vector3 from, Vector3 to, RayHit& hit) const;
     // Where the camera stands instead of `final`, which the line of sight's probe gave it, where what the line met
     // is as thin as a trunk and the player walks past it (`StandPastThin`).
     Vector3 LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final, float clearance) const;

@@ -148,6 +148,17 @@ constexpr float kTurnToFollowRate = 0.1f;
 constexpr float kAutoRotateAngle = 75;
 constexpr int kAutoRotateCheckEvery = 4;
 
+// What the player walks on lies on "Ground": the ground itself, the paths and the shrine's steps. A face of it whose
+// normal rises by this much or more, no steeper than 60 degrees, is a floor, which the lens looks down on; any other, a
+// step's side, stands up before the lens as a house's wall does. Counted as a floor, the steps' side brought the lens
+// no nearer him than 1.5 m, which left it inside the top step as he walked at it past the shrine's lantern, and it
+// stood a few centimetres off the steps' side, which filled the picture.
+constexpr float kFloorFacing = 0.5f;
+
+bool IsFloor(const RayHit& hit) {
+    return hit.collider->Object()->Layer() == Layers::kGround && hit.normal.y >= kFloorFacing;
+}
+
 // The identity stands for "none yet", as the all-zero rotation does.
 bool IsUnset(Quaternion rotation) {
     return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
@@ -453,12 +464,11 @@ void CameraManager::FollowRotate() {
 
 CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Quaternion rotation) const {
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
-    static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
     RayHit hit;
     const bool onLine = Physics::Linecast(target, reach, hit, kProbeLayers);
     if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return {ideal, ProbeMet::Looked};
-    if (onLine && hit.collider->Object()->Layer() == Layers::kGround) {
+    if (onLine && IsFloor(hit)) {
         const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
         return {target + (hit.point - target).Normalized() * along, ProbeMet::Ground};
     }
@@ -479,8 +489,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
          NearPlaneCorners(ideal, rotation, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
         RayHit edge;
         const float toCorner = Vector3::Distance(target, corner);
-        if (toCorner <= 0 || !Physics::Linecast(target, corner, edge, kEdgeLayers)) continue;
-        if (edge.collider->Transform() == mRole->LookAtPoint) continue;
+        if (toCorner <= 0 || !MeetsWall(target, corner, edge)) continue;
         met = true;
         stand = std::min(stand, std::max(length * Vector3::Distance(target, edge.point) / toCorner - clearance, 0.0f));
     }
@@ -494,11 +503,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
         if (mStoodSeconds < kWalkingHoldSeconds) break;
         RayHit body;
         const Vector3 shoulder = target + across * side;
-        if (Physics::Linecast(target, shoulder, body, kEdgeLayers) && body.collider->Transform() != mRole->LookAtPoint)
-            continue;
-        if (!Physics::Linecast(shoulder, ideal + across * side, body, kEdgeLayers) ||
-            body.collider->Transform() == mRole->LookAtPoint)
-            continue;
+        if (MeetsWall(target, shoulder, body) || !MeetsWall(shoulder, ideal + across * side, body)) continue;
         met = true;
         stand = std::min(stand, std::max(body.distance - clearance, 0.0f));
     }
@@ -508,6 +513,12 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     const bool edged = ClearEdges(target, final, rotation);
     if (met) return {final, ProbeMet::Line};
     return edged ? Probed{final, ProbeMet::Edges} : Probed{ideal, ProbeMet::Nothing};
+}
+
+bool CameraManager::MeetsWall(Vector3 from, Vector3 to, RayHit& hit) const {
+    static const int kWallLayers = Layers::Mask({"Default", "Build", "Ground"});
+    return Physics::Linecast(from, to, hit, kWallLayers) && hit.collider->Transform() != mRole->LookAtPoint &&
+           !IsFloor(hit);
 }
 
 void CameraManager::CountStanding() {
@@ -688,14 +699,13 @@ CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) {
 }
 
 CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
-    static const int kBesideLayers = Layers::Mask({"Default", "Build"});
     const Quaternion rotation = Risen(0);
     const Vector3 right = rotation * Vector3::Right();
     const Vector3 across = Vector3{right.x, 0, right.z}.Normalized();
     const Camera& lens = *mCurrentCamera;
     const auto walled = [&](Vector3 from, Vector3 to) {
         RayHit hit;
-        return Physics::Linecast(from, to, hit, kBesideLayers) && hit.collider->Transform() != mRole->LookAtPoint;
+        return MeetsWall(from, to, hit);
     };
     // How far off him the lens stands behind the point `by` metres beside him and `lift` over him, turned as he
     // turned it; 0 where that point stands in or past a wall, a wall's corner stands between the lens and him, or his
@@ -757,10 +767,8 @@ void CameraManager::OverShoulder(Vector3 target, Vector3& ideal, Vector3& final,
     arrive(mShoulderLift, mShoulderLiftGoal, mShoulderLiftSpeed);
     // Eased past a wall's corner or into an eave, or the wall moved as he was carried elsewhere: it stands at its
     // goal at once.
-    static const int kBesideLayers = Layers::Mask({"Default", "Build"});
     RayHit hit;
-    if (Physics::Linecast(target, ShoulderPoint(target), hit, kBesideLayers) &&
-        hit.collider->Transform() != mRole->LookAtPoint) {
+    if (MeetsWall(target, ShoulderPoint(target), hit)) {
         mShoulder = mShoulderGoal;
         mShoulderLift = mShoulderLiftGoal;
         mShoulderSpeed = mShoulderLiftSpeed = 0;
@@ -863,10 +871,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
 }
 
 Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion rotation) const {
-    static const int kSideLayers = Layers::Mask({"Default", "Build"});
-    const auto meets = [&](Vector3 from, Vector3 to, RayHit& hit) {
-        return Physics::Linecast(from, to, hit, kSideLayers) && hit.collider->Transform() != mRole->LookAtPoint;
-    };
+    const auto meets = [&](Vector3 from, Vector3 to, RayHit& hit) { return MeetsWall(from, to, hit); };
     RayHit hit;
     // A lens that stands in a wall, where there was no room on his side, is left there: its faces turn away from it.
     if (meets(target, final, hit)) return final;
@@ -905,12 +910,10 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
 }
 
 bool CameraManager::EdgesClear(Vector3 at, Quaternion rotation, float reach) const {
-    static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Camera& lens = *mCurrentCamera;
     for (const Vector3 ray : PictureEdgeRays(rotation, lens.fieldOfView, lens.Aspect())) {
         RayHit hit;
-        if (!Physics::Linecast(at + ray * lens.nearClipPlane, at + ray * reach, hit, kEdgeLayers)) continue;
-        if (hit.collider->Transform() != mRole->LookAtPoint) return false;
+        if (MeetsWall(at + ray * lens.nearClipPlane, at + ray * reach, hit)) return false;
     }
     return true;
 }

@@ -814,11 +814,12 @@ TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZo
     EXPECT_FALSE(mManager->AutoRotate());
 }
 
-TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
-    // A slope a metre behind him, too high to rise over: the camera stands no nearer than the margin; under a roof,
-    // where it cannot rise, at the margin.
+TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMarginNorIntoAStepsSide) {
+    // A slope that rises steeply a metre behind him, too high to rise over: the camera stands no nearer than the
+    // margin; under a roof, where it cannot rise, at the margin.
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
+    ground->Transform()->SetEulerAngles({-40, 0, 0});
     Frame();
     EXPECT_GE(Distance(), 1.5f - 1e-3f);
     const auto roof = Spawn<BoxCollider>("Roof");
@@ -828,6 +829,13 @@ TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     mManager->mRisePitch = 0;
     Frame();
     EXPECT_NEAR(Distance(), 1.5f, 0.05f);
+    // The side of a step of the ground, which stands up a metre behind him as a wall does: the margin carried the
+    // lens into it.
+    ground->Transform()->SetEulerAngles({0, 0, 0});
+    mManager->mRisePitch = 0;
+    Frame();
+    EXPECT_LT(CameraPosition().z, 0);
+    EXPECT_GT(CameraPosition().z, -0.9f);
 }
 
 TEST_F(CameraProbe, ARowWithoutDistanceNeitherHangsNorLosesTheCamera) {

@@ -9,6 +9,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "support/game/sample_bundle.h"
 
@@ -663,6 +664,94 @@ TEST_F(VillageCamera, DraggedAcrossHimBesideTheSmithysSouthWallItKeepsHimInThePi
                 }
             }
         }
+    }
+}
+
+TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemAndClearOfTheirSides) {
+    // West of the shrine, by night, a player walked by keys at the lens toward it, and his step took him along the
+    // lantern beside its steps: the lens stood in the steps, then a few centimetres off their side, which covered
+    // half the picture, with him faded in the middle. The steps are what he walks on, and their tops are floors that
+    // the lens looks down on; their sides stand before it as a house's walls do. At the shrine, the tea house, the
+    // store and the smithy, walked at the lens by keys, which walk him away from where it looks, until something stops
+    // him, the lens stands in nothing, his head stands in the picture, and nothing that stands up from the ground lies
+    // close before it over a tenth of the picture.
+    ASSERT_TRUE(mColliders);
+    std::vector<Bounds> solids;
+    for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
+        const int layer = box->Object()->Layer();
+        if (layer == Layers::kBuild || layer == Layers::kGround) solids.push_back(box->WorldBounds());
+    }
+    const auto inSolid = [&](Vector3 at) {
+        return std::ranges::any_of(solids, [&](const Bounds& b) { return b.Contains(at); });
+    };
+    // The share of the picture, by a grid of rays through it, that meets a wall, a lantern or a step's side within
+    // `within` metres of the lens.
+    const auto closeShare = [&](float within) {
+        static const int kSolids = Layers::Mask({"Default", "Build", "Ground"});
+        const Quaternion rotation = mCamera->Transform()->Rotation();
+        const float up = std::tan(Math::kDegToRad * mCamera->fieldOfView / 2), across = up * mCamera->Aspect();
+        constexpr int kColumns = 16, kRows = 9;
+        int close = 0;
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Vector3 through{across * (2 * (column + 0.5f) / kColumns - 1),
+                                      up * (2 * (row + 0.5f) / kRows - 1), 1};
+                RayHit hit;
+                if (Physics::Raycast(Ray{CameraPosition(), (rotation * through).Normalized()}, hit, within, kSolids) &&
+                    std::abs(hit.normal.y) < 0.5f)
+                    ++close;
+            }
+        }
+        return static_cast<float>(close) / (kColumns * kRows);
+    };
+    // His body, as the mover holds it off what he walks into.
+    constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
+    const auto blocked = [&](Vector3 at) {
+        return std::ranges::any_of(solids, [&](const Bounds& b) {
+            const Vector3 near = b.ClosestPoint(at);
+            return b.Max().y > at.y + kStepUp && b.Min().y < at.y + kHeight &&
+                   Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
+        });
+    };
+    struct Walk {
+        const char* what;
+        Vector2 from;
+        float heading;
+    };
+    for (const Walk w :
+         {Walk{"at the shrine's west side", {-9.8f, -21.5f}, -110}, Walk{"at the shrine", {-10, -20}, -95},
+          Walk{"past the shrine's lantern", {-10, -22}, -115}, Walk{"at the tea house", {-13, -4}, -80},
+          Walk{"at the store", {12, -3}, 45}, Walk{"at the smithy", {14, 9}, 112}}) {
+        Pose({w.from.x, 0, w.from.y}, w.heading, w.heading);
+        Settle();
+        mManager->mStoodSeconds = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            // S: away from where the camera looks, turned to walk that way.
+            const Vector3 forward = mCamera->Transform()->Forward();
+            const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
+            const Vector3 at = mRole->Transform()->Position();
+            mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
+            for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
+                const Vector3 to = at + step * (kSpeed * static_cast<float>(kFrameSeconds));
+                if (!blocked(to)) {
+                    mRole->Transform()->SetPosition(to);
+                    break;
+                }
+            }
+            Frame();
+            const Vector3 lens = CameraPosition();
+            const auto where = [&] {
+                return ::testing::Message()
+                       << w.what << ", frame " << frame << ": he at " << at.x << ", " << at.z << ", the lens at "
+                       << lens.x << ", " << lens.y << ", " << lens.z << ", " << Distance() << " m off";
+            };
+            EXPECT_FALSE(inSolid(lens)) << where();
+            EXPECT_LE(closeShare(0.5f), 0.1f) << where();
+            const Vector3 head = mCamera->WorldToViewportPoint(Looked());
+            EXPECT_TRUE(head.z > 0 && head.x > 0 && head.x < 1 && head.y > 0 && head.y < 1) << where();
+        }
+        Settle();
+        EXPECT_FALSE(inSolid(CameraPosition())) << w.what << ": once he stands";
     }
 }
 
