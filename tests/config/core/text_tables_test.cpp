@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "config/core/localization_label.h"
 #include "config/core/name_data.h"
@@ -7,6 +8,7 @@
 #include "config/core/text_data.h"
 #include "engine/canvas/text_label.h"
 #include "net/model/game_scene_obj.h"
+#include "support/base/folders.h"
 #include "support/game/table_fixture.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -99,6 +101,24 @@ TEST_F(TextTables, TipsTalkAndLimits) {
     EXPECT_THAT(TextData::mByValueGetUILimitDic.Keys(), ElementsAre("x", "z"));
     EXPECT_THAT(Complaints(),
                 ElementsAre(HasSubstr("systemstring.xml Repeat ID:UI_Tips_1"), HasSubstr("key a"), HasSubstr("key x")));
+}
+
+// A unit's line is looked up among the interface's texts: a sentence written in its place is shown, but as an id
+// that has no text.
+TEST_F(TextTables, EveryLineThatTheSamplesUnitsSayIsATextOfTheInterface) {
+    for (const char* table : {"lan/en/uistring", "talk_content"}) {
+        const std::optional<std::string> xml =
+            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(xml) << table;
+        mTables.AddXml(table, *xml);
+    }
+    TextData().Init();
+    ASSERT_FALSE(TextData::mTalkContentDataList.IsEmpty());
+    for (const Shared<TalkContentData>& group : TextData::mTalkContentDataList.Values()) {
+        for (const Shared<TalkContentItemData>& line : group->TalkContentItemDataList.Values())
+            EXPECT_TRUE(TextData::mTextDic.Find(line->Content))
+                << group->ID << "/" << line->ID << ": " << line->Content;
+    }
 }
 
 TEST_F(TextTables, ALabelFillsItselfAtItsFirstFrame) {
