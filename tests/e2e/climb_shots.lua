@@ -9,8 +9,9 @@ local LEAP, HANG, FLY = 13312, 4, 3
 local VILLAGE = 10600001
 
 return function(shot)
-    local role = UnitObjectManager.Instance().mRoleObject
-    local driver = role.AnimatorComponent
+    -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
+    local role = steps.Role()
+    local driver = steps.Live(function() return role().AnimatorComponent end, "the player's animator")
     local events = ClientEventManager.Instance()
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
     local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
