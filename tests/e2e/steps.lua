@@ -556,10 +556,31 @@ end
 -- Forms a team of two with a second player: a second ./play on tour_mate.lua, which this starts, joins the team that
 -- the player forms here, and quits once it ends (steps.EndTeam). Waits for the tracker's team page to show. The mate's
 -- log is build/tour/mate.log.
+-- A second client that starts cold beside a loaded machine's other work may take minutes to come the road into the
+-- village: the wait for it to join lasts as long as its log grows, and fails once a whole AWHILE passes without a
+-- new line there.
 function steps.TeamWithMate()
-    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
-        :format(GlobalData.RoleName:gsub("'", ""), HERE))
-    steps.FormTeamOfTwo(steps.AWHILE, "the mate to join the team (its log is build/tour/mate.log)")
+    local log = "build/tour/mate.log"
+    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >%s 2>&1 &")
+        :format(GlobalData.RoleName:gsub("'", ""), HERE, log))
+    TeamDataProvider.CreateGroup(1)
+    local function logged()
+        local file = io.open(log)
+        if not file then return 0 end
+        local size = file:seek("end")
+        file:close()
+        return size
+    end
+    local seen, since = logged(), Time.RealNow
+    while TeamDataProvider.GetTeamNum() ~= 2 do
+        local now = logged()
+        if now ~= seen then seen, since = now, Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            error(("waited in vain for the mate to join the team: its log (%s) has not grown for %d s")
+                :format(log, steps.AWHILE))
+        end
+        Run.WaitFrames(1)
+    end
     steps.OnTheTeamPage(TEAM_MEMBERS, 30, "the team's page")
 end
 
