@@ -9,8 +9,9 @@ local LEAP, HANG, FLY = 13312, 4, 3
 local VILLAGE = 10600001
 
 return function(shot)
-    local role = UnitObjectManager.Instance().mRoleObject
-    local driver = role.AnimatorComponent
+    -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
+    local role = steps.Role()
+    local driver = steps.Live(function() return role().AnimatorComponent end, "the player's animator")
     local events = ClientEventManager.Instance()
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
     local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
@@ -37,13 +38,23 @@ return function(shot)
         Run.KeyUp(Key.E)
     end
 
-    walkTo(-2.5, 14.5, "the player at the old pine")
-    Run.WaitUntil(function() return offered end, steps.AWHILE, "the climb to be offered")
     local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
-    assert(offered.Index == pine.Index, "the climb offered at another tree")
-    pressE()
-    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, steps.AWHILE,
-        "the player to hang")
+    -- A reconnect meanwhile makes the player's unit anew, standing where the server last had him, and the climb that
+    -- the silent server never had is lost: he walks to the pine and climbs again.
+    local function climb()
+        local unit = role()
+        walkTo(-2.5, 14.5, "the player at the old pine")
+        Run.WaitUntil(function() return offered end, steps.AWHILE, "the climb to be offered")
+        assert(offered.Index == pine.Index, "the climb offered at another tree")
+        pressE()
+        Run.WaitUntil(function() return role() ~= unit or (role.mMoveType == HANG and inState("downidle")) end,
+            steps.AWHILE, "the player to hang")
+        return role() == unit
+    end
+    if not climb() then
+        print("links-climb: the player's unit was made anew before he hung; he climbs again")
+        assert(climb(), "the player's unit was made anew twice before he hung")
+    end
     assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
            "the player hangs elsewhere than from the branch")
     Run.WaitSeconds(1)

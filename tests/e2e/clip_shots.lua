@@ -7,8 +7,8 @@ local steps = dofile(here .. "steps.lua")
 local RING_SPREAD_SECONDS = 0.8
 
 return function(shot)
-    local player = UnitObjectManager.Instance().mRoleObject
-    local driver = player.AnimatorComponent
+    local player = steps.Role()
+    local driver = steps.Live(function() return player().AnimatorComponent end, "the player's animator")
     local camera = CameraManager.Instance().mCurrentCamera
 
     -- The ring lives 1.6 s of the game's clock, which a loaded client's few slow frames may step over: the clock runs

@@ -60,7 +60,7 @@ end
 -- To `offset` from the monster, out of its sight, facing it with the camera behind: both in the picture. Then
 -- attacks at the air until the frame at `frame` under the target panel shows it.
 local function lockOn(monster, offset, frame)
-    local player = UnitObjectManager.Instance().mRoleObject
+    local player = steps.Role()
     local at = monster.Position
     local stand = Vector3(at.x + offset[1], 0, at.z + offset[2])
     local paths = FindPathManager.Instance()
@@ -111,7 +111,7 @@ end
 
 function combat.fight(shot)
     whole()
-    local player = UnitObjectManager.Instance().mRoleObject
+    local player = steps.Role()
     -- The northernmost living boar, approached from the north, where no tree stands between the two.
     local monster = pick(false, function(unit, best) return unit.Position.z > best.Position.z end)
     local ready = lockOn(monster, { 0, LOCK_DISTANCE }, "Enemy")

@@ -8,7 +8,7 @@ local steps = dofile(here .. "steps.lua")
 
 return function(shot)
     local drops = ItemPickUpManager.Instance()
-    local player = UnitObjectManager.Instance().mRoleObject
+    local player = steps.Role()
     local function flight(coin) return coin.Object:GetComponent("FlyToRole") end
     local function inFlight(coin)
         local f = flight(coin)

@@ -11,7 +11,7 @@ local RING_SPREAD_SECONDS = 0.8
 return function(shot)
     local effects = EffectManager.Instance()
     local pool = PoolManager.Instance()
-    local player = UnitObjectManager.Instance().mRoleObject
+    local player = steps.Role()
     local played = {}
     local function keep(name)
         return function(instance) played[name] = instance end
@@ -24,7 +24,7 @@ return function(shot)
     -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
     -- edge: each effect starts once the apprentice's name has walked on and every body shows whole.
     steps.ViewClear()
-    effects:PlayEffect(player, 9001, false, keep("spark"))
+    effects:PlayEffect(player(), 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
     assert(played.spark.Name == "Prefab/Effect/" .. PlayerPrefsManager.Instance().EffectQuality .. "/HitSpark",
@@ -37,7 +37,7 @@ return function(shot)
     local scale = Time.Scale
     Time.SetScale(0.1)
     local started = Time.Now
-    effects:PlayEffect(player, 9002, false, keep("ring"))
+    effects:PlayEffect(player(), 9002, false, keep("ring"))
     Run.WaitUntil(function() return played.ring and Time.Now - started >= RING_SPREAD_SECONDS end, steps.AWHILE,
         "the rings to spread")
     Time.SetScale(0)
@@ -52,7 +52,7 @@ return function(shot)
     -- south-west, in cut at the picture's left edge.
     steps.ViewClear()
     local heading = steps.CameraHeading()
-    effects:PlayEffect(player, 9003, false, keep("trail"))
+    effects:PlayEffect(player(), 9003, false, keep("trail"))
     local from = player.Transform.Position
     Run.KeyDown(Key.D)
     Run.WaitUntil(function() return steps.Flat(player.Transform.Position, from) >= 2 end, steps.AWHILE,
@@ -64,7 +64,7 @@ return function(shot)
     back_in_the_pool("trail")
 
     steps.ViewClear()
-    effects:PlayWarningEffect(player, 9004, 3)
+    effects:PlayWarningEffect(player(), 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")
 
@@ -99,7 +99,7 @@ return function(shot)
         local other, nearest = nil, math.huge
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
             local d = Vector3.Distance(unit.Position, player.Position)
-            if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
+            if unit ~= player() and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
                 and d < nearest and (not strict or inside(unit) and spined(unit)) then
                 other, nearest = unit, d
             end

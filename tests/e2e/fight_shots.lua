@@ -7,8 +7,8 @@ local steps = dofile(here .. "steps.lua")
 
 return function(shot)
     local units = UnitObjectManager.Instance()
-    local player = units.mRoleObject
-    local driver = player.AnimatorComponent
+    local player = steps.Role()
+    local driver = steps.Live(function() return player().AnimatorComponent end, "the player's animator")
     local function inState(name) return driver.mAnimator:CurrentState(0):IsName(name) end
     local function reaches(name)
         Run.WaitUntil(function() return inState(name) end, steps.AWHILE, "the state " .. name)

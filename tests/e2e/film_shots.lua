@@ -12,7 +12,7 @@ local AWHILE = 30
 
 return function(shot)
     local cameras = CameraManager.Instance()
-    local role = UnitObjectManager.Instance().mRoleObject
+    local role = steps.Role()
     steps.WalkTo(FILM_X, FILM_Z, "the player on open ground for the film")
     Run.WaitFrames(10)
     -- The smith walks a circle round the well a few metres west: the film waits until he is on its far side, and no
@@ -31,7 +31,7 @@ return function(shot)
         print(("the unit %s stays near the film"):format(unit and tostring(unit.ConfigId) or "?"))
     end
     local start = role.Position
-    cameras:StartCameraAnimation("1,90", role)
+    cameras:StartCameraAnimation("1,90", role())
     Run.WaitUntil(function() return cameras.IsCameraAnimation and cameras.mCameraAnimationGo end, AWHILE,
                   "the camera film to start")
     -- Half-way along its arc the rig has come round to the player's side.

@@ -15,7 +15,7 @@ return function(shot)
     -- whole.
     steps.BodiesWhole()
     shot("main-fight")
-    local role = UnitObjectManager.Instance().mRoleObject
+    local role = steps.Role()
     local own = NetManager.Instance().GameClient:GetCurrentPlayer()
     Run.WaitUntil(function() return own:QueryPropInt("Dead") == 0 end, 60, "the player on his feet")
     local line = Run.Find(LINE, 10):GetComponent("GuidePathLine")

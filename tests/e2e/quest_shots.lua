@@ -75,15 +75,16 @@ return function(shot)
     local offered = QuestData.GetOneCanAcceptByID(QUEST)
     driver:CheckQuestFlag(offered, false)
     trackerSays("Elder Haru has a worry")
-    local elder = units:FindUnitObjectByConfigId(ELDER)
-    if not elder then error("the elder is not in the village") end
+    if not units:FindUnitObjectByConfigId(ELDER) then error("the elder is not in the village") end
+    -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
+    local elder = steps.LiveNpc(ELDER, "the elder")
     Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
     -- The marker over the elder, seen from the square as the next quest's is below: the tour comes here from the
     -- meadow, where the camera sees only the boars. The last stand is south of the elder, by the pond's north rim,
     -- from where Farmer Jiro, who stands a few metres behind him, is seen well to his right: from the square's middle
     -- the two stand a few degrees apart, and Jiro's plate over the elder's mark.
     local function toTheSquare()
-        local role = units.mRoleObject
+        local role = steps.Role()
         for _, at in ipairs { Vector3(2, 0, 1), Vector3(3.5, 0, 3), Vector3(5, 0, 3) } do
             FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
             Run.WaitUntil(function()
@@ -131,7 +132,7 @@ return function(shot)
 
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
-    local role = units.mRoleObject
+    local role = steps.Role()
     -- There the player fights the boars himself: the driver's arrival leaves auto-battle off for this quest.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
     Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the walk to the meadow to end")

@@ -1,6 +1,6 @@
 -- Into the village, where the server then falls silent for a few seconds (the test asks it to, once the player is in):
 -- the client notices the missing heartbeat answers, tries to connect again, and is put back into the scene once the
--- server speaks again.
+-- server speaks again. The player's unit, made anew then, is still reached through a stand-in taken before.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -9,9 +9,15 @@ local events = ClientEventManager.Instance()
 events:AddEventListener(ClientEventDefine.Connect_Succeed_Msg, function() connects = connects + 1 end)
 events:AddEventListener(ClientEventDefine.ReconnectCount, function() tries = tries + 1 end)
 steps.IntoTheVillage()
+local role, first = steps.Role(), UnitObjectManager.Instance().mRoleObject
+local guid = role.DataObject:QueryPropInt64("RGuid")
 Run.WaitUntil(function() return tries > 0 end, steps.AWHILE, "the silent server to be noticed")
 Run.WaitUntil(function() return connects >= 2 end, steps.AWHILE, "the connection to come back")
 Run.WaitUntil(function() return not SceneObject.Find("ReconnectionWaitPanel") end, steps.AWHILE, "the wait to end")
 Run.Find("JoyStickPanel", steps.AWHILE)
 Run.WaitSeconds(1)
+assert(not pcall(function() return first.Position end), "the player's unit outlived the reconnect")
+assert(role.DataObject:QueryPropInt64("RGuid") == guid and role() == UnitObjectManager.Instance().mRoleObject,
+       "the stand-in reaches another unit than the player's own")
+print(("the player's unit made anew stands at %.1f %.1f"):format(role.Position.x, role.Position.z))
 Run.Quit(0)

@@ -38,6 +38,43 @@ function steps.Approach(left, done, what, each)
     end
 end
 
+-- A stand-in for the unit that `find()` gives, which looks it up again at each use. The client makes the scene's units
+-- anew once a lost connection comes back, which a client that a loaded machine stalls meets, and a unit found before
+-- that is destroyed: a script that keeps a unit across its steps keeps the stand-in instead. A field read through it is
+-- the unit's as it is now, a method called through it is called on the unit as it is now, and where no unit is there,
+-- as between the old units' end and the new ones' coming, a use waits for one, a whole AWHILE at most. Called, as
+-- `role()`, it gives the unit itself, for a call that takes a unit or a comparison with one.
+function steps.Live(find, what)
+    local live
+    local function now()
+        return find() or Run.WaitUntil(find, steps.AWHILE, what .. " to be made again")
+    end
+    live = setmetatable({}, {
+        __index = function(_, key)
+            local unit = now()
+            local value = unit[key]
+            if type(value) ~= "function" then return value end
+            return function(self, ...)
+                if rawequal(self, live) then self = now() end
+                return value(self, ...)
+            end
+        end,
+        __newindex = function(_, key, value) now()[key] = value end,
+        __call = now,
+    })
+    return live
+end
+
+-- The player's own unit, as a stand-in (steps.Live).
+function steps.Role()
+    return steps.Live(function() return UnitObjectManager.Instance().mRoleObject end, "the player's unit")
+end
+
+-- The unit of the NPC of that row of the npc table, as a stand-in (steps.Live).
+function steps.LiveNpc(configId, what)
+    return steps.Live(function() return UnitObjectManager.Instance():FindUnitObjectByConfigId(configId) end, what)
+end
+
 -- How far apart two points are on the ground, whatever their heights.
 function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
@@ -46,7 +83,7 @@ function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) en
 -- far off; he is sent again, at most once a second, as a player taps again. `each()`, if given, is called in every frame
 -- of the walk.
 function steps.Walk(at, what, each)
-    local role = UnitObjectManager.Instance().mRoleObject
+    local role = steps.Role()
     local function send() FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true) end
     send()
     local sent = Time.RealNow
@@ -74,7 +111,7 @@ end
 -- fixed time walks a loaded client only a few steps, too few for another client to see it walk; this fails once a
 -- whole AWHILE passes without the player walking half a metre further.
 function steps.WalkWithKey(key, metres, stop)
-    local role = UnitObjectManager.Instance().mRoleObject
+    local role = steps.Role()
     local from = role.Transform.Position
     local function walked()
         local at = role.Transform.Position
@@ -519,10 +556,31 @@ end
 -- Forms a team of two with a second player: a second ./play on tour_mate.lua, which this starts, joins the team that
 -- the player forms here, and quits once it ends (steps.EndTeam). Waits for the tracker's team page to show. The mate's
 -- log is build/tour/mate.log.
+-- A second client that starts cold beside a loaded machine's other work may take minutes to come the road into the
+-- village: the wait for it to join lasts as long as its log grows, and fails once a whole AWHILE passes without a
+-- new line there.
 function steps.TeamWithMate()
-    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
-        :format(GlobalData.RoleName:gsub("'", ""), HERE))
-    steps.FormTeamOfTwo(steps.AWHILE, "the mate to join the team (its log is build/tour/mate.log)")
+    local log = "build/tour/mate.log"
+    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >%s 2>&1 &")
+        :format(GlobalData.RoleName:gsub("'", ""), HERE, log))
+    TeamDataProvider.CreateGroup(1)
+    local function logged()
+        local file = io.open(log)
+        if not file then return 0 end
+        local size = file:seek("end")
+        file:close()
+        return size
+    end
+    local seen, since = logged(), Time.RealNow
+    while TeamDataProvider.GetTeamNum() ~= 2 do
+        local now = logged()
+        if now ~= seen then seen, since = now, Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            error(("waited in vain for the mate to join the team: its log (%s) has not grown for %d s")
+                :format(log, steps.AWHILE))
+        end
+        Run.WaitFrames(1)
+    end
     steps.OnTheTeamPage(TEAM_MEMBERS, 30, "the team's page")
 end
 
@@ -661,14 +719,14 @@ function steps.HeadsClearOfTracker(seconds)
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
     local lens = CameraManager.Instance().mCurrentCamera
     local block = steps.ShownTrackerBox(ui)
-    local role = UnitObjectManager.Instance().mRoleObject
+    local role = steps.Role()
     local half, over = NAME_HALF_WIDTH * Screen.Width / 1280, NAME_OVER_HEAD * Screen.Height / 720
     local function under()
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
             local model = unit.ModelObject
             local data = unit.DataObject
             local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
-            if unit ~= role and walks and model and model.ActiveInHierarchy then
+            if unit ~= role() and walks and model and model.ActiveInHierarchy then
                 local head = lens:WorldToScreenPoint(model.Transform.Position + Vector3(0, HEAD_HEIGHT, 0))
                 if head.z > 0 and head.x - half < block[3] and block[1] < head.x + half and head.y < block[4]
                     and block[2] < head.y + over then

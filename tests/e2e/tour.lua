@@ -94,8 +94,8 @@ shot("main-map")
 -- that no frame showed in the air is made again once he has landed, for the picture is of a jump. The next jump
 -- waits for the landing: one pressed in the air is the second jump.
 local function jumpShot(press, name)
-    local role = UnitObjectManager.Instance().mRoleObject
-    local mover = role.MoveComponent
+    local role = steps.Role()
+    local mover = steps.Live(function() return role().MoveComponent end, "the player's mover")
     local function landed() return mover.mIsJump == 0 and not mover.mIsDown end
     local ground = role.Position.y
     for _ = 1, JUMP_TRIES do

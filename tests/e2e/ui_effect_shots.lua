@@ -42,7 +42,7 @@ return function(shot)
     -- A coin dropped beside the player flies up towards a top corner of the screen and then back to the player; the
     -- corners take turns, and this one goes right, where the camera up the path sees open sky.
     FlyToRole.split = 1
-    local player = UnitObjectManager.Instance().mRoleObject
+    local player = steps.Role()
     local coin
     IResManager.Instance:LoadAsset("Prefab/Drop/Coin", function(asset) coin = SceneObject.Instantiate(asset) end, nil,
         ".prefab", true, false)

@@ -162,6 +162,9 @@ private:
     void TryFirstLoginAgain();
     void OnLoginUnanswered();
     bool IsBeatOverdue(double now) const;
+    // Whether the last try to connect again has its connection and is still within the time that a login is given
+    // to be answered.
+    bool IsTryAwaitingAnswer() const;
     // `seenAt` is the real time at which the silence was seen to be too long.
     void ReportSilence(double seenAt) const;
     void OnBeatTimeout();
@@ -187,6 +190,8 @@ private:
     double mPumpedAt = 0;
 
     bool mReLogining = false;
+    // The real time at which the last try to connect again began.
+    double mTryStartedAt = 0;
     // Connections lost before the first login was answered, since the player last signed in.
     int mFirstLoginTries = 0;
     // A kick-out waits for the level to finish loading.

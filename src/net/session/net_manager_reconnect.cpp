@@ -152,7 +152,17 @@ void NetManager::TryFirstLoginAgain() {
     ConnecToMember(server.server_ip, server.server_port);
 }
 
+bool NetManager::IsTryAwaitingAnswer() const {
+    const int limit = GlobalData::HeartBeat + GlobalData::TimeoutBeat;
+    return mReconnectCount > 0 && !mIsBreakNet && GameSock && GameSock->Connected() &&
+           Time::RealNow() - mTryStartedAt < limit;
+}
+
 void NetManager::OnReconnectTimer() {
+    // A try whose connection is up waits for the answer to its login as long as a login is given: the next try would
+    // cut it off, and where the server's answer and the scene's entry take longer than the pause between tries, as on
+    // a loaded machine, every try would cut off the one before it and none would come back.
+    if (IsTryAwaitingAnswer()) return;
     if (++mReconnectCount > GlobalData::ReConnectCount) {
         mReconnectCount = 0;
         StopTimer(kReconnectTimer);
@@ -167,6 +177,7 @@ void NetManager::OnReconnectTimer() {
     Log::Warning("Connecting to the game server again, try {} of {}", mReconnectCount, GlobalData::ReConnectCount);
     AnnounceTry();
     SelfBreakNet();
+    mTryStartedAt = Time::RealNow();
     GameSock->InitUserSock();
     const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
     if (mbFightServer) {

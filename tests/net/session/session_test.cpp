@@ -285,6 +285,30 @@ TEST_F(SessionTest, TheTriesRunOut) {
     EXPECT_EQ(mTries->Count(), 2);
 }
 
+// Tries a second apart, and a server whose answer to a try takes longer, as on a loaded machine: a try whose
+// connection is up is not cut off by the next one while its login is within the heartbeat's limit, and comes back
+// once the answer comes. A try left unanswered past that limit is followed by the next.
+TEST_F(SessionTest, ATryWhoseConnectionIsUpWaitsForItsAnswerBeforeTheNext) {
+    GlobalData::HeartBeat = 1;
+    GlobalData::TimeoutBeat = 5;
+    GlobalData::ReConnectInterval = 1;
+    LoopbackPeer first = Connect();
+    EnterWorld(first);
+    first.Reset();
+    LoopbackPeer second = AwaitClient(mGame);
+    Receive(second);
+    for (int pause = 0; pause < 4; ++pause) Skip(1);
+    EXPECT_EQ(mTries->Count(), 1);
+    Skip(2);
+    LoopbackPeer third = AwaitClient(mGame);
+    EXPECT_EQ(mTries->Count(), 2);
+    Receive(third);
+    for (int pause = 0; pause < 3; ++pause) Skip(1);
+    EnterWorld(third);
+    EXPECT_FALSE(IsRetrying());
+    EXPECT_EQ(mTries->Count(), 2);
+}
+
 TEST_F(SessionTest, AKickOutWaitsForTheLevelAndNeverReconnects) {
     LoopbackPeer peer = Connect();
     EnterWorld(peer);
