@@ -619,8 +619,10 @@ function motion.socialController(name)
           events = { { time = 0.05, method = "CarryStartCallback" } } },
         { name = "CarryIdle", clip = social.CarryIdle, loop = true, transitions = {}, behaviours = {} },
         { name = "CarryWalk", clip = social.CarryWalk, loop = true, transitions = {}, behaviours = {} },
+        -- The put-down ends in the body's own idle, the peaceful stand out of a fight, as a stop after a walk does.
         { name = "PutDown", clip = social.PutDown, loop = false, transitions = { after("Idle") }, behaviours = {},
-          events = { { time = 0.05, method = "PutDownObjCallback" } } },
+          events = { { time = 0.05, method = "PutDownObjCallback" },
+                     { time = social.PutDown.length - 0.01, method = "PlayerPlayIdle" } } },
         { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
           behaviours = {} },
         { name = "BEmbraceIdle", clip = social.BEmbraceIdle, loop = true,
