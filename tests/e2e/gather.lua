@@ -64,6 +64,7 @@ return function(name, other, leads, stays, seated)
         print("the member has come near")
         shot("gather-leader")
         if seated and sitting(otherUnit()) then error("the member came near still seated") end
+        if seated and steps.ShownUnit(BENCH, "the bench"):GetSitDownNum() ~= 0 then error("the seat is still taken") end
         steps.Tell(other, SEEN_NEAR)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
