@@ -337,11 +337,28 @@ end)
 -- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
 motion.stand = motion.clips.NormalIdle
 
--- A villager stands at ease where a ninja stands on guard, and runs upright.
+-- A villager's walk: the leg that steps bends at the knee only as it swings through, the one that stands is nearly
+-- straight, and the arms swing loosely. Its feet sweep back 0.68 m in 0.6 of a 0.75 s cycle, the 1.5 m/s at which the
+-- village's folk walk, so that they neither slide nor tread on the spot.
+local function amble(phase)
+    local swing = math.cos(phase * TAU)
+    local bend = function(at) return 8 + 38 * math.max(0, math.cos((phase - at) * TAU)) end
+    return {
+        lift = 0.008 * math.abs(math.sin(phase * TAU)),
+        Pelvis = { 0, -4 * swing, 0 }, Spine = { 3, 0, 0 }, Spine1 = { 0, 5 * swing, 0 }, Head = { -2, -swing, 0 },
+        LThigh = { -4 - 22 * swing, 0, -2 }, RThigh = { -4 + 22 * swing, 0, 2 },
+        LCalf = { bend(0.75), 0, 0 }, RCalf = { bend(0.25), 0, 0 },
+        LFoot = { -6 * swing, 0, 0 }, RFoot = { 6 * swing, 0, 0 },
+        LUpperArm = { 22 * swing, 0, -8 }, RUpperArm = { -22 * swing, 0, 8 },
+        LForearm = { -16 - 6 * swing, 0, 0 }, RForearm = { -16 + 6 * swing, 0, 0 },
+    }
+end
+
+-- A villager stands at ease where a ninja stands on guard, walks where a ninja runs, and runs upright.
 local calm = stride(6, 30, false)
 motion.villagerClips = setmetatable({
     Idle = cycle("Idle", 4.0, 16, ease),
-    Run = cycle("Run", 0.7, 8, calm),
+    Run = cycle("Run", 0.75, 8, amble),
     FightRun = cycle("FightRun", 0.7, 8, calm),
     FightRunStop = brake(ease(0)),
     JumpEnd = clip("JumpEnd", 0.4, false, { { 0, fall(0) }, { 0.09, CROUCH }, { 0.4, ease(0) } }),
@@ -619,8 +636,10 @@ function motion.socialController(name)
           events = { { time = 0.05, method = "CarryStartCallback" } } },
         { name = "CarryIdle", clip = social.CarryIdle, loop = true, transitions = {}, behaviours = {} },
         { name = "CarryWalk", clip = social.CarryWalk, loop = true, transitions = {}, behaviours = {} },
+        -- The put-down ends in the body's own idle, the peaceful stand out of a fight, as a stop after a walk does.
         { name = "PutDown", clip = social.PutDown, loop = false, transitions = { after("Idle") }, behaviours = {},
-          events = { { time = 0.05, method = "PutDownObjCallback" } } },
+          events = { { time = 0.05, method = "PutDownObjCallback" },
+                     { time = social.PutDown.length - 0.01, method = "PlayerPlayIdle" } } },
         { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
           behaviours = {} },
         { name = "BEmbraceIdle", clip = social.BEmbraceIdle, loop = true,

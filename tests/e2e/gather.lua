@@ -2,8 +2,9 @@
 -- other joins, and walks off up the path; then it taps Gather on its team page. The other's screen asks whether to go
 -- to the leader, and the other taps Go: it follows the leader, and its tracker walks it there until it stands near,
 -- which both see. A member that stays (gather_stay_*.lua) answers with Escape instead: the box goes, Escape asks
--- nothing about leaving the game, and the member stays where it is. GATHER_PICTURES, when set, names a folder for the
--- box and the end.
+-- nothing about leaving the game, and the member stays where it is. A member that sits on the square's bench when the
+-- call comes (gather_seated_*.lua) stands up for both screens before it walks, and gives its seat back. GATHER_PICTURES,
+-- when set, names a folder for the box and the end.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -17,13 +18,19 @@ local BOX, GO = "JoinGroupMessagePanel", "JoinGroupMessagePanel/Window/OK"
 local CALLED, SEEN_NEAR = "called", "near"
 -- What a member that stays tells once it has answered.
 local STAYED = "stayed"
+-- What a seated member tells once it sits, and the bench, the seat it walks to and the messages that seat it.
+local SEATED = "seated"
+local BENCH, SEAT = 20102, { x = -2, z = 1.4 }
+local EVENT_NPC, USE = 467, 1
 local pictures = os.getenv("GATHER_PICTURES")
 
 local function shot(name)
     if pictures then Run.Screenshot(pictures .. "/" .. name .. ".png") end
 end
 
-return function(name, other, leads, stays)
+local function sitting(unit) return unit.mSitDownState or unit.AnimatorComponent.isSitDown end
+
+return function(name, other, leads, stays, seated)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local function otherUnit() return steps.Player(other) end
@@ -36,6 +43,11 @@ return function(name, other, leads, stays)
 
     if leads then
         steps.FormTeamOfTwo()
+        if seated then
+            steps.WaitToBeTold(other, SEATED, "the member to sit", 2 * steps.AWHILE)
+            Run.WaitUntil(function() return otherUnit() and sitting(otherUnit()) end, steps.AWHILE, "the member seated")
+            _, arrived = steps.WalkAfter(leader, member, WALK, NEAR)
+        end
         FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
         steps.Approach(function() return steps.Flat(role.Transform.Position, AWAY) end,
             function() return not role.IsFindingPath end, "a walk off")
@@ -51,10 +63,20 @@ return function(name, other, leads, stays)
         Run.WaitUntil(arrived, 2 * steps.AWHILE, "the member to come near")
         print("the member has come near")
         shot("gather-leader")
+        if seated and sitting(otherUnit()) then error("the member came near still seated") end
+        if seated and steps.ShownUnit(BENCH, "the bench"):GetSitDownNum() ~= 0 then error("the seat is still taken") end
         steps.Tell(other, SEEN_NEAR)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         steps.JoinTeamOf(other, otherGuid)
+        if seated then
+            steps.WalkTo(SEAT.x, SEAT.z, "the walk to the bench")
+            GameCommand.SendCustom(EVENT_NPC, { USE, steps.ShownUnit(BENCH, "the bench").Ident })
+            Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
+                          "a seat")
+            _, arrived = steps.WalkAfter(leader, member, WALK, NEAR)
+            steps.Tell(other, SEATED)
+        end
         steps.WaitToBeTold(other, CALLED, "the leader to call", 2 * steps.AWHILE)
         Run.WaitUntil(function()
             local box = SceneObject.Find(BOX)
@@ -93,6 +115,7 @@ return function(name, other, leads, stays)
                       "to come near the leader")
         print("near the leader")
         shot("gather-member")
+        if seated and sitting(role) then error("came near the leader still seated") end
         steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
     end
     Run.Quit(0)

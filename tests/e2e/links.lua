@@ -61,6 +61,8 @@ return function(name, other, carries)
         Run.WaitUntil(function() return seated(otherUnit()) end, 2 * steps.AWHILE, "the other player to sit down")
         press(Key.E)
         Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate to be put down")
+        -- The put-down ends in the peaceful stand, and holds no pose of its own until a step.
+        Run.WaitUntil(function() return role.AnimatorComponent.isNormalIdle end, 30, "the stand after the put-down")
         -- The server seats only a player who stands by the bench: the carrier walks to the free seat, east of the
         -- other player's.
         steps.WalkTo(BESIDE_FREE_SEAT[1], BESIDE_FREE_SEAT[2], "the walk to the bench")

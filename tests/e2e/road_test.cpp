@@ -584,6 +584,15 @@ TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {
     EXPECT_TRUE(Logged("devserver.log", "Isamu comes to Hana"));
 }
 
+// A member that sits on the bench answers the leader's call to gather: it stands up, as both see, and its seat is free
+// again, before its tracker walks it after the leader.
+TEST_F(TwoClients, ASeatedMemberAnswersTheCallToGatherAndStandsUpFromTheBench) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"gather_seated_lead.lua", "leader"}, {"gather_seated_member.lua", "member"}});
+    EXPECT_TRUE(Logged("devserver.log", "Isamu comes to Hana"));
+    EXPECT_TRUE(Logged("devserver.log", "player Isamu stands up from seat"));
+}
+
 // The leader calls its team to gather, and the member answers the box with Escape: it stays, as Stay would have it,
 // and is not asked to leave the game.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherWithEscapeAndStays) {

@@ -1384,6 +1384,7 @@ void GameServer::LetGo(Connection& connection) {
         int row = 0;
         for (auto it = mSeats.begin(); it != seat; ++it) row += it->ident ? 1 : 0;
         *seat = {};
+        Log(fmt::format("player {} stands up from seat {}", connection.player.name, seat - mSeats.begin() + 1));
         messages.push_back(ObjectChanges(player, {{"SitDownObject", Arg::Object({})}}));
         messages.push_back(RecordRemoveRow(mBench, RecordId::Seats, row));
     }

@@ -205,6 +205,8 @@ struct MainLeftFollowState {
     bool realBreakFollow = false;
     // Unscaled seconds since start-up of the last follow start or "follow again" request; negative before the first.
     float lastFollowTime = -1;
+    // Unscaled seconds of the last stand-up that the follow asked for; negative before the first.
+    float lastStandUpTime = -1;
     Vector3 mTempPos;
     // The stop request went out for this captain while the stick moved; cleared when "TeamFollowRGUID" changes.
     bool mCancelFollowSent = false;

@@ -34,6 +34,7 @@
 #include "social/team_pos_sync_provider.h"
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_tool.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/move/move_component.h"
@@ -57,6 +58,8 @@ constexpr float kStandHeightTolerance = 0.5f;
 constexpr float kProbeAbove = 0.5f;
 constexpr int kStandRows = 7;
 constexpr float kFollowClickSeconds = 0.5f;
+// Message 467's let-go, which stands a seated player up as E does: the server frees the seat and tells every screen.
+constexpr int kLetGo = 3;
 // The follow button's word while the player does not follow, and while he does.
 constexpr std::string_view kFollowCaption = "UI_Team_Follow";
 constexpr std::string_view kStopFollowCaption = "UI_Team_StopFollow";
@@ -270,6 +273,16 @@ void MainLeftPanel::upateFollowCaptain() {
     }
     mTempPos = captain;
     if (TeamDataProvider::Convying) return;
+    // A seated follower stands up before he walks, and the walk waits for the stand-up to end, which sets him on his
+    // feet facing out from the seat.
+    if (role->mSitDownState) {
+        const float now = static_cast<float>(Time::UnscaledNow());
+        if (lastStandUpTime >= 0 && now - lastStandUpTime < kFollowClickSeconds) return;
+        lastStandUpTime = now;
+        GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_GLOBAL_EVENT_NPC, kLetGo);
+        return;
+    }
+    if (role->AnimatorComponent && role->AnimatorComponent->isSitDown()) return;
     if (role->AutoFightComponent && role->AutoFightComponent->AutoFight()) return;
     const Vector3 here = role->Position();
     if (Vector3::Distance(here, captain) <= kNearCaptain) {

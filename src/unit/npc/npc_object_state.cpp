@@ -88,7 +88,8 @@ void NpcObject::MoveState(bool move) {
     if (FSMComponent && FSMComponent->InState(FSMDefine::FSMSTATE_HURT)) return;
     const bool moving = driver->isRun() || driver->isIdle() || driver->isFightIdle() || driver->isPatrol() ||
                         driver->isBorn() || driver->isLeftWalk() || driver->isRightWalk();
-    if (moving && FSMComponent && !FSMComponent->InState(FSMDefine::FSMSTATE_SKILL)) play(kIdle);
+    // Only a skill under way keeps its pose; a villager whose kind has no state machine stands as well.
+    if (moving && !(FSMComponent && FSMComponent->InState(FSMDefine::FSMSTATE_SKILL))) play(kIdle);
 }
 
 void NpcObject::CheckNpcState() {

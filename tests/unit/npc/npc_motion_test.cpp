@@ -69,5 +69,16 @@ TEST_F(NpcMotionTest, AStopLeavesASkillThatRunsToItsEnd) {
     EXPECT_EQ(Now(npc), "Idle");
 }
 
+// A villager whose kind takes no state machine, whom the server walks about, stands when his walk stops rather than
+// running on the spot.
+TEST_F(NpcMotionTest, AStopStandsAnNpcWithoutAStateMachine) {
+    const Ref<NpcObject> npc = Walker();
+    npc->FSMComponent = nullptr;
+    npc->MoveState(true);
+    ASSERT_EQ(Now(npc), "Run");
+    npc->MoveState(false);
+    EXPECT_EQ(Now(npc), "Idle");
+}
+
 }  // namespace
 }  // namespace kage
