@@ -28,6 +28,7 @@
 #include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/map_item_npc_object.h"
+#include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -83,7 +84,8 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 
 // The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
 // escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
-constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", "QuestFlowNpc"};
+constexpr std::string_view kEscortScript = "QuestFlowNpc";
+constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", kEscortScript};
 
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
 // itself (such as a smith's apprentice who walks his circle), while shown. Their models have no collider.
@@ -309,17 +311,23 @@ Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+bool MoveComponent::KeepsRoomOnTheWay() const {
+    // The local player's own route, and an escort's way home, which goes among the players who go with her and
+    // stand at her side where her way may turn.
+    return UnitObject && (IsRole() || UnitObject->ScriptText() == kEscortScript);
+}
+
 bool MoveComponent::RoundBodiesOnTheWay() {
     if (mMovePosList.IsEmpty()) return false;
     // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
-    // round it, and another player by a body's room between the two.
+    // round it, and a player by a body's room between the two.
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
     for (StandingBody& body : bodies) body.radius += room;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
-            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked() ||
-                Walks(unit))
+            if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
+                !unit->ModelObject || unit->IsLinked() || Walks(unit))
                 continue;
             const Vector3 at = unit->Position();
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
