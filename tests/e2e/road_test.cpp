@@ -678,11 +678,12 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
-// him (villager_body.lua).
+// him (villager_body.lua); Apprentice Kenta, who walks a circle, has his body where his model is drawn.
 TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("villager_body.lua", "player"), 0);
     PrintLogged("player", "Farmer Jiro ended");
+    PrintLogged("player", "Kenta");
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him

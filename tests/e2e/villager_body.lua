@@ -1,6 +1,8 @@
 -- A player who walks by hand, with W, straight at Farmer Jiro, who stands by the cross path east of the smithy, is
 -- stopped at his body or slides round it, as a player in such a game is, and never walks into him: in each frame the
 -- middles of the two keep a body's room apart. The villager has no collider for the player's controller to stop at.
+-- Apprentice Kenta, who walks his circle south of the tea house, has his body, the place whose room a walk keeps,
+-- where his model is drawn all the way round.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -12,6 +14,25 @@ local APART, START, STILL_SECONDS, STILL_FRAMES = 0.75, 3, 1, 10
 
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
+
+-- Kenta walks a metre a second of the game's clock: in a few seconds of his circle his body, and the model on it, go
+-- a few metres.
+local KENTA, CIRCLE_SECONDS, ON_HIM, GONE_ROUND = 20012, 3, 0.05, 1.5
+local kenta = steps.ShownUnit(KENTA, "Apprentice Kenta")
+local from, since, farthest = kenta.Position, Time.Now, 0
+while Time.Now - since < CIRCLE_SECONDS do
+    Run.WaitFrames(1)
+    local drawn = kenta.ModelObject.Transform.Position
+    if steps.Flat(kenta.Position, drawn) > ON_HIM then
+        error(("Kenta is drawn at %.2f, %.2f, %.2f m off his body at %.2f, %.2f"):format(drawn.x, drawn.z,
+            steps.Flat(kenta.Position, drawn), kenta.Position.x, kenta.Position.z))
+    end
+    farthest = math.max(farthest, steps.Flat(kenta.Position, from))
+end
+if farthest < GONE_ROUND then
+    error(("Kenta's body went only %.2f m round his circle in %d s"):format(farthest, CIRCLE_SECONDS))
+end
+print(("Kenta's body went %.2f m round his circle, his model on it"):format(farthest))
 local farmer = steps.ShownUnit(FARMER, "Farmer Jiro")
 local at = farmer.Position
 steps.WalkTo(at.x, at.z - START, "the walk to the path south of Farmer Jiro")

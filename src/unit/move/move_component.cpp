@@ -460,7 +460,7 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
-        if (role && unit->IsFindingPath() && RoundBodiesOnTheWay() && !UnitObject) return;
+        if (unit->IsFindingPath() && KeepsRoomOnTheWay() && RoundBodiesOnTheWay() && !UnitObject) return;
         const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
         if (role && unit->IsFindingPath()) {

@@ -180,9 +180,12 @@ private:
     // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
     // (KeepOffBodies): a villager has no collider for the controller to stop at.
     Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
-    // Bends the rest of the local player's route round the props, the other players and the villagers who stand on it,
-    // a corner in one of them moved out of him, and walks on along the bend; false where none stands on it. A player
-    // who still walks is passed by: his mirror runs a report and a trip behind him.
+    // Whether this unit's route is bent round the bodies that come onto it as it is walked: the local player's, and an
+    // escort's.
+    bool KeepsRoomOnTheWay() const;
+    // Bends the rest of the route round the props, the other players and the villagers who stand on it, a corner in
+    // one of them moved out of him, and walks on along the bend; false where none stands on it. A player who still
+    // walks is passed by: his mirror runs a report and a trip behind him.
     bool RoundBodiesOnTheWay();
 };
 

@@ -28,6 +28,7 @@
 #include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/map_item_npc_object.h"
+#include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -83,17 +84,20 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 
 // The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
 // escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
-constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", "QuestFlowNpc"};
+constexpr std::string_view kEscortScript = "QuestFlowNpc";
+constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", kEscortScript};
 
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
-// itself (such as a smith's apprentice who walks his circle), while shown; with `standing`, only those who stand
-// still. Their models have no collider.
-std::vector<StandingBody> VillagerBodies(bool standing = false) {
+// itself (such as a smith's apprentice who walks his circle), while shown, but for the `walker` himself; with
+// `standing`, only those who stand still. Their models have no collider.
+std::vector<StandingBody> VillagerBodies(bool standing = false, const Ref<IUnitObject>& walker = {}) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return bodies;
     for (const auto& [id, unit] : units->UnitObjects()) {
-        if (!unit || !unit.As<NpcObject>() || unit.As<EventNpcObject>() || unit.As<MapItemNpcObject>()) continue;
+        if (!unit || unit == walker || !unit.As<NpcObject>() || unit.As<EventNpcObject>() ||
+            unit.As<MapItemNpcObject>())
+            continue;
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
@@ -311,6 +315,12 @@ Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+bool MoveComponent::KeepsRoomOnTheWay() const {
+    // The local player's own route, and an escort's way home, which goes among the players who go with her and
+    // stand at her side where her way may turn.
+    return UnitObject && (IsRole() || UnitObject->ScriptText() == kEscortScript);
+}
+
 bool MoveComponent::RoundBodiesOnTheWay() {
     if (mMovePosList.IsEmpty()) return false;
     // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
@@ -319,14 +329,14 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
     for (StandingBody& body : bodies) body.radius += room;
-    for (StandingBody body : VillagerBodies(true)) {
+    for (StandingBody body : VillagerBodies(true, UnitObject)) {
         body.radius = MoveRules::kBodyRoom;
         bodies.push_back(body);
     }
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
-            if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked() ||
-                Walks(unit))
+            if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
+                !unit->ModelObject || unit->IsLinked() || Walks(unit))
                 continue;
             const Vector3 at = unit->Position();
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});

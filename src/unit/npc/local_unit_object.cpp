@@ -1,7 +1,5 @@
 #include "unit/npc/local_unit_object.h"
 
-#include <utility>
-
 #include "common/log_manager.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
@@ -26,24 +24,10 @@ void LocalUnitObject::CreateObject() {
     AddMoveBase();
 }
 
-void LocalUnitObject::InstantiateComplete(Ref<SceneObject> go) {
-    NpcObject::InstantiateComplete(go);
-    if (!ModelObject) return;
-    for (const Delegate<void(IUnitObject&)>& action : std::exchange(mOnModelReady, {})) action(*this);
-}
-
-void LocalUnitObject::WhenModelReady(Delegate<void(IUnitObject&)> action) {
-    if (ModelObject) {
-        action(*this);
-        return;
-    }
-    mOnModelReady.Add(std::move(action));
-}
-
 void LocalUnitObject::FreeHUD() { NpcObject::FreeHUD(); }
 
 void LocalUnitObject::DestroyObject() {
-    if (ModelObject) SceneObject::Destroy(ModelObject->GetComponent<ClientAroundNpcBehaviour>());
+    if (Object()) SceneObject::Destroy(Object()->GetComponent<ClientAroundNpcBehaviour>());
     NpcObject::DestroyObject();
 }
 

@@ -12,7 +12,6 @@ public:
     LocalUnitObject();
 
     void CreateObject() override;
-    void InstantiateComplete(Ref<SceneObject> go) override;
     void FreeHUD() override;
     void DestroyObject() override;
     // Runs while it moves and idles when it stops; unlike a server NPC it ignores "MoveType".
@@ -22,12 +21,6 @@ public:
     void SetCanMove();
     // The local "MoveSpeed", metres a second.
     void SetMoveSpeed(float moveSpeed);
-
-    // Runs once the unit has its model: at once when it has one, else when it arrives.
-    NO_SCRIPT void WhenModelReady(Delegate<void(IUnitObject&)> action);
-
-private:
-    List<Delegate<void(IUnitObject&)>> mOnModelReady;
 };
 
 }  // namespace kage

@@ -51,17 +51,12 @@ void ClientCreateNpcBehaviour::Spawn() {
         patrol->SetPatrolMode(row.PatrolMode);
         patrol->SetPathList(ClientCreateNpcData::GetPathListByID(row.PathID));
     }
-    if (row.AroundSpeed <= 0 || !unit.As<LocalUnitObject>()) return;
-    const float speed = row.AroundSpeed;
-    const Vector3 centre = row.AroundPos;
-    const auto addOrbit = [speed, centre](IUnitObject& npc) {
-        if (!npc.ModelObject) return;
-        const Ref<ClientAroundNpcBehaviour> orbit = npc.ModelObject->AddComponent<ClientAroundNpcBehaviour>();
-        orbit->AroundSpeed = speed;
-        orbit->Pos = centre;
-    };
-    // The model may still be loading; the orbit then goes on it once it is there.
-    unit.As<LocalUnitObject>()->WhenModelReady(addOrbit);
+    if (row.AroundSpeed <= 0 || !unit.As<LocalUnitObject>() || !unit->Object()) return;
+    // The orbit walks the unit itself, its model with it: its position is where its body stands for the walks that
+    // keep a body's room off it and for the talk's reach, from before its model has loaded.
+    const Ref<ClientAroundNpcBehaviour> orbit = unit->Object()->AddComponent<ClientAroundNpcBehaviour>();
+    orbit->AroundSpeed = row.AroundSpeed;
+    orbit->Pos = row.AroundPos;
 }
 
 void ClientAroundNpcBehaviour::OnFrame() {

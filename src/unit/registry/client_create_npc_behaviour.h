@@ -1,5 +1,5 @@
 // A scene's spawn point of a client-local NPC, which makes its NPC once, when the local player first comes near; and
-// the orbit that turns such an NPC's model around a fixed centre.
+// the orbit that walks such an NPC round a fixed centre.
 #pragma once
 
 #include "base/any.h"

@@ -252,28 +252,33 @@ TEST_F(LocalNpcs, QualityHighKeepsEveryRowAndASceneWithoutRowsGetsNoParent) {
     EXPECT_EQ(SpawnPoints().Count(), 2);
 }
 
-// The orbit used to go on a model that was still loading, so an NPC whose model arrived late never circled.
-TEST_F(LocalNpcs, AnOrbitingNpcGetsItsOrbitWhenItsModelArrivesAndCirclesInTwelveSeconds) {
+// The orbit walks the unit itself round its centre, model or none: its position, where the walks by hand keep a
+// body's room off it, is where its model stands, rather than its born spot while its model went round.
+TEST_F(LocalNpcs, AnOrbitingNpcCirclesInTwelveSecondsWithItsModelOnItsPosition) {
     SpawnRows({{0, 0, 30}});
     mSpawns->CreateSceneClientCreateNpc(kScene);
     Tick();
     const Ref<IUnitObject> npc = mUnits->FindUnitObject({1, 0});
     ASSERT_TRUE(npc);
     EXPECT_FALSE(npc->ModelObject) << "still loading";
+    const Vector3 start = npc->Position();
+    StepSeconds(3);
     mModels->DeliverAll();
     ASSERT_TRUE(npc->ModelObject);
-    const Ref<ClientAroundNpcBehaviour> orbit = npc->ModelObject->GetComponent<ClientAroundNpcBehaviour>();
+    const Ref<ClientAroundNpcBehaviour> orbit = npc->Object()->GetComponentInChildren<ClientAroundNpcBehaviour>();
     ASSERT_TRUE(orbit);
     EXPECT_FLOAT_EQ(orbit->AroundSpeed, 30);
-    const Vector3 start = npc->ModelObject->Transform()->Position();
-    StepSeconds(6);
-    const Vector3 half = npc->ModelObject->Transform()->Position();
+    StepSeconds(3);
+    const Vector3 half = npc->Position();
     EXPECT_NEAR(half.z, 4, 0.05f) << "half way round the centre (0, 0, 2)";
+    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), half), 0, 1e-3f)
+        << "a model that came late stands on the unit";
     StepSeconds(6);
-    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), start), 0, 0.05f);
+    EXPECT_NEAR(Vector3::Distance(npc->Position(), start), 0, 0.05f);
+    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), npc->Position()), 0, 1e-3f);
     orbit->OnStopAround();
     StepSeconds(1);
-    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), start), 0, 0.05f);
+    EXPECT_NEAR(Vector3::Distance(npc->Position(), start), 0, 0.05f);
 }
 
 // ---- Simple server kinds

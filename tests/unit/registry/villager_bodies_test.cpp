@@ -51,9 +51,11 @@ protected:
 
     // Frames of a walk along a route through `corners`, as the path walk script starts one, without the controller;
     // how near it came to `body` on the ground, and where it ends.
-    std::pair<float, Vector3> WalkRoute(Vector3 from, const List<Vector3>& corners, Vector3 body, int frames) {
-        const Ref<MoveComponent> mover = Own();
-        const Ref<IUnitObject> role = mUnits->mRoleObject;
+    // The walker is the local player unless another is named.
+    std::pair<float, Vector3> WalkRoute(Vector3 from, const List<Vector3>& corners, Vector3 body, int frames,
+                                        Ref<IUnitObject> walker = nullptr) {
+        const Ref<IUnitObject> role = walker ? walker : mUnits->mRoleObject;
+        const Ref<MoveComponent> mover = role->MoveComponent;
         mover->Transform()->SetPosition(from);
         mover->StopAutoMove(false, false);
         for (int index = 1; index < corners.Count(); ++index) mover->mFindingPaths.Add(corners[index]);
@@ -132,6 +134,28 @@ TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
 
     const auto [toMate, onMate] = WalkRoute({-2, 0, 0.1f}, {{2, 0, 0.1f}}, mate->Position(), 90);
     EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to where he stands did not reach him";
+}
+
+// An escort on her way home goes round the player who stands on it, as where he waits at her side and her way turns
+// to him, by the room of two bodies, and round a crate put down on it by her own radius beyond its ball; she still
+// comes home.
+TEST_F(VillagerBodies, AnEscortsWayHomeGoesRoundThePlayerWhoStandsOnItAndACrate) {
+    const Ref<IUnitObject> escort = mUnits->CreateLocalNpcUnit(8, kVillager, "QuestFlowNpc", -2, 0, 0);
+    const Ref<IUnitObject> crate = Crate(4);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && escort && escort->ModelObject && escort->MoveComponent && crate && crate->ModelObject);
+    crate->ModelObject->AddComponent<SphereCollider>()->SetRadius(0.45f);
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    role->SetPosition({2, 0, 0.1f});
+    crate->SetPosition({2, 0, 6});
+    Tick();
+
+    const auto [byPlayer, home] = WalkRoute({-2, 0, 0}, {{6, 0, 0}}, role->Position(), 90, escort);
+    EXPECT_GE(byPlayer, MoveRules::kBodyRoom - 0.01f) << "she walked through the player";
+    EXPECT_LT(Flat(home, {6, 0, 0}), 0.5f);
+    const auto [byCrate, crateEnd] = WalkRoute({-2, 0, 6}, {{6, 0, 6}}, crate->Position(), 90, escort);
+    EXPECT_GE(byCrate, 0.45f + 0.25f - 0.01f) << "she walked through the crate";
+    EXPECT_LT(Flat(crateEnd, {6, 0, 6}), 0.5f);
 }
 
 }  // namespace
