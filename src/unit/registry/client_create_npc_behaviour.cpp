@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
+#include "scene/game_scene_manager.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/player/role_object.h"
@@ -16,16 +17,29 @@ namespace kage {
 void ClientCreateNpcBehaviour::OnCreated() {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
         events->AddEventListener(ClientEventDefine::AddObjRole, {this, &ClientCreateNpcBehaviour::OnAddObjRole});
+        events->AddEventListener(ClientEventDefine::Reconnect, {this, &ClientCreateNpcBehaviour::OnReconnect});
     }
 }
 
 void ClientCreateNpcBehaviour::OnDestroyed() {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
         events->RemoveEventListener(ClientEventDefine::AddObjRole, {this, &ClientCreateNpcBehaviour::OnAddObjRole});
+        events->RemoveEventListener(ClientEventDefine::Reconnect, {this, &ClientCreateNpcBehaviour::OnReconnect});
     }
 }
 
-void ClientCreateNpcBehaviour::OnAddObjRole(const Any& /*arg*/) { mCreated = true; }
+void ClientCreateNpcBehaviour::OnAddObjRole(const Any& /*arg*/) {
+    // The player's unit that a re-entry makes anew is the same player in the same scene, not a new one.
+    if (GameSceneManager::mIsReconnect) return;
+    mCreated = true;
+}
+
+void ClientCreateNpcBehaviour::OnReconnect(const Any& /*arg*/) {
+    if (!mMadeNpc || (mNpc && !mNpc->IsDestroyed)) return;
+    mMadeNpc = false;
+    mNpc = {};
+    mCreated = false;
+}
 
 void ClientCreateNpcBehaviour::OnFrame() {
     if (mCreated) return;
@@ -46,6 +60,8 @@ void ClientCreateNpcBehaviour::Spawn() {
     const Ref<IUnitObject> unit =
         units->CreateLocalNpcUnit(serial, row.NpcID, row.Script, row.BornPos.x, row.BornPos.y, row.BornPos.z);
     if (!unit) return;
+    mNpc = unit;
+    mMadeNpc = true;
     unit->SetRotation(Quaternion::Euler(row.BornRotation));
     if (const Ref<PatrolNpcObject> patrol = unit.As<PatrolNpcObject>()) {
         patrol->SetPatrolMode(row.PatrolMode);

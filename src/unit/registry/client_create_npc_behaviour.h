@@ -1,5 +1,6 @@
-// A scene's spawn point of a client-local NPC, which makes its NPC once, when the local player first comes near; and
-// the orbit that walks such an NPC round a fixed centre.
+// A scene's spawn point of a client-local NPC, which makes its NPC once, when the local player first comes near, and
+// once more after each re-entry into the scene that cleared it; and the orbit that walks such an NPC round a fixed
+// centre.
 #pragma once
 
 #include "base/any.h"
@@ -8,6 +9,8 @@
 #include "engine/core/component.h"
 
 namespace kage {
+
+class IUnitObject;
 
 class ClientCreateNpcBehaviour : public Component {
 public:
@@ -21,8 +24,11 @@ public:
     // Spent: the NPC was made, or was given up.
     bool mCreated = false;
 
-    // A local player made anew spends every spawn point that still waits.
+    // A local player made anew spends every spawn point that still waits, unless he is made anew by a re-entry into
+    // the scene.
     void OnAddObjRole(const Any& arg);
+    // A re-entry into the scene clears every unit: a point whose NPC went with them waits to make it again.
+    void OnReconnect(const Any& arg);
 
 protected:
     void OnCreated() override;
@@ -31,6 +37,10 @@ protected:
 
 private:
     void Spawn();
+
+    // The NPC it made, once it has made one.
+    Ref<IUnitObject> mNpc;
+    bool mMadeNpc = false;
 };
 
 class ClientAroundNpcBehaviour : public Component {

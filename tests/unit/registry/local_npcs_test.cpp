@@ -243,6 +243,32 @@ TEST_F(LocalNpcs, SpawnPointsFollowTheQualityAndMakeTheirNpcOnceWithinThirtyMetr
     EXPECT_TRUE(points[1]->mCreated);
 }
 
+// A re-entry into the scene clears every unit and makes the player's anew, as the server puts him back: the point
+// whose NPC went with them makes it again, once, and the point that still waited for him still waits.
+TEST_F(LocalNpcs, AReEntryMakesTheClearedNpcAgainOnceAndLeavesTheWaitingPointWaiting) {
+    SpawnRows({{0, 10, 0}, {0, 80, 0}});
+    mSpawns->CreateSceneClientCreateNpc(kScene);
+    mUnits->mRoleObject->SetPosition({});
+    Tick();
+    ASSERT_EQ(LocalUnits(), 1);
+
+    mUnits->ClearAllUnit();
+    GameSceneManager::mIsReconnect = true;
+    mEvents->DispatchEvent(ClientEventDefine::Reconnect);
+    ArriveOwn();
+    ASSERT_TRUE(mUnits->mRoleObject);
+    mUnits->mRoleObject->SetPosition({});
+    Tick(3);
+    EXPECT_EQ(LocalUnits(), 1) << "the near point makes its NPC again, and once";
+    mEvents->DispatchEvent(ClientEventDefine::Reconnect);
+    Tick();
+    EXPECT_EQ(LocalUnits(), 1) << "a point whose NPC stands makes no second one";
+
+    mUnits->mRoleObject->SetPosition({80, 0, 0});
+    Tick();
+    EXPECT_EQ(LocalUnits(), 2) << "the far point still waited for the player";
+}
+
 TEST_F(LocalNpcs, QualityHighKeepsEveryRowAndASceneWithoutRowsGetsNoParent) {
     mSpawns->CreateSceneClientCreateNpc(kScene);
     EXPECT_FALSE(SceneObject::Find("ClientCreateNpcGoParent"));
