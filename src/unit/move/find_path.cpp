@@ -1,5 +1,6 @@
 #include "unit/move/find_path.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -114,7 +115,10 @@ FindPath::Built FindPath::Build(Vector3 startPos, Vector3 endPos, const Walking&
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const int x = srcX + dx, z = srcZ + dz;
-                if ((dx == 0 && dz == 0) || !open(x, z)) continue;
+                // One whose floor is out of his climb (the top of the shrine's steps beside him) is no step away.
+                if ((dx == 0 && dz == 0) || !open(x, z) ||
+                    std::abs(grid.SampleHeight(x, z, 0) - startPos.y) > walking.canMoveHeight)
+                    continue;
                 const Vector2 centre{(static_cast<float>(x - mHalfDataWidth) + 0.5f) * g,
                                      (static_cast<float>(z - mHalfDataHeight) + 0.5f) * g};
                 const float distance = Vector2::Distance(centre, {startPos.x, startPos.z});
