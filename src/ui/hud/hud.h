@@ -157,6 +157,9 @@ public:
     // The last verdict of the scenery test: walls, houses or ground stand between the camera and the unit's head and
     // chest alike, so the plate hides as the unit does.
     NO_SCRIPT bool mBehindScenery = false;
+    // Whether this frame's spreading found no room for the plate near its unit (kCrowdedOut), so that it hides for the
+    // frame (HUDManager::SpreadCrowdedPlates).
+    NO_SCRIPT bool mCrowdedOut = false;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

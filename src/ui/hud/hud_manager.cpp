@@ -1,6 +1,7 @@
 #include "ui/hud/hud_manager.h"
 
 #include <iterator>
+#include <memory>
 
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -259,7 +260,9 @@ void HUDManager::SpreadCrowdedPlates() {
     // Only what shows: a listed ground item far off, or a unit behind the camera, covers nothing.
     List<std::pair<float, Ref<HUD>>> shown;
     for (const Ref<HUD>& hud : mSortHUDs) {
-        if (hud && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
+        if (!hud) continue;
+        hud->mCrowdedOut = false;
+        if (hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
             shown.Add({hud->GetLength(), hud});
     }
     if (const Ref<Camera> camera = hud_camera::World()) SizeLockMark(*camera);
@@ -267,8 +270,12 @@ void HUDManager::SpreadCrowdedPlates() {
     if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
     List<List<Rect>> plates;
-    for (const auto& [distance, hud] : shown) {
+    // The player's own plate, and a speaking unit's, whose words must be read, go as high as they need.
+    const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
+    for (int i = 0; i < shown.Count(); ++i) {
+        const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
+        staysShown[static_cast<size_t>(i)] = hud->hudType == ROLE || parts.Count() >= 2;
         for (Rect& part : parts) {
             part.x += hud->currPos.x;
             part.y += hud->currPos.y;
@@ -277,8 +284,10 @@ void HUDManager::SpreadCrowdedPlates() {
     }
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
-                         mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
+                         mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
+                         std::span<const bool>(staysShown.get(), static_cast<size_t>(shown.Count())));
     for (int i = 0; i < shown.Count(); ++i) {
+        if (lifts[i] == kCrowdedOut) shown[i].second->mCrowdedOut = true;
         if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
     }
 }

@@ -54,9 +54,13 @@ public:
     // another, or a farther unit's name close over the player's reads as his title, and one close over a villager's
     // quest mark as the owner of that mark.
     static constexpr float kPlateGap = 20;
-    // Plate-root units that a farther plate keeps beside a nearer one at its height, some 3 pixels: a player's bar
-    // that ended where a villager's name began, both drawn with an outline, read as one line.
-    static constexpr float kPlateBeside = 5;
+    // Plate-root units that a farther plate keeps beside a nearer one at its height, some 16 pixels, three spaces: a
+    // player's name 12 pixels from a villager's, in the same green, read as one line ("Mika Elder Haru").
+    static constexpr float kPlateBeside = 24;
+    // Plate-root units that a plate may rise over its unit to clear the nearer ones, some 80 pixels: over a nearer
+    // villager with his quest mark, or two names. One that would rise further stands over the crowd as the name of
+    // nobody there (a farmer behind the elder and the player, over the elder's bubble) and hides while it would.
+    static constexpr float kPlateReach = 120;
 
     // Calls back once all eight templates have arrived, before it returns when they load at once.
     using OnLoadEnd = Action;
@@ -109,7 +113,8 @@ public:
     void CleanCache();
     void OnDestroy();
     // Once a frame, after the plates are placed: the lock-on mark over the local player's target takes its size for the
-    // lens (LockMarkShare), and plates that would cover nearer ones, or that mark, step up clear of them.
+    // lens (LockMarkShare), and plates that would cover nearer ones, or that mark, step up clear of them, or hide for
+    // the frame where that would take them beyond kPlateReach of their units (HUD::mCrowdedOut).
     NO_SCRIPT void SpreadCrowdedPlates();
     // Then a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift).
     NO_SCRIPT void KeepPlatesOnScreen();

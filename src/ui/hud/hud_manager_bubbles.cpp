@@ -105,7 +105,7 @@ void HUDManager::KeepPlatesWhole() {
             Rect box = parts[0];
             box.x += at.x;
             box.y += at.y;
-            cut = UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
+            cut = hud->mCrowdedOut || UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
             if (parts.Count() >= 2) {
                 // Where it stands, aside for a block or not.
                 Rect bubble = parts[1];

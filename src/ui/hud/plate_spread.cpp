@@ -50,8 +50,8 @@ public:
         for (int column = first; column <= last; ++column) mColumns[static_cast<size_t>(column)].push_back(index);
     }
 
-    // Calls `visit(nearer)` once for each placed part that `part` spans across the screen, or comes within `side` of,
-    // counting each part looked at in `looked`.
+    // Calls `visit(nearer, index)`, `index` counting the parts in the order they were added, once for each placed part
+    // that `part` spans across the screen, or comes within `side` of, counting each part looked at in `looked`.
     template <class Visit>
     void ForEachBeside(Rect part, float side, int& looked, Visit visit) {
         ++mLook;
@@ -64,7 +64,7 @@ public:
                 ++looked;
                 const Rect nearer = mParts[static_cast<size_t>(index)];
                 // As Rect::Overlaps has it across.
-                if (nearer.XMax() > part.x && nearer.x < part.XMax()) visit(nearer);
+                if (nearer.XMax() > part.x && nearer.x < part.XMax()) visit(nearer, index);
             }
         }
     }
@@ -102,21 +102,31 @@ struct Meeting {
 }  // namespace
 
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
-                             std::span<const Rect> keepClearOf, int* pairsTested) {
+                             std::span<const Rect> keepClearOf, int* pairsTested, float reach,
+                             std::span<const bool> staysShown) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
     lifts.Reserve(static_cast<int>(nearestFirst.size()));
     std::vector<Meeting> meetings;
     int looked = 0;
-    for (const List<Rect>& parts : nearestFirst) {
+    for (size_t plate = 0; plate < nearestFirst.size(); ++plate) {
+        const List<Rect>& parts = nearestFirst[plate];
         meetings.clear();
+        // Whether it meets a nearer plate, not only what is kept clear of (which a target's plate clears however far),
+        // and whether it covers either where it stands.
+        bool meetsAPlate = false;
+        bool coversWhereItStands = false;
         for (const Rect& part : parts) {
-            placed.ForEachBeside(part, beside, looked, [&](Rect nearer) {
+            placed.ForEachBeside(part, beside, looked, [&](Rect nearer, int index) {
                 // The part reaches into the room over the nearer one from where its top passes the nearer one's foot
                 // until its own foot stands at the gap over it. One wholly under it, room and all, is never met.
                 const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + gap - part.y};
-                if (meeting.to > 0 && meeting.from < meeting.to) meetings.push_back(meeting);
+                if (meeting.to > 0 && meeting.from < meeting.to) {
+                    meetings.push_back(meeting);
+                    meetsAPlate = meetsAPlate || index >= static_cast<int>(keepClearOf.size());
+                }
+                coversWhereItStands = coversWhereItStands || part.Overlaps(nearer);
             });
         }
         std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) { return a.from < b.from; });
@@ -127,6 +137,14 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
         for (const Meeting& meeting : meetings) {
             if (meeting.from >= lift) break;
             lift = std::max(lift, meeting.to);
+        }
+        if (lift > reach && meetsAPlate && !(plate < staysShown.size() && staysShown[plate])) {
+            // Too close to a nearer plate but covering none of it, it is better read where it stands than not at all.
+            if (coversWhereItStands) {
+                lifts.Add(kCrowdedOut);
+                continue;
+            }
+            lift = 0;
         }
         lifts.Add(lift);
         for (Rect part : parts) {

@@ -5,6 +5,7 @@
 // and must show whole (the lock-on mark over the local player's target) is kept clear of by every plate.
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "base/list.h"
@@ -20,13 +21,24 @@ inline Rect WithRoomOver(Rect nearer, float gap, float beside) {
     return Rect{nearer.x - beside, nearer.y, nearer.width + 2 * beside, nearer.height + gap};
 }
 
+// The lift of a plate that no lift within the spread's reach takes clear of the nearer ones: it is left out, and the
+// farther plates do not keep clear of it.
+inline constexpr float kCrowdedOut = -1;
+
 // As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
 // lifted as a whole, the least that takes all of its parts clear of every part of a nearer plate; the gaps between
 // the parts of one plate stay free for others. A part looks only at the nearer parts beside it across the screen, so
 // a crowd twice as wide costs twice as much and not four times, and a column of plates as much as its parts meet;
 // `pairsTested`, if given, counts the nearer parts looked at for each part.
+// A plate stays near its unit: one that would have to rise more than `reach` to clear the nearer ones would stand
+// over them as the name of a unit that is not there (a villager behind two others, over the nearer one's bubble), and
+// is crowded out (kCrowdedOut), as its unit is hidden behind theirs, or stays where it stands if it covers none of
+// them there; but for those that `staysShown` marks true (the player's own, one that speaks), which step up as far as
+// they need. An empty `staysShown` marks none.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
-                             std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr);
+                             std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
+                             float reach = std::numeric_limits<float>::infinity(),
+                             std::span<const bool> staysShown = {});
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any

@@ -1,5 +1,9 @@
 #include "unit/move/find_path.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "common/log_manager.h"
 #include "unit/move/cell_math.h"
 #include "unit/move/walkable_data_manager.h"
@@ -93,6 +97,43 @@ FindPath::Built FindPath::Build(Vector3 startPos, Vector3 endPos, const Walking&
         FindPathResult = true;
         return Built::Whole;
     }
+    // A walker pressed against a prop (a lantern beside the shrine's steps) stands in a cell that the prop's footprint
+    // takes, and no search finds a way out of it: the route starts at his feet and goes on from the open cell beside
+    // his that lies nearest him, a step away, rather than leave him where he is.
+    const auto open = [&](int x, int z) {
+        return !grid.IsExceedIndex(x, z) &&
+               grid.IsValidForWalk(x, z, grid.SampleHeight(x, z, 0), walking.collisionSize, walking.modelHeight, false);
+    };
+    bool stepsOut = false;
+    const auto fromHisFeet = [&](Built built) {
+        if (stepsOut && !paths.IsEmpty()) paths.Insert(0, startPos);
+        return built;
+    };
+    if (!open(srcX, srcZ)) {
+        std::optional<std::pair<int, int>> nearest;
+        float nearestDistance = 0;
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = srcX + dx, z = srcZ + dz;
+                // One whose floor is out of his climb (the top of the shrine's steps beside him) is no step away.
+                if ((dx == 0 && dz == 0) || !open(x, z) ||
+                    std::abs(grid.SampleHeight(x, z, 0) - startPos.y) > walking.canMoveHeight)
+                    continue;
+                const Vector2 centre{(static_cast<float>(x - mHalfDataWidth) + 0.5f) * g,
+                                     (static_cast<float>(z - mHalfDataHeight) + 0.5f) * g};
+                const float distance = Vector2::Distance(centre, {startPos.x, startPos.z});
+                if (!nearest || distance < nearestDistance) {
+                    nearest = {x, z};
+                    nearestDistance = distance;
+                }
+            }
+        }
+        if (nearest) {
+            stepsOut = true;
+            srcX = nearest->first;
+            srcZ = nearest->second;
+        }
+    }
     // Searched for, a wall's cell would be reached from the far side by the search that starts in it, and the route
     // would end inside the wall. Units standing there do not count: they are what routes are often asked to reach.
     if (!grid.IsValidForWalk(dstX, dstZ, grid.SampleHeight(dstX, dstZ, 0), walking.collisionSize, walking.modelHeight,
@@ -105,12 +146,12 @@ FindPath::Built FindPath::Build(Vector3 startPos, Vector3 endPos, const Walking&
     if (Search(srcX, srcZ, CellPoint(dstX, dstZ), startPaths, true, walking, true) || startPaths.IsEmpty()) {
         PointToWorldPoint(paths, startPaths);
         FindPathResult = true;
-        return Built::Whole;
+        return fromHisFeet(Built::Whole);
     }
     if (Search(dstX, dstZ, CellPoint(srcX, srcZ), endPaths, false, walking, true) || endPaths.IsEmpty()) {
         PointToWorldPoint(paths, endPaths);
         FindPathResult = true;
-        return Built::Whole;
+        return fromHisFeet(Built::Whole);
     }
 
     const Vector3 a = startPaths.Last();
@@ -151,7 +192,7 @@ FindPath::Built FindPath::Build(Vector3 startPos, Vector3 endPos, const Walking&
     PointToWorldPoint(paths, pointPaths);
     PointToWorldPoint(paths, newEndPaths);
     FindPathResult = true;
-    return Built::Joined;
+    return fromHisFeet(Built::Joined);
 }
 
 Vector3 FindPath::TestPosition(Vector3 cell) {

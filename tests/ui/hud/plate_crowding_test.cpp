@@ -261,20 +261,26 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
     }
 }
 
-// A boar that speaks, and another a little beyond it as the camera looks: the farther plate steps up clear of the
-// nearer one's bubble as of its name, so that no name lies on the words.
-TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
+// A boar that speaks, and another a little beyond it as the camera looks: over the nearer one's bubble the farther
+// plate would stand far above its boar, as the name of nobody there, so it hides while the bubble is up; it neither
+// lies on the words nor on the nearer name. With the bubble gone it stands just over the nearer plate.
+TEST_F(PlateCrowding, AFartherPlateHidesRatherThanStandOverTheBubbleOfANearerFighter) {
     const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.6f)};
     plates[0]->ShowSpeakUI(true, "Grr!");
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
-    const Ref<SceneObject> bubble = plates[0]->Transform()->Find("speak")->Object();
-    ASSERT_TRUE(bubble->ActiveInHierarchy());
-    const Rect words = Drawn(mHudRoot, plates[0], "speak");
+    ASSERT_TRUE(plates[0]->Transform()->Find("speak")->Object()->ActiveInHierarchy());
+    ASSERT_GT(NameLine(mHudRoot, plates[1]).width, 0);
+    EXPECT_TRUE(Faded(plates[1], "")) << "the farther plate stands over the crowd, far from its boar";
+    EXPECT_FALSE(Faded(plates[0], ""));
+
+    plates[0]->ShowSpeakUI(false, "");
+    this->Step();
+    EXPECT_FALSE(Faded(plates[1], "")) << "back once the bubble is down";
     const Rect farName = NameLine(mHudRoot, plates[1]);
-    ASSERT_GT(farName.width, 0);
-    EXPECT_FALSE(farName.Overlaps(words)) << "the farther name lies on the nearer one's bubble";
-    EXPECT_FALSE(farName.Overlaps(NameLine(mHudRoot, plates[0])));
+    const Rect nearName = NameLine(mHudRoot, plates[0]);
+    EXPECT_FALSE(farName.Overlaps(nearName));
+    EXPECT_LT(farName.y - nearName.YMax(), H::kPlateReach) << "the farther plate left its boar";
 }
 
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
@@ -319,7 +325,7 @@ TEST_F(PlateCrowding, ABubbleThatStepsAsideKeepsOffAnotherUnitsName) {
     mManager->ScreenBlocksOrder = 40;
     constexpr float kAhead = 3;
     const float perMetre = OnScreen({1, 0, kAhead}).x - OnScreen({0, 0, kAhead}).x;
-    const Ref<HUD> other = NpcPlate<NpcObject>({(words.XMax() + 30) / perMetre, 0, kAhead}, "Ox");
+    const Ref<HUD> other = NpcPlate<NpcObject>({(words.XMax() + 40) / perMetre, 0, kAhead}, "Ox");
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
     const Rect otherName = NameLine(mHudRoot, other);
@@ -709,6 +715,32 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             EXPECT_GE(room, nearName.height / 2) << "the two names read as one plate of two lines";
             EXPECT_LT(room, H::kPlateGap + 6) << "the farther plate stepped over a mark that is not there";
         }
+    }
+}
+
+// A player and the elder a little beyond him, side by side as the camera looks, their names at one height and 12
+// pixels apart, in the same green for a teammate: they read as one line ("Mika Elder Haru"), so the farther name steps
+// up over the nearer one. Farther apart, both stay over their units.
+TEST_F(PlateCrowding, NamesSideBySideReadAsTwo) {
+    const Ref<HUD> nearer = NpcPlate<NpcObject>({0, 0, 5}, "Mika");
+    const Ref<HUD> farther = NpcPlate<NpcObject>({0, 0, 5.4f}, "Elder Haru");
+    const float perMetre = OnScreen({1, 0, 5.4f}).x - OnScreen({0, 0, 5.4f}).x;
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect near = NameLine(mHudRoot, nearer);
+    const float halfWidth = NameLine(mHudRoot, farther).width / 2;
+    ASSERT_GT(near.width, 0);
+    for (const float apart : {18.f, 40.f}) {
+        SCOPED_TRACE(apart);
+        farther->Owner()->SetPosition({(near.XMax() + apart + halfWidth) / perMetre, 0, 5.4f});
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        const Rect far = NameLine(mHudRoot, farther);
+        ASSERT_NEAR(far.x - near.XMax(), apart, 1);
+        if (apart < 20)
+            EXPECT_GE(far.y, near.YMax() + near.height / 2) << "the two names read as one line";
+        else
+            EXPECT_EQ(farther->RTransform()->AnchoredPosition(), farther->currPos) << "a name clear of the other moved";
     }
 }
 

@@ -1,7 +1,9 @@
 #include "ui/hud/plate_spread.h"
 
 #include <limits>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,33 @@ TEST(PlateSpread, EachPlateOfACrowdStandsAtTheLeastLiftThatClearsTheNearerOnes) 
             placed.Add(part);
         }
     }
+}
+
+// A plate beyond a nearer one that speaks (a name and a tall bubble over it), on one spot, with a reach of 40: it would
+// have to rise past the bubble, 116, and is crowded out, unless it must show. One beside the nearer name, too close
+// but covering nothing, stays put rather than hide.
+TEST(PlateSpread, APlateThatWouldRiseBeyondItsReachIsCrowdedOut) {
+    const List<Rect> speaker{Line(0, 0), Rect{-60, 14, 120, 90}};
+    const auto spread = [&](std::initializer_list<List<Rect>> farther, std::initializer_list<bool> stays) {
+        List<List<Rect>> plates{speaker};
+        for (const List<Rect>& plate : farther) plates.Add(plate);
+        const std::vector<bool> given(stays);
+        const auto shown = std::make_unique<bool[]>(static_cast<size_t>(plates.Count()));
+        for (size_t i = 0; i < given.size(); ++i) shown[i] = given[i];
+        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2, 1, {}, nullptr, 40,
+                                std::span<const bool>(shown.get(), static_cast<size_t>(plates.Count())));
+    };
+    struct Case {
+        const char* what;
+        List<float> lifts;
+        List<float> expected;
+    };
+    const Case cases[] = {
+        {"behind the bubble", spread({{Line(0, 2)}}, {}), {0, kCrowdedOut}},
+        {"behind the bubble, but must show", spread({{Line(0, 2)}}, {false, true}), {0, 116}},
+        {"just beside the name, over the bubble's column", spread({{Line(100.5f, 0)}}, {}), {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.lifts, c.expected) << c.what;
 }
 
 // A crowd twice as wide across the screen, as dense, costs the spread twice the nearer parts looked at, not four

@@ -120,6 +120,22 @@ TEST_F(FindPathTest, ShortRoutesNeedNoPathPoints) {
     EXPECT_TRUE(points.IsEmpty());
 }
 
+// A walker pressed against a wall's side, by a cell that a stray one makes, stands in a wall's cell (as one pressed
+// against a prop stands in the cell that the prop takes): the route starts at his feet and goes on from the open cell
+// beside his that lies nearest him, on his side of the wall, rather than lead him through the wall's far side and
+// round by its gap.
+TEST_F(FindPathTest, AStartInABlockedCellStepsIntoTheNearestOpenOne) {
+    LoadWalled("22");
+    const Vector3 pressed{-1.9f, 0, -1.4f};
+    const List<Vector3> route = Route(pressed, kStart);
+    ASSERT_GE(route.Count(), 3);
+    EXPECT_EQ(route[0], pressed);
+    EXPECT_EQ(route[1], (Vector3{-2.5f, 0, -1.5f}));
+    EXPECT_EQ(route.Last(), kStart);
+    for (int i = 1; i < route.Count(); ++i) EXPECT_LT(route[i].x, -2) << "point " << i << " lies past the wall";
+    EXPECT_TRUE(FindPath::FindPathResult);
+}
+
 TEST_F(FindPathTest, FailsWithoutARouteAndNeverOutrunsTheCap) {
     LoadWalled();
     struct Case {
