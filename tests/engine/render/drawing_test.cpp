@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/batch_group.h"
 #include "engine/render/internal/camera_pass.h"
+#include "engine/render/internal/gpu.h"
 #include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -727,6 +728,36 @@ TEST_F(Drawing, APartOfABlitIsDrawnAsTheWholeBlitDrawsItAndTheRestKeepsWhatItHel
     }
     EXPECT_EQ(drawn, 17 * 9 + 14 * 7);
     EXPECT_EQ(kept, 64 * 64 - drawn);
+}
+
+// Where the drawing threads need it, a change of the framebuffer drawn into first waits for all the drawing before it:
+// binding the same one again does not, nor does a target freed and made again under its name escape it.
+TEST_F(Drawing, OnlyAChangeOfTheDrawnFramebufferWaitsForTheDrawingBeforeIt) {
+    Gpu& gpu = *Gpu::Current();
+    const bool decided = gpu.FinishesBetweenTargets();
+    gpu.SetFinishesBetweenTargets(true);
+    RenderTexture first(8, 8), second(8, 8);
+    const Rect whole{0, 0, 8, 8};
+    gpu.SetTarget(first, whole);
+    const uint64_t start = gpu.Finishes();
+    gpu.SetTarget(first, whole);
+    gpu.Clear(Color::Red(), true);
+    EXPECT_EQ(gpu.Finishes(), start);
+    gpu.SetTarget(second, whole);
+    EXPECT_EQ(gpu.Finishes(), start + 1);
+    std::vector<uint8_t> rgba(8 * 8 * 4);
+    gpu.Read(first, rgba);
+    EXPECT_EQ(gpu.Finishes(), start + 2);
+    first.Release();
+    gpu.SetTarget(first, whole);
+    EXPECT_EQ(gpu.Finishes(), start + 3);
+    gpu.Show(first, 8, 8);
+    EXPECT_EQ(gpu.Finishes(), start + 4);
+
+    gpu.SetFinishesBetweenTargets(false);
+    gpu.SetTarget(second, whole);
+    EXPECT_EQ(gpu.Finishes(), start + 4);
+    gpu.SetFinishesBetweenTargets(decided);
 }
 
 }  // namespace

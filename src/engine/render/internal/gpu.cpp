@@ -1,5 +1,6 @@
 #include "engine/render/internal/gpu.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <GLES3/gl3.h>
@@ -96,6 +97,15 @@ void Stream(const GpuObject& buffer, uint32_t binding, size_t blockSize, const v
 
 std::string GlText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+// Mesa's software rasteriser with its drawing threads (LP_NUM_THREADS unset, or not 0) frees a scene's fence while the
+// last thread to signal it may still hold the fence's lock: at the first clear or draw into a new target it takes a
+// scene whose fence reads as signalled without locking it, and that thread's unlock then writes into the freed block,
+// which can corrupt the heap. A glFinish waits for each fence under its lock, so that every signaller has left it.
+bool FenceFreedWhileHeld() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return GlText(GL_RENDERER).find("llvmpipe") != std::string::npos && !(threads && std::string_view(threads) == "0");
+}
+
 }  // namespace
 
 uint32_t GpuObject::Name() const { return gCurrent && mContext == gContextNumber ? mName : 0; }
@@ -161,6 +171,7 @@ Gpu::Gpu() : mWhiteCube(Texture::Cube(List<Shared<Texture>>::Filled(6, Texture::
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    mFinishesBetweenTargets = FenceFreedWhileHeld();
     GLint extensions = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
     for (GLint index = 0; index < extensions; ++index) {
@@ -181,7 +192,7 @@ void Gpu::SetTarget(RenderTexture& target, const Rect& viewport, std::optional<R
     mFramebuffer = (target.mUnresolved ? target.mSampledFramebuffer : target.mFramebuffer).Name();
     mViewport = viewport;
     mBox = box;
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    BindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     SetBox(&glViewport, viewport);
 }
 
@@ -260,7 +271,7 @@ bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass)
 
 void Gpu::Read(RenderTexture& source, std::span<uint8_t> rgba) {
     Resolve(source);
-    glBindFramebuffer(GL_FRAMEBUFFER, source.mFramebuffer.Name());
+    BindFramebuffer(GL_FRAMEBUFFER, source.mFramebuffer.Name());
     if (source.mColorFormat != RenderTextureFormat::ARGBHalf) {
         glReadPixels(0, 0, source.Width(), source.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         return;
@@ -276,9 +287,22 @@ void Gpu::Read(RenderTexture& source, std::span<uint8_t> rgba) {
 void Gpu::Show(RenderTexture& picture, int width, int height) {
     Resolve(picture);
     SetWholeScissor(std::nullopt);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.mFramebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BindFramebuffer(GL_READ_FRAMEBUFFER, picture.mFramebuffer.Name());
+    BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Gpu::BindFramebuffer(uint32_t target, uint32_t framebuffer) {
+    // Asked of GL, which also knows of a bound framebuffer deleted, and so of its name made again.
+    if (mFinishesBetweenTargets && target != GL_READ_FRAMEBUFFER) {
+        GLint drawn = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+        if (static_cast<uint32_t>(drawn) != framebuffer) {
+            glFinish();
+            ++mFinishes;
+        }
+    }
+    glBindFramebuffer(target, framebuffer);
 }
 
 }  // namespace kage

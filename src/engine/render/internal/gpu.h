@@ -27,6 +27,11 @@ public:
     static bool SamplesWhiteMainTexture(const DrawCall& call);
     // Whether render textures may hold half floats, which GL ES 3.0 draws into only with an extension.
     bool DrawsIntoHalfFloats() const { return mHalfFloatTargets; }
+    // Whether a change of the drawn framebuffer first waits for all the drawing before it (BindFramebuffer), and how
+    // many times it has. Decided as the context starts; set here only by tests.
+    bool FinishesBetweenTargets() const { return mFinishesBetweenTargets; }
+    void SetFinishesBetweenTargets(bool on) { mFinishesBetweenTargets = on; }
+    uint64_t Finishes() const { return mFinishes; }
 
     // The caller keeps `target` alive while it draws.
     // With a `box` (in the target's pixels), its clears and draws touch nothing outside it.
@@ -65,6 +70,8 @@ private:
     // These change which framebuffer is bound.
     void Create(RenderTexture& target);
     void Resolve(RenderTexture& target);
+    // Every framebuffer is bound through here. `target` is GL_FRAMEBUFFER, GL_READ_FRAMEBUFFER or GL_DRAW_FRAMEBUFFER.
+    void BindFramebuffer(uint32_t target, uint32_t framebuffer);
 
     GpuObject mViewBuffer;
     GpuObject mBoneBuffer;
@@ -83,6 +90,8 @@ private:
     // The frame in which a program was last compiled.
     int mCompiledFrame = -1;
     bool mHalfFloatTargets = false;
+    bool mFinishesBetweenTargets = false;
+    uint64_t mFinishes = 0;
 };
 
 // Where the uniform blocks of prelude.glsl are bound.

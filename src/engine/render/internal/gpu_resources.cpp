@@ -183,7 +183,7 @@ void Gpu::Prepare(Texture& texture) {
     auto* const drawn = dynamic_cast<RenderTexture*>(&texture);
     if (drawn && (drawn->mUnresolved || !drawn->IsCreated())) {
         Resolve(*drawn);
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        BindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     }
     const bool fresh = texture.mImage.Ensure(Kind::Texture);
     glBindTexture(TargetOf(texture), texture.mImage.Name());
@@ -213,7 +213,7 @@ void Gpu::BindDepth(DepthTexture& depth) {
     }
     if (!owner->IsCreated()) {
         Create(*owner);
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        BindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     }
     glBindTexture(GL_TEXTURE_2D, owner->mDepth.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
@@ -224,7 +224,7 @@ void Gpu::Create(RenderTexture& target) {
     if (!target.mFramebuffer.Ensure(Kind::Framebuffer)) return;
     target.mSampling.reset();
     target.mUnresolved = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer.Name());
+    BindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer.Name());
     const RenderTextureFormat format = target.mColorFormat;
     const GLenum color = format == RenderTextureFormat::R8                              ? GL_R8
                          : format == RenderTextureFormat::ARGBHalf && mHalfFloatTargets ? GL_RGBA16F
@@ -235,7 +235,7 @@ void Gpu::Create(RenderTexture& target) {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     if (const int samples = std::min(target.Samples(), mostSamples); samples > 1) {
         target.mSampledFramebuffer.Ensure(Kind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.mSampledFramebuffer.Name());
+        BindFramebuffer(GL_FRAMEBUFFER, target.mSampledFramebuffer.Name());
         AttachSamples(target.mSampledColor, GL_COLOR_ATTACHMENT0, color, target, samples);
         if (target.DepthBits() > 0) {
             AttachSamples(target.mDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, target, samples);
@@ -259,8 +259,8 @@ void Gpu::Resolve(RenderTexture& target) {
     Create(target);
     if (!std::exchange(target.mUnresolved, false)) return;
     SetWholeScissor(std::nullopt);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mSampledFramebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.mFramebuffer.Name());
+    BindFramebuffer(GL_READ_FRAMEBUFFER, target.mSampledFramebuffer.Name());
+    BindFramebuffer(GL_DRAW_FRAMEBUFFER, target.mFramebuffer.Name());
     const int width = target.Width(), height = target.Height();
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
