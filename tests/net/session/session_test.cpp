@@ -299,8 +299,11 @@ TEST_F(SessionTest, ATryWhoseConnectionIsUpWaitsForItsAnswerBeforeTheNext) {
     Receive(second);
     for (int pause = 0; pause < 4; ++pause) Skip(1);
     EXPECT_EQ(mTries->Count(), 1);
+    // The next try may connect within the skip's own frames.
+    const int connections = mConnected->Count();
     Skip(2);
-    LoopbackPeer third = AwaitClient(mGame);
+    ASSERT_TRUE(RunUntil(mConnected, connections + 1));
+    LoopbackPeer third = mGame.Accept();
     EXPECT_EQ(mTries->Count(), 2);
     Receive(third);
     for (int pause = 0; pause < 3; ++pause) Skip(1);
