@@ -1,6 +1,7 @@
 // The follow camera among the village's own colliders, where players stood with a house's wall or the pond at hand.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,9 @@ protected:
         return name.starts_with("House") || name.starts_with("Roof");
     }
 
-    // The share of the picture, by a grid of rays through it, that meets a house's wall or roof within `within`
-    // metres of the lens: the dark slab that it makes, close before the lens.
-    float CloseShare(float within) const {
+    // The share of the picture, by a grid of rays through it, that meets what `counts` takes on `layers` within
+    // `within` metres of the lens: the dark slab that it makes, close before the lens.
+    float CloseShare(float within, int layers, const std::function<bool(const RayHit&)>& counts) const {
         const Quaternion rotation = mCamera->Transform()->Rotation();
         const float up = std::tan(Math::kDegToRad * mCamera->fieldOfView / 2), across = up * mCamera->Aspect();
         constexpr int kColumns = 16, kRows = 9;
@@ -79,13 +80,15 @@ protected:
                 const Vector3 through{across * (2 * (column + 0.5f) / kColumns - 1),
                                       up * (2 * (row + 0.5f) / kRows - 1), 1};
                 RayHit hit;
-                if (Physics::Raycast(Ray{CameraPosition(), (rotation * through).Normalized()}, hit, within, kWalls) &&
-                    IsHouse(hit))
+                if (Physics::Raycast(Ray{CameraPosition(), (rotation * through).Normalized()}, hit, within, layers) &&
+                    counts(hit))
                     ++close;
             }
         }
         return static_cast<float>(close) / (kColumns * kRows);
     }
+    // The share of it that a house's wall or roof makes.
+    float CloseShare(float within) const { return CloseShare(within, kWalls, IsHouse); }
 
     // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
     bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
@@ -688,21 +691,7 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     // `within` metres of the lens.
     const auto closeShare = [&](float within) {
         static const int kSolids = Layers::Mask({"Default", "Build", "Ground"});
-        const Quaternion rotation = mCamera->Transform()->Rotation();
-        const float up = std::tan(Math::kDegToRad * mCamera->fieldOfView / 2), across = up * mCamera->Aspect();
-        constexpr int kColumns = 16, kRows = 9;
-        int close = 0;
-        for (int column = 0; column < kColumns; ++column) {
-            for (int row = 0; row < kRows; ++row) {
-                const Vector3 through{across * (2 * (column + 0.5f) / kColumns - 1),
-                                      up * (2 * (row + 0.5f) / kRows - 1), 1};
-                RayHit hit;
-                if (Physics::Raycast(Ray{CameraPosition(), (rotation * through).Normalized()}, hit, within, kSolids) &&
-                    std::abs(hit.normal.y) < 0.5f)
-                    ++close;
-            }
-        }
-        return static_cast<float>(close) / (kColumns * kRows);
+        return CloseShare(within, kSolids, [](const RayHit& hit) { return std::abs(hit.normal.y) < 0.5f; });
     };
     // His body, as the mover holds it off what he walks into.
     constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;

@@ -142,18 +142,37 @@ List<Rect> DrawnPieces(Ref<SceneTransform> block, const RectTransform& root, Ref
     return walk.Pieces();
 }
 
-void AddDrawn(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
-              List<Rect>& blocks) {
+namespace {
+
+// Calls `visit` with the transform that each block names in its view, for the views that are made (null where the
+// view holds no such child).
+template <class Visit>
+void VisitBlocks(std::span<const ScreenBlock> from, const Visit& visit) {
     const Ref<GUIManager> views = GUIManager::Instance();
     if (!views) return;
     for (const ScreenBlock& block : from) {
         const Ref<IView> view = views->GetView(block.view);
-        if (!view || !view->ViewObject) continue;
-        if (const std::optional<Rect> bounds =
-                DrawnBounds(view->ViewObject->Transform()->Find(block.path), root, rootCamera))
-            blocks.Add(*bounds);
+        if (view && view->ViewObject) visit(view->ViewObject->Transform()->Find(block.path));
     }
 }
+
+// The drawn bounds of each block, added to `blocks`.
+void AddDrawn(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
+              List<Rect>& blocks) {
+    VisitBlocks(from, [&](const Ref<SceneTransform>& block) {
+        if (const std::optional<Rect> bounds = DrawnBounds(block, root, rootCamera)) blocks.Add(*bounds);
+    });
+}
+
+// The graphics of each block, each on its own, added to `blocks`.
+void AddPieces(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
+               List<Rect>& blocks) {
+    VisitBlocks(from, [&](const Ref<SceneTransform>& block) {
+        for (const Rect& piece : DrawnPieces(block, root, rootCamera)) blocks.Add(piece);
+    });
+}
+
+}  // namespace
 
 List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
     List<Rect> blocks;
@@ -166,23 +185,6 @@ List<Rect> PointerScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera
     AddDrawn(kLowScreenBlocks, root, rootCamera, blocks);
     return blocks;
 }
-
-namespace {
-
-// The graphics of each block, each on its own, added to `blocks`.
-void AddPieces(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
-               List<Rect>& blocks) {
-    const Ref<GUIManager> views = GUIManager::Instance();
-    if (!views) return;
-    for (const ScreenBlock& block : from) {
-        const Ref<IView> view = views->GetView(block.view);
-        if (!view || !view->ViewObject) continue;
-        for (const Rect& piece : DrawnPieces(view->ViewObject->Transform()->Find(block.path), root, rootCamera))
-            blocks.Add(piece);
-    }
-}
-
-}  // namespace
 
 void TellPlatesTheBlocks(bool shown) {
     const Ref<HUDManager> plates = HUDManager::Instance();

@@ -2,6 +2,7 @@
 // masks, in the pointers' root's space.
 #include "screens/main/screen_blocks.h"
 
+#include <initializer_list>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -124,6 +125,19 @@ protected:
     }
     ~PointerBlocks() override { UIPanelData::Clear(); }
 
+    // Opens each panel from the blocks' content; true if all are open.
+    bool Open(std::initializer_list<const char*> names) {
+        bool all = true;
+        for (const char* name : names) {
+            mGui->CreateView(name);
+            if (!mGui->GetView(name)) {
+                ADD_FAILURE() << name << " did not open";
+                all = false;
+            }
+        }
+        return all;
+    }
+
     Ref<LuaManager> mLua = Spawn<LuaManager>();
     Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
     Ref<GUIManager> mGui = Spawn<GUIManager>();
@@ -140,10 +154,7 @@ TEST_F(PointerBlocks, PointersStandBesideTheChatBoxAndTheExperienceBarToo) {
     mContent->Add("MiniMapPanel", "content", {1100, 550, 234, 200});
     mContent->Add("ChatPanel", "content/CB/ChatContent", {300, 20, 400, 120});
     mContent->Add("JoyStickPanel", "CB", {0, 5, 1334, 10});
-    for (const char* name : {"MainFightPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel"}) {
-        mGui->CreateView(name);
-        ASSERT_TRUE(mGui->GetView(name)) << name;
-    }
+    ASSERT_TRUE(Open({"MainFightPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel"}));
     Step();
     const List<Rect> all = MainScreenBlocks(*mScreen, nullptr);
     ASSERT_EQ(all.Count(), 2);
@@ -166,10 +177,7 @@ TEST_F(PointerBlocks, PlatesKeepClearOfTheChatBoxTheChatWindowAndTheExperienceBa
     mContent->Add("ChatMainPanel", "content/LC", {0, 160, 480, 420});
     mContent->Add("JoyStickPanel", "CB/Bar", {0, 5, 1334, 6});
     mContent->Add("JoyStickPanel", "CB/Exp", {600, 22, 140, 20});
-    for (const char* name : {"MiniMapPanel", "ChatPanel", "ChatMainPanel", "JoyStickPanel"}) {
-        mGui->CreateView(name);
-        ASSERT_TRUE(mGui->GetView(name)) << name;
-    }
+    ASSERT_TRUE(Open({"MiniMapPanel", "ChatPanel", "ChatMainPanel", "JoyStickPanel"}));
     const Ref<HUDManager> plates = Spawn<HUDManager>();
     Step();
     TellPlatesTheBlocks(true);
