@@ -1,8 +1,11 @@
+#include <optional>
+
 #include "base/log.h"
 #include "common/client_const_define.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "config/core/text_data.h"
+#include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
 #include "game_tools/game_tools.h"
@@ -88,6 +91,19 @@ bool PanelLoaded(std::string_view name) {
 
 void StopWalk() {
     if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
+}
+
+// Where the escorts of a flow criterion are met while none of them is on this client (before her step's row has made
+// her, or once she is gone): her born point in the current scene, else the first one. The arrival there makes her. A
+// row that names its own target point is walked to that point instead, and one without escorts has no such place.
+std::optional<QuestFlowScenePos> EscortMeetingPoint(const QuestCriteriaItem& criteria) {
+    if (!criteria.TargetNpcPosStr.empty()) return std::nullopt;
+    const List<QuestFlowScenePos> born = criteria.FlowNpcBornPos();
+    for (const QuestFlowScenePos& point : born) {
+        if (GameTools::IsSameScene(point.SceneID, CurrentScene())) return point;
+    }
+    if (born.IsEmpty()) return std::nullopt;
+    return born[0];
 }
 
 }  // namespace
@@ -234,6 +250,12 @@ void QuestManager::ExcutTask(Shared<QuestDataItem> data) {
                 if (flows && flows->CheckRoleFlow(criteria->ID)) {
                     request->type = kFlowFollow;
                     next = Next::End;
+                } else if (const std::optional<QuestFlowScenePos> meet = EscortMeetingPoint(*criteria)) {
+                    // The step's target point is unset, and would read as the scene's origin: the walk would take
+                    // the player away from where she is to be met.
+                    request->pos = meet->pos;
+                    request->sceneId = meet->SceneID;
+                    knownPoint = true;
                 } else {
                     next = Next::Continue;
                 }

@@ -11,6 +11,7 @@
 #include "config/world/story_data.h"
 #include "net/model/game_record.h"
 #include "net/transport/var_list.h"
+#include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 #include "support/base/folders.h"
 #include "support/game/recording_sender.h"
@@ -46,6 +47,7 @@ protected:
         GameData::mSceneInfoDic.Clear();
         QuestData::mDefaultShowFlagList.Clear();
         TaskNpcManager::mTaskNpcDic.Clear();
+        QuestFlowNpcManager::mQuestFlowNpcList.Clear();
         QuestManager::isExcuting = QuestManager::isQuestOpenAutoFight = false;
     }
 
@@ -136,6 +138,38 @@ TEST_F(QuestDriverTest, AFirstCriterionNotToBeWalkedToEndsTheRun) {
     mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{42, QUEST_CRITERIA_STATUS_COMPLETED}}));
     EXPECT_EQ(Effects(), "307 306 307 ");
     EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+}
+
+// A run of an escort's step follows her where she is on this client. Where she is not (her step's row has not made her
+// yet, or she is gone), it walks to where she is met, her born point in this scene, unless the step names a target of
+// its own: the step's unset target would read as the scene's origin, away from her.
+TEST_F(QuestDriverTest, AnEscortsStepFollowsHerOrWalksToWhereSheIsMet) {
+    constexpr int64_t kEscortStep = 44;
+    const Ref<QuestFlowNpcManager> flows = mLaunch->AddComponent<QuestFlowNpcManager>();
+    const Shared<QuestCriteriaItem> row = Criterion(kEscortStep, QUEST_CRITERIA_TYPE_FLOW);
+    // Her first born point lies in a scene that is not this one.
+    row->FlowNpcStr = "20202;20203";
+    row->FlowNpcBornPosStr = "9:1,0,1;5:24,0,4";
+    row->FlowNpcTargetPosStr = "9:2,0,2;5:5.6,0,-4";
+    const auto run = [&] {
+        mPaths->mCurrFindPathInfo = nullptr;
+        mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{kEscortStep, QUEST_CRITERIA_STATUS_DOING}}));
+        return mPaths->mCurrFindPathInfo;
+    };
+    const Shared<FindPathInfo> toBorn = run();
+    ASSERT_TRUE(toBorn);
+    EXPECT_EQ(toBorn->pos, Vector3(24, 0, 4));
+    EXPECT_EQ(toBorn->sceneId, kScene);
+    EXPECT_EQ(toBorn->type, 1);
+
+    row->TargetNpcPosStr = "3,0,3";
+    row->TargetNpcPos = {3, 0, 3};
+    const Shared<FindPathInfo> toTarget = run();
+    ASSERT_TRUE(toTarget);
+    EXPECT_EQ(toTarget->pos, Vector3(3, 0, 3));
+
+    flows->AddFlowNpcUnit(kScene, Npc(3, {20, 0, 4}), {}, {5.6f, 0, -4}, kEscortStep);
+    EXPECT_FALSE(run());
 }
 
 TEST_F(QuestDriverTest, AKillTargetSwitchesAutoBattleOnOnlyWithAnEnemyAround) {
