@@ -9,6 +9,8 @@ local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
 local HOME = Vector3(5.6, 0, -4)
+-- Where Sen is met: her born point, the spot of the fight.
+local MET = Vector3(24, 0, 4)
 -- How far from Sen, on the side that he is, the player walks where no walk holds him: well within the few metres
 -- beyond which she waits for him.
 local BEHIND_SEN = 1.5
@@ -202,6 +204,35 @@ return function(shot)
         local her, his = sen.Transform.Position, role.Transform.Position
         print(("the escort: Sen is made at (%.2f, %.2f), %.1f m from the player at (%.2f, %.2f)")
             :format(her.x, her.z, steps.Flat(her, his), his.x, his.z))
+    end
+    -- A tap on the tracker's cell while Sen is not on the client, as when her step's row came with nothing to make her:
+    -- the walk goes to where she is met, on the spot of the fight, not to the square that the step's unset target
+    -- names, and she is made there as he arrives.
+    if not shot then
+        local flows = QuestFlowNpcManager.Instance()
+        flows:RemoveFlowNpcUnit(flows:FindFlowCacheNpc(SEN))
+        Run.WaitUntil(function() return not units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE, "Sen gone")
+        -- The walk that the tap asks for, seen as it is asked: one that starts where it ends is over in that frame.
+        local events, walk = ClientEventManager.Instance(), nil
+        local function onWalk(request)
+            if not walk then walk = request end
+        end
+        events:AddEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
+        -- The tracker takes no tap while the player strikes, as he may still after the last boar: he taps again.
+        local since = Time.RealNow
+        while not walk do
+            if Time.RealNow - since > steps.AWHILE then error("waited in vain for the tracker's walk to Sen") end
+            Run.Click(TRACKER .. "/main")
+            local tapped = Time.RealNow
+            while not walk and Time.RealNow - tapped < 2 do Run.WaitFrames(1) end
+        end
+        events:RemoveEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
+        assert(walk.pos and steps.Flat(walk.pos, MET) < 0.5, ("the tracker walks to %s, not to where Sen is met")
+            :format(walk.pos and ("(%.2f, %.2f)"):format(walk.pos.x, walk.pos.z) or "no point"))
+        sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
+            "Sen, made where the tracker's walk ends")
+        assert(steps.Flat(sen.Transform.Position, MET) < 2, "Sen is made away from where she is met")
+        print("the tracker walks to where Sen is met")
     end
     trackerSays("Bring Sen home (0/1)")
 
