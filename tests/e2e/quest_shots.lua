@@ -231,7 +231,8 @@ return function(shot)
             :format(walk.pos and ("(%.2f, %.2f)"):format(walk.pos.x, walk.pos.z) or "no point"))
         sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
             "Sen, made where the tracker's walk ends")
-        assert(steps.Flat(sen.Transform.Position, MET) < 2, "Sen is made away from where she is met")
+        -- Beside him, or beside a boar that fell on her spot: some metres at most, where the square is twenty away.
+        assert(steps.Flat(sen.Transform.Position, MET) < 4, "Sen is made away from where she is met")
         print("the tracker walks to where Sen is met")
     end
     trackerSays("Bring Sen home (0/1)")
