@@ -75,6 +75,36 @@ function steps.LiveNpc(configId, what)
     return steps.Live(function() return UnitObjectManager.Instance():FindUnitObjectByConfigId(configId) end, what)
 end
 
+-- What a step's wait raises once the player's unit that the step began with has been made anew.
+local REMADE = setmetatable({}, { __tostring = function() return "the player's unit was made anew" end })
+-- How many times a step is begun again after a reconnect before it fails.
+local AGAIN = 2
+
+-- Does `act(held)`, a step that asks the server for something (a carry, a seat, an embrace, a leap, a fight), and does
+-- it again from its start if a reconnect makes the player's unit anew before it ends: the server that fell silent
+-- dropped what was asked of it, or let the player go when the old connection ended, and the unit made anew stands where
+-- the server last had him, holding nothing. `held(condition)` gives the condition for a wait of the step, which raises
+-- at once once the unit is made anew, rather than waiting its whole bound for what will not come; the step reaches the
+-- units through stand-ins (steps.Live). Gives what `act` gives.
+function steps.Redone(what, act)
+    local function mine() return UnitObjectManager.Instance().mRoleObject end
+    for again = 0, AGAIN do
+        local unit = Run.WaitUntil(mine, steps.AWHILE, "the player's unit for " .. what)
+        local function held(condition)
+            return function(...)
+                if mine() ~= unit then error(REMADE, 0) end
+                return condition(...)
+            end
+        end
+        local done, result = pcall(act, held)
+        if done then return result end
+        -- Any other fault, or one whose unit is still the one the step began with, is the step's own.
+        if result ~= REMADE and mine() == unit then error(result, 0) end
+        if again < AGAIN then print(what .. ": the player's unit was made anew meanwhile; the step begins again") end
+    end
+    error(("the player's unit was made anew %d times in %s"):format(AGAIN + 1, what))
+end
+
 -- How far apart two points are on the ground, whatever their heights.
 function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
@@ -103,7 +133,7 @@ function steps.WalkTo(x, z, what)
     local grid = WalkableDataManager.Instance()
     Run.WaitUntil(function() return grid.DataWidth > 0 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
     local at = Vector3(x, 0, z)
-    if steps.Flat(UnitObjectManager.Instance().mRoleObject.Position, at) < 0.5 then return end
+    if steps.Flat(steps.Role().Position, at) < 0.5 then return end
     steps.Walk(at, what)
 end
 
