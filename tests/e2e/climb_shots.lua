@@ -7,6 +7,11 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local LEAP, HANG, FLY = 13312, 4, 3
 local VILLAGE = 10600001
+-- Where the camera looks for the leap, in degrees from north towards east: south-west down the shrine path, with the
+-- stairs and the statue ahead and the apprentice's round before the tea house to the right of the player, short of the
+-- fight buttons. A few degrees further south his round lies behind the buttons, and a few further west behind the
+-- player.
+local LEAP_HEADING = -145
 
 return function(shot)
     -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
@@ -95,6 +100,7 @@ return function(shot)
     -- the square and leaps again (steps.Redone).
     steps.Redone("links-leap", function(held)
         walkTo(0.5, 2.5, "the player on the square")
+        steps.TurnCameraTo(LEAP_HEADING, 3)
         GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
         ground, top, rose = role.Position.y, 0, false
         Run.WaitUntil(held(look), steps.AWHILE, "the leap to take off")

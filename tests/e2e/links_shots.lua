@@ -23,10 +23,12 @@ return function(shot)
         steps.TurnCameraTo(side + (turn or 0), turn and 5 or 15)
         Run.WaitFrames(4)
     end
-    -- Side on to the bench, the apprentice's round lies at the picture's left edge, by the quest tracker, where he
-    -- stands cut at the edge or his name hides under the tracker at every point of it: turned on by this much, the
-    -- round lies wholly beyond the left edge.
-    local SEAT_TURN = 30
+    -- Side on, the camera looks along the bench, and its label, over the bench's middle a step from his seat, lies on
+    -- his shoulder, clear of the standing body that labels give way to; side on and turned on to the right, the
+    -- apprentice's round lies at the picture's left edge, by the quest tracker. Turned back by this much, the camera
+    -- looks over his shoulder from behind: the label lies behind his body and gives way to it, the bench shows its
+    -- length under him, and the apprentice's round and the leap's disc stand apart, inside the picture.
+    local SEAT_TURN = -50
     -- The server lifts and seats only a player who stands beside the crate or the bench. A reconnect on the way, or
     -- before the server's word comes, leaves him holding nothing: he walks and asks again (steps.Redone).
     steps.Redone("links-carry", function(held)
