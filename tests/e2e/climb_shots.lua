@@ -12,6 +12,8 @@ local VILLAGE = 10600001
 -- fight buttons. A few degrees further south his round lies behind the buttons, and a few further west behind the
 -- player.
 local LEAP_HEADING = -145
+-- How many times the player leaps at most for a picture with no one behind him or the fight buttons.
+local LEAPS = 4
 
 return function(shot)
     -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
@@ -96,23 +98,32 @@ return function(shot)
         rose = rose or role.FlyComponent.IsJumpUp or top > ground + 0.1
         return rose
     end
-    -- A reconnect before the leap's top leaves the player on the ground where the server last had him: he walks to
-    -- the square and leaps again (steps.Redone).
-    steps.Redone("links-leap", function(held)
-        walkTo(0.5, 2.5, "the player on the square")
-        steps.TurnCameraTo(LEAP_HEADING, 3)
-        GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
-        ground, top, rose = role.Position.y, 0, false
-        Run.WaitUntil(held(look), steps.AWHILE, "the leap to take off")
-        Run.WaitUntil(held(function() return look() and not role.FlyComponent.IsJumpUp end), steps.AWHILE,
-            "the top of the arc")
-    end)
-    shot("links-leap")
-    if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
-    Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
-    assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
-    assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
-    Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to stand after the leap")
+    -- The apprentice's round, before the tea house, may bring him behind the player or the fight buttons at the top:
+    -- the player then lands, walks back and leaps again, up to a few times, the last pictured whatever it shows.
+    for leap = 1, LEAPS do
+        -- A reconnect before the leap's top leaves the player on the ground where the server last had him: he walks
+        -- to the square and leaps again (steps.Redone).
+        steps.Redone("links-leap", function(held)
+            walkTo(0.5, 2.5, "the player on the square")
+            steps.TurnCameraTo(LEAP_HEADING, 3)
+            GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
+            ground, top, rose = role.Position.y, 0, false
+            Run.WaitUntil(held(look), steps.AWHILE, "the leap to take off")
+            Run.WaitUntil(held(function() return look() and not role.FlyComponent.IsJumpUp end), steps.AWHILE,
+                "the top of the arc")
+        end)
+        local clear = not steps.BodyOver({ steps.FightButtonsBox() })
+        if clear or leap == LEAPS then
+            if not clear then print("links-leap: a body stays behind the player or the fight buttons") end
+            shot("links-leap")
+            if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
+        end
+        Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
+        assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
+        assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
+        Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to stand after the leap")
+        if clear then break end
+    end
 
     -- A route east along the cross path runs into the air wall at x 9, which breaks it.
     walkTo(4.5, 4.5, "the player on the cross path")

@@ -261,15 +261,15 @@ local function fight(shot)
         end
         return true
     end
+    -- A unit that has gone meanwhile, or that has no plate to read, is passed over.
     local function clearOfName(number)
-        local ok, clear = pcall(function()
-            local box = steps.ScreenBox(number:GetRect(), ui)
-            for _, unit in pairs(units.UnitObjects) do
-                if plated(unit) and not clearOfPlate(box, unit) then return false end
-            end
-            return true
-        end)
-        return not ok or clear
+        local ok, box = pcall(function() return steps.ScreenBox(number:GetRect(), ui) end)
+        if not ok then return true end
+        for _, unit in pairs(units.UnitObjects) do
+            local read, clear = pcall(function() return not plated(unit) or clearOfPlate(box, unit) end)
+            if read and not clear then return false end
+        end
+        return true
     end
     local function hidden()
         local ok, shown = pcall(function() return monster.SelfVisible end)
@@ -324,12 +324,13 @@ local function fight(shot)
         return false
     end
     local frozen = false
-    for try = 1, 6 do
-        apart = try <= 3
+    for try = 1, 9 do
+        apart = try <= 6
         frozen = frozenNumber()
         if frozen then break end
     end
     assert(frozen, "waited in vain for a cut's number over the monster")
+    if not apart then print("fight-numbers: no cut of six raised a number clear of the plates") end
     shot("fight-numbers")
     Time.SetScale(1)
     stands()

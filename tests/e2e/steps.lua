@@ -771,6 +771,43 @@ function steps.HeadsClearOfTracker(seconds)
     end)
 end
 
+-- How far over a walker's feet the box of its body reaches, in metres: over the head and its hat.
+local BODY_TALL = 2.1
+-- The box that a unit's body takes in the picture that `lens` takes, in pixels from the lower left: from its feet to
+-- just over its head, and a fifth of that height to either side; none while it stands behind the lens.
+function steps.BodyBox(unit, lens)
+    local at = unit.ModelObject.Transform.Position
+    local feet, head = lens:WorldToScreenPoint(at), lens:WorldToScreenPoint(at + Vector3(0, BODY_TALL, 0))
+    if feet.z <= 0 or head.z <= 0 then return nil end
+    local low, high = math.min(feet.y, head.y), math.max(feet.y, head.y)
+    local half = (high - low) / 5
+    return { math.min(feet.x, head.x) - half, low, math.max(feet.x, head.x) + half, high }
+end
+
+-- The fight buttons' corner of the screen, in the same pixels.
+function steps.FightButtonsBox() return { Screen.Width * 0.69, 0, Screen.Width, Screen.Height * 0.36 } end
+
+-- A walking villager or another player whose body lies over one of `boxes`, or over the player's own body, in the
+-- picture that the game camera takes now; nil while none does.
+function steps.BodyOver(boxes)
+    local lens = CameraManager.Instance().mCurrentCamera
+    local own = UnitObjectManager.Instance().mRoleObject
+    local over = { table.unpack(boxes) }
+    over[#over + 1] = own and own.ModelObject and steps.BodyBox(own, lens) or nil
+    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+        local model, data = unit.ModelObject, unit.DataObject
+        local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
+        if unit ~= own and walks and model and model.ActiveInHierarchy then
+            local box = steps.BodyBox(unit, lens)
+            for _, other in ipairs(box and over or {}) do
+                if box[1] < other[3] and other[1] < box[3] and box[2] < other[4] and other[2] < box[4] then
+                    return unit
+                end
+            end
+        end
+    end
+end
+
 -- For a picture of the village where a walker's round reaches both under the quest tracker and across the screen's
 -- edge: waits until, in one frame, every plate stands clear (steps.PlatesApart, steps.HeadsClearOfTracker) and every
 -- body whole (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all the same.
