@@ -7,6 +7,13 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local LEAP, HANG, FLY = 13312, 4, 3
 local VILLAGE = 10600001
+-- Where the camera looks for the leap, in degrees from north towards east: south-west down the shrine path, with the
+-- stairs and the statue ahead and the apprentice's round before the tea house to the right of the player, short of the
+-- fight buttons. A few degrees further south his round lies behind the buttons, and a few further west behind the
+-- player.
+local LEAP_HEADING = -145
+-- How many times the player leaps at most for a picture with no one behind him or the fight buttons.
+local LEAPS = 4
 
 return function(shot)
     -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
@@ -16,11 +23,10 @@ return function(shot)
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
     local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
     -- A route over the village's grid, as a go-to request walks it, to the cell of (x, z). A loaded client walks a
-    -- few steps a second, so the wait lasts as long as the walk draws nearer.
+    -- few steps a second, so the wait lasts as long as the walk draws nearer; a unit made anew on the way, standing,
+    -- is sent again (steps.Walk).
     local function walkTo(x, z, what)
-        FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
-        local ok = pcall(steps.Approach, function() return flat(role.Position, Vector3(x, 0, z)) end,
-            function() return not role.IsFindingPath end, what)
+        local ok = pcall(steps.Walk, Vector3(x, 0, z), what)
         local at = role.Position
         if not ok then
             error(("waited in vain for %s: at %.2f %.2f %.2f, on a route: %s, collision: %s"):format(what, at.x, at.y,
@@ -83,25 +89,41 @@ return function(shot)
     events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 
     -- The leap, from the square to the jump point 13 m away: a rise to above the midpoint and a fall onto it.
-    walkTo(0.5, 2.5, "the player on the square")
-    local point = PlayerSnatch.GetJumpPointsBySceneAndLevel(VILLAGE, 1)[1]
-    GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
     -- The rise and the fall each last a few frames at the least, which a loaded client may step through between two
     -- looks: the leap is seen by what stays, that the player has risen, and that the rise is over.
-    local ground, top, rose = role.Position.y, 0, false
+    local point = PlayerSnatch.GetJumpPointsBySceneAndLevel(VILLAGE, 1)[1]
+    local ground, top, rose
     local function look()
         top = math.max(top, role.Position.y)
         rose = rose or role.FlyComponent.IsJumpUp or top > ground + 0.1
         return rose
     end
-    Run.WaitUntil(look, steps.AWHILE, "the leap to take off")
-    Run.WaitUntil(function() return look() and not role.FlyComponent.IsJumpUp end, steps.AWHILE, "the top of the arc")
-    shot("links-leap")
-    if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
-    Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
-    assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
-    assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
-    Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to stand after the leap")
+    -- The apprentice's round, before the tea house, may bring him behind the player or the fight buttons at the top:
+    -- the player then lands, walks back and leaps again, up to a few times, the last pictured whatever it shows.
+    for leap = 1, LEAPS do
+        -- A reconnect before the leap's top leaves the player on the ground where the server last had him: he walks
+        -- to the square and leaps again (steps.Redone).
+        steps.Redone("links-leap", function(held)
+            walkTo(0.5, 2.5, "the player on the square")
+            steps.TurnCameraTo(LEAP_HEADING, 3)
+            GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
+            ground, top, rose = role.Position.y, 0, false
+            Run.WaitUntil(held(look), steps.AWHILE, "the leap to take off")
+            Run.WaitUntil(held(function() return look() and not role.FlyComponent.IsJumpUp end), steps.AWHILE,
+                "the top of the arc")
+        end)
+        local clear = not steps.BodyOver({ steps.FightButtonsBox() })
+        if clear or leap == LEAPS then
+            if not clear then print("links-leap: a body stays behind the player or the fight buttons") end
+            shot("links-leap")
+            if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
+        end
+        Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
+        assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
+        assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
+        Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to stand after the leap")
+        if clear then break end
+    end
 
     -- A route east along the cross path runs into the air wall at x 9, which breaks it.
     walkTo(4.5, 4.5, "the player on the cross path")

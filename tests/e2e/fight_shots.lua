@@ -5,7 +5,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-return function(shot)
+local function fight(shot)
     local units = UnitObjectManager.Instance()
     local player = steps.Role()
     local driver = steps.Live(function() return player().AnimatorComponent end, "the player's animator")
@@ -240,27 +240,36 @@ return function(shot)
     -- whose end is taken away, and the number that the server's word on the cut raises comes while it stands still.
     -- A cut that misses, or a stop that a slow frame steps over, brings another cut.
     local timers = TimerManager.Instance()
-    -- In full view and, while `apart`, clear of the monster's name: successive numbers start at steps of 15 pixels
-    -- over its head, from 75 down to 0 and again, and one started just over the head reads through the name.
+    -- In full view and, while `apart`, clear of every monster's plate, its name and the bar under it: successive
+    -- numbers start at steps of 15 pixels over its head, from 75 down to 0 and again, and one started just over the
+    -- head reads through the name, or through the plate of a monster that stands behind it.
     local apart = true
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
-    local function clearOfName(number)
-        local ok, clear = pcall(function()
-            local box = steps.ScreenBox(number:GetRect(), ui)
-            for _, label in pairs(monster.HudComponent.Object:GetComponentsInChildren("TextLabel")) do
-                if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
-                    -- The label's rectangle is wider than its name: the text's own width, about its middle.
-                    local name = steps.ScreenBox(label.Transform, ui)
-                    local cut = (name[3] - name[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
-                    cut = math.max(cut, 0)
-                    if box[1] < name[3] - cut and name[1] + cut < box[3] and box[2] < name[4] and name[2] < box[4] then
-                        return false
-                    end
+    local function clearOfPlate(box, unit)
+        for _, label in pairs(unit.HudComponent.Object:GetComponentsInChildren("TextLabel")) do
+            if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
+                -- The label's rectangle is wider than its name: the text's own width, about its middle; the bar lies
+                -- under the name, within its height.
+                local name = steps.ScreenBox(label.Transform, ui)
+                local cut = (name[3] - name[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
+                cut = math.max(cut, 0)
+                local bottom = name[2] - (name[4] - name[2])
+                if box[1] < name[3] - cut and name[1] + cut < box[3] and box[2] < name[4] and bottom < box[4] then
+                    return false
                 end
             end
-            return true
-        end)
-        return not ok or clear
+        end
+        return true
+    end
+    -- A unit that has gone meanwhile, or that has no plate to read, is passed over.
+    local function clearOfName(number)
+        local ok, box = pcall(function() return steps.ScreenBox(number:GetRect(), ui) end)
+        if not ok then return true end
+        for _, unit in pairs(units.UnitObjects) do
+            local read, clear = pcall(function() return not plated(unit) or clearOfPlate(box, unit) end)
+            if read and not clear then return false end
+        end
+        return true
     end
     local function hidden()
         local ok, shown = pcall(function() return monster.SelfVisible end)
@@ -315,12 +324,13 @@ return function(shot)
         return false
     end
     local frozen = false
-    for try = 1, 6 do
-        apart = try <= 3
+    for try = 1, 9 do
+        apart = try <= 6
         frozen = frozenNumber()
         if frozen then break end
     end
     assert(frozen, "waited in vain for a cut's number over the monster")
+    if not apart then print("fight-numbers: no cut of six raised a number clear of the plates") end
     shot("fight-numbers")
     Time.SetScale(1)
     stands()
@@ -365,4 +375,15 @@ return function(shot)
     Time.SetScale(0)
     shot("fight-death")
     steps.KeepDrops()
+end
+
+-- A reconnect meanwhile makes the player's unit and the monsters anew, the player standing where the server last had
+-- him: the fight begins again, from its walk to the meadow (steps.Redone).
+return function(shot)
+    steps.Redone("the fight", function()
+        -- What a fight cut short leaves: the clock slowed or stopped, the combo's key held.
+        Time.SetScale(1)
+        Run.KeyUp(Key.J)
+        fight(shot)
+    end)
 end

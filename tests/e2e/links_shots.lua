@@ -6,9 +6,12 @@ local EVENT_NPC, USE, LET_GO = 467, 1, 3
 
 return function(shot)
     local units = UnitObjectManager.Instance()
-    local role = units.mRoleObject
-    local crate, bench = units:FindUnitObjectByConfigId(20101), units:FindUnitObjectByConfigId(20102)
-    if not crate or not bench then error("the square has no crate or no bench") end
+    if not units:FindUnitObjectByConfigId(20101) or not units:FindUnitObjectByConfigId(20102) then
+        error("the square has no crate or no bench")
+    end
+    -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
+    local role = steps.Role()
+    local crate, bench = steps.LiveNpc(20101, "the crate"), steps.LiveNpc(20102, "the bench")
     -- The camera is turned to look at the player from his side, from whichever side it is nearer: from behind, the
     -- crate is hidden by his back, and from before him, a seated player's thighs point at the lens and he reads as
     -- standing. `turn`, if given, turns it on by so many degrees to the right, clockwise seen from above.
@@ -20,15 +23,21 @@ return function(shot)
         steps.TurnCameraTo(side + (turn or 0), turn and 5 or 15)
         Run.WaitFrames(4)
     end
-    -- Side on to the bench, the apprentice's round lies at the picture's left edge, by the quest tracker, where he
-    -- stands cut at the edge or his name hides under the tracker at every point of it: turned on by this much, the
-    -- round lies wholly beyond the left edge.
-    local SEAT_TURN = 30
-    -- The server lifts and seats only a player who stands beside the crate or the bench.
-    steps.WalkTo(2.2, -1.6, "the walk to the crate")
-    GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
-    Run.WaitUntil(function() return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle end,
-        steps.AWHILE, "the crate held up")
+    -- Side on, the camera looks along the bench, and its label, over the bench's middle a step from his seat, lies on
+    -- his shoulder, clear of the standing body that labels give way to; side on and turned on to the right, the
+    -- apprentice's round lies at the picture's left edge, by the quest tracker. Turned back by this much, the camera
+    -- looks over his shoulder from behind: the label lies behind his body and gives way to it, the bench shows its
+    -- length under him, and the apprentice's round and the leap's disc stand apart, inside the picture.
+    local SEAT_TURN = -50
+    -- The server lifts and seats only a player who stands beside the crate or the bench. A reconnect on the way, or
+    -- before the server's word comes, leaves him holding nothing: he walks and asks again (steps.Redone).
+    steps.Redone("links-carry", function(held)
+        steps.WalkTo(2.2, -1.6, "the walk to the crate")
+        GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
+        Run.WaitUntil(held(function()
+            return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle
+        end), steps.AWHILE, "the crate held up")
+    end)
     sideOn()
     -- Side on by the crate, the smith's round crosses the picture's right edge: he is let walk on until his body is
     -- whole.
@@ -36,10 +45,12 @@ return function(shot)
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
-    steps.WalkTo(-2, 1.4, "the walk to the bench")
-    GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
-    Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
-        "a seat on the bench")
+    steps.Redone("links-seat", function(held)
+        steps.WalkTo(-2, 1.4, "the walk to the bench")
+        GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
+        Run.WaitUntil(held(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end),
+            steps.AWHILE, "a seat on the bench")
+    end)
     sideOn(SEAT_TURN)
     -- The smith's round passes behind the player from there: his plate is let walk on.
     steps.ViewClear()

@@ -198,206 +198,219 @@ return function(shot)
     -- Sen comes as the escort's row does: the quest tracker makes her on the spot of the fight, wherever the player
     -- then is, and she waits there until he is near. The quest's follow walks him to her (back from the square if the boars
     -- sent him there) and after her home.
-    local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
-        "Sen, whom the tracker makes for the escort's row")
-    do
-        local her, his = sen.Transform.Position, role.Transform.Position
-        print(("the escort: Sen is made at (%.2f, %.2f), %.1f m from the player at (%.2f, %.2f)")
-            :format(her.x, her.z, steps.Flat(her, his), his.x, his.z))
-    end
-    -- A tap on the tracker's cell while Sen is not on the client, as when her step's row came with nothing to make her:
-    -- the walk goes to where she is met, on the spot of the fight, not to the square that the step's unset target
-    -- names, and she is made there as he arrives.
-    if not shot then
-        local flows = QuestFlowNpcManager.Instance()
-        flows:RemoveFlowNpcUnit(flows:FindFlowCacheNpc(SEN))
-        Run.WaitUntil(function() return not units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE, "Sen gone")
-        -- The walk that the tap asks for, seen as it is asked: one that starts where it ends is over in that frame.
-        local events, walk = ClientEventManager.Instance(), nil
-        local function onWalk(request)
-            if not walk then walk = request end
+    -- A reconnect meanwhile makes Sen anew, as it does the player's unit, and the escort begins again with her
+    -- (steps.Redone).
+    local walkedToWhereMet = false
+    steps.Redone("the escort", function(remade)
+        -- Begun again, the escort may have ended already: the client walked her home while the server was silent, and
+        -- tells it so once the connection is back.
+        local function home() return held() and held().taskState == READY end
+        local sen = Run.WaitUntil(function() return home() or units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
+            "Sen, whom the tracker makes for the escort's row")
+        if sen ~= true then
+            local her, his = sen.Transform.Position, role.Transform.Position
+            print(("the escort: Sen is made at (%.2f, %.2f), %.1f m from the player at (%.2f, %.2f)")
+                :format(her.x, her.z, steps.Flat(her, his), his.x, his.z))
         end
-        events:AddEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
-        -- The tracker takes no tap while the player strikes, as he may still after the last boar: he taps again.
-        local since = Time.RealNow
-        while not walk do
-            if Time.RealNow - since > steps.AWHILE then error("waited in vain for the tracker's walk to Sen") end
-            Run.Click(TRACKER .. "/main")
-            local tapped = Time.RealNow
-            while not walk and Time.RealNow - tapped < 2 do Run.WaitFrames(1) end
+        -- A tap on the tracker's cell while Sen is not on the client, as when her step's row came with nothing to make
+        -- her: the walk goes to where she is met, on the spot of the fight, not to the square that the step's unset
+        -- target names, and she is made there as he arrives. Once: an escort begun again goes on with her as she is.
+        if not shot and sen ~= true and not walkedToWhereMet then
+            walkedToWhereMet = true
+            local flows = QuestFlowNpcManager.Instance()
+            flows:RemoveFlowNpcUnit(flows:FindFlowCacheNpc(SEN))
+            Run.WaitUntil(function() return not units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE, "Sen gone")
+            -- The walk that the tap asks for, seen as it is asked: one that starts where it ends is over in that frame.
+            local events, walk = ClientEventManager.Instance(), nil
+            local function onWalk(request)
+                if not walk then walk = request end
+            end
+            events:AddEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
+            -- The tracker takes no tap while the player strikes, as he may still after the last boar: he taps again.
+            local since = Time.RealNow
+            while not walk do
+                if Time.RealNow - since > steps.AWHILE then error("waited in vain for the tracker's walk to Sen") end
+                Run.Click(TRACKER .. "/main")
+                local tapped = Time.RealNow
+                while not walk and Time.RealNow - tapped < 2 do Run.WaitFrames(1) end
+            end
+            events:RemoveEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
+            assert(walk.pos and steps.Flat(walk.pos, MET) < 0.5, ("the tracker walks to %s, not to where Sen is met")
+                :format(walk.pos and ("(%.2f, %.2f)"):format(walk.pos.x, walk.pos.z) or "no point"))
+            sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
+                "Sen, made where the tracker's walk ends")
+            -- Beside him, or beside a boar that fell on her spot: some metres at most, where the square is twenty away.
+            assert(steps.Flat(sen.Transform.Position, MET) < 4, "Sen is made away from where she is met")
+            print("the tracker walks to where Sen is met")
         end
-        events:RemoveEventListener(ClientEventDefine.EventFindPathByLua, onWalk)
-        assert(walk.pos and steps.Flat(walk.pos, MET) < 0.5, ("the tracker walks to %s, not to where Sen is met")
-            :format(walk.pos and ("(%.2f, %.2f)"):format(walk.pos.x, walk.pos.z) or "no point"))
-        sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
-            "Sen, made where the tracker's walk ends")
-        -- Beside him, or beside a boar that fell on her spot: some metres at most, where the square is twenty away.
-        assert(steps.Flat(sen.Transform.Position, MET) < 4, "Sen is made away from where she is met")
-        print("the tracker walks to where Sen is met")
-    end
-    trackerSays("Bring Sen home (0/1)")
+        Run.WaitUntil(function() return home() or trackerReads("Bring Sen home (0/1)") end, steps.AWHILE,
+            "the tracker to read Bring Sen home (0/1)")
+        if home() then
+            print("the escort: Sen was home before the connection came back")
+            return
+        end
+        print("the tracker reads Bring Sen home (0/1)")
 
-    -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
-    -- The picture once she is past the cedar, whatever the player, and well short of home: at her door she goes
-    -- indoors once the server has counted the step, and the picture is taken a few frames after the look, in which a
-    -- loaded client walks her a metre each.
-    -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
-    -- few frames a second, in each of which she walks a metre or more, and takes her indoors a frame or two after she
-    -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
-    -- the cedar.
-    -- The tracker counts her in once she has come to her door, and reads so while she says her words there: whether
-    -- it was seen to, and whether it did before she came.
-    local last, headed = sen.Transform.Position, nil
-    local counted, countedEarly = false, false
-    local function gone()
-        local still = units:FindUnitObjectByConfigId(SEN)
-        if not still then return true end
-        last = still.Transform.Position
-        if trackerReads("Bring Sen home (1/1)") then
-            if still.FlowIsReach then counted = true else countedEarly = true end
+        -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows
+        -- her. The picture once she is past the cedar, whatever the player, and well short of home: at her door she
+        -- goes indoors once the server has counted the step, and the picture is taken a few frames after the look, in
+        -- which a loaded client walks her a metre each. Where she was last seen, and where the last path seen of hers
+        -- ends, noted in every look: a loaded client draws a few frames a second, in each of which she walks a metre or
+        -- more, and takes her indoors a frame or two after she comes home, so that the last place seen may lie well
+        -- short of home, and she may be gone before she is seen past the cedar. The tracker counts her in once she has
+        -- come to her door, and reads so while she says her words there: whether it was seen to, and whether it did
+        -- before she came.
+        local last, headed = sen.Transform.Position, nil
+        local counted, countedEarly = false, false
+        local function gone()
+            local still = units:FindUnitObjectByConfigId(SEN)
+            if not still then return true end
+            last = still.Transform.Position
+            if trackerReads("Bring Sen home (1/1)") then
+                if still.FlowIsReach then counted = true else countedEarly = true end
+            end
+            local corners = still.MoveComponent and still.MoveComponent.FindingPaths
+            if corners and #corners > 0 then headed = corners[#corners] end
+            return false
         end
-        local corners = still.MoveComponent and still.MoveComponent.FindingPaths
-        if corners and #corners > 0 then headed = corners[#corners] end
-        return false
-    end
-    gone()
-    local corners = sen.MoveComponent and sen.MoveComponent.FindingPaths
-    for _, corner in ipairs(corners or {}) do
-        print(("the escort: Sen walks by (%.2f, %.2f)"):format(corner.x, corner.z))
-    end
-    -- The fight's walks turned the camera behind the player: it is turned back to look over the path home. Sen walks
-    -- on only while the player is within the leash of her, so he is held where he stands meanwhile, and she waits a
-    -- few metres on, however long a loaded client takes over the turn; she is watched in every frame of it.
-    if shot then
-        steps.TurnCameraTo(225, 15, function()
-            if not gone() and role.IsFindingPath then role:StopAutoMove(true, false) end
-        end)
-    end
-    local function west(unit, x) return unit.Transform.Position.x < x end
-    -- The quest's follow takes the player to her, who comes on the spot of the fight, and after her at
-    -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
-    -- he is, the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave
-    -- her waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
-    -- and he is on its far side, the walk to it ends at the rim: he then walks to her own spot, round the water, short
-    -- of which the mover stops him.
-    -- For the picture, and only until it is taken, the step lies across the camera's view from her instead, on the
-    -- side nearer him, so that the two stand side by side on the screen whichever way she walks; after it he walks
-    -- as he does without a picture.
-    -- A walk of his that has gone nowhere for a few seconds, as one that stalls at the pond's rim, is stopped, so that
-    -- he walks again, to her own spot if the step is the one tried last.
-    -- A spot that the village's walkable grid walls gets no route, and he stands: the grid walls every cell of a metre
-    -- that the pond's water touches, and she walks on the ground just past the water, so that at its corner both the
-    -- step and her own spot may lie in the pond's cells. He then walks to the nearest of the spots round her, a step
-    -- from her, nearest her side's step first, that a route reaches; where he already stands by one, or none is
-    -- reached, he stands, and asks again a moment later.
-    local tried, stalledAt, stalledSince, pictured, restUntil
-    local function walkRound(at, step, from)
-        local round = {}
-        for index = 0, ROUND_SPOTS - 1 do
-            local angle = index * 2 * math.pi / ROUND_SPOTS
-            round[#round + 1] = Vector3(at.x + math.cos(angle) * BEHIND_SEN, 0, at.z + math.sin(angle) * BEHIND_SEN)
+        gone()
+        local corners = sen.MoveComponent and sen.MoveComponent.FindingPaths
+        for _, corner in ipairs(corners or {}) do
+            print(("the escort: Sen walks by (%.2f, %.2f)"):format(corner.x, corner.z))
         end
-        table.sort(round, function(a, b) return steps.Flat(a, step) < steps.Flat(b, step) end)
-        for _, spot in ipairs(round) do
-            if steps.Flat(from, spot) <= 1 then break end
-            FindPathManager.Instance():FindPathByLua(5, 0, spot, 0, nil, nil, "", false, ObjID(), true)
-            if role.IsFindingPath then
-                print(("the escort: no route to the step asked for; he walks round her to (%.2f, %.2f)")
-                    :format(spot.x, spot.z))
-                return
+        -- The fight's walks turned the camera behind the player: it is turned back to look over the path home. Sen
+        -- walks on only while the player is within the leash of her, so he is held where he stands meanwhile, and she
+        -- waits a few metres on, however long a loaded client takes over the turn; she is watched in every frame of it.
+        if shot then
+            steps.TurnCameraTo(225, 15, function()
+                if not gone() and role.IsFindingPath then role:StopAutoMove(true, false) end
+            end)
+        end
+        local function west(unit, x) return unit.Transform.Position.x < x end
+        -- The quest's follow takes the player to her, who comes on the spot of the fight, and after her at her side:
+        -- the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side he is,
+        -- the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave her
+        -- waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
+        -- and he is on its far side, the walk to it ends at the rim: he then walks to her own spot, round the water,
+        -- short of which the mover stops him. For the picture, and only until it is taken, the step lies across the
+        -- camera's view from her instead, on the side nearer him, so that the two stand side by side on the screen
+        -- whichever way she walks; after it he walks as he does without a picture. A walk of his that has gone nowhere
+        -- for a few seconds, as one that stalls at the pond's rim, is stopped, so that he walks again, to her own spot
+        -- if the step is the one tried last. A spot that the village's walkable grid walls gets no route, and he
+        -- stands: the grid walls every cell of a metre that the pond's water touches, and she walks on the ground just
+        -- past the water, so that at its corner both the step and her own spot may lie in the pond's cells. He then
+        -- walks to the nearest of the spots round her, a step from her, nearest her side's step first, that a route
+        -- reaches; where he already stands by one, or none is reached, he stands, and asks again a moment later.
+        local tried, stalledAt, stalledSince, pictured, restUntil
+        local function walkRound(at, step, from)
+            local round = {}
+            for index = 0, ROUND_SPOTS - 1 do
+                local angle = index * 2 * math.pi / ROUND_SPOTS
+                round[#round + 1] = Vector3(at.x + math.cos(angle) * BEHIND_SEN, 0, at.z + math.sin(angle) * BEHIND_SEN)
+            end
+            table.sort(round, function(a, b) return steps.Flat(a, step) < steps.Flat(b, step) end)
+            for _, spot in ipairs(round) do
+                if steps.Flat(from, spot) <= 1 then break end
+                FindPathManager.Instance():FindPathByLua(5, 0, spot, 0, nil, nil, "", false, ObjID(), true)
+                if role.IsFindingPath then
+                    print(("the escort: no route to the step asked for; he walks round her to (%.2f, %.2f)")
+                        :format(spot.x, spot.z))
+                    return
+                end
+            end
+            restUntil = Time.RealNow + ROUND_REST
+        end
+        local function keepUp()
+            local at, from = sen.Transform.Position, role.Transform.Position
+            if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
+                stalledAt, stalledSince = from, Time.RealNow
+            elseif Time.RealNow - stalledSince > STALL_SECONDS then
+                print(("the escort: the player's walk stalled at (%.2f, %.2f); he walks again"):format(from.x, from.z))
+                role:StopAutoMove(true, false)
+                stalledAt = nil
+            end
+            local away = steps.Flat(from, at)
+            local behind = away > 0.01
+                and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
+                or Vector3(at.x + BEHIND_SEN, 0, at.z)
+            if shot and not pictured then
+                local right = cameras.mCurrentCamera.Transform.Right
+                local across = Vector3(right.x, 0, right.z).Normalized * BESIDE_SEN
+                local one, other = at + across, at - across
+                behind = steps.Flat(from, one) < steps.Flat(from, other) and Vector3(one.x, 0, one.z)
+                    or Vector3(other.x, 0, other.z)
+            end
+            if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1
+                and not (restUntil and Time.RealNow < restUntil) then
+                local target = (tried and steps.Flat(tried, behind) < 1) and at or behind
+                tried = target == behind and behind or nil
+                FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
+                if not role.IsFindingPath then walkRound(at, behind, role.Transform.Position) end
             end
         end
-        restUntil = Time.RealNow + ROUND_REST
-    end
-    local function keepUp()
-        local at, from = sen.Transform.Position, role.Transform.Position
-        if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
-            stalledAt, stalledSince = from, Time.RealNow
-        elseif Time.RealNow - stalledSince > STALL_SECONDS then
-            print(("the escort: the player's walk stalled at (%.2f, %.2f); he walks again"):format(from.x, from.z))
-            role:StopAutoMove(true, false)
-            stalledAt = nil
-        end
-        local away = steps.Flat(from, at)
-        local behind = away > 0.01
-            and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
-            or Vector3(at.x + BEHIND_SEN, 0, at.z)
-        if shot and not pictured then
-            local right = cameras.mCurrentCamera.Transform.Right
-            local across = Vector3(right.x, 0, right.z).Normalized * BESIDE_SEN
-            local one, other = at + across, at - across
-            behind = steps.Flat(from, one) < steps.Flat(from, other) and Vector3(one.x, 0, one.z)
-                or Vector3(other.x, 0, other.z)
-        end
-        if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1
-            and not (restUntil and Time.RealNow < restUntil) then
-            local target = (tried and steps.Flat(tried, behind) < 1) and at or behind
-            tried = target == behind and behind or nil
-            FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
-            if not role.IsFindingPath then walkRound(at, behind, role.Transform.Position) end
-        end
-    end
-    -- What the escort's last waits saw, once a second, printed should one of them wait in vain: Sen's and the
-    -- player's places, her story state and arrival, whether each walks and where to, whether the quest's follow still
-    -- holds him, and the step's state.
-    local seen, seenAt = {}, 0
-    local function note()
-        if Time.RealNow - seenAt < 1 then return end
-        seenAt = Time.RealNow
-        local still = units:FindUnitObjectByConfigId(SEN)
-        local function at(p) return p and string.format("(%.2f, %.2f)", p.x, p.z) or "-" end
-        local function walk(unit)
-            local corners = unit.MoveComponent and unit.MoveComponent.FindingPaths
-            return tostring(unit.IsFindingPath) .. " to " .. (corners and #corners > 0 and at(corners[#corners]) or "-")
-        end
-        local state = held()
-        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s follows %s; step %s"
-        seen[#seen + 1] = string.format(line,
-            Time.RealNow, still and at(still.Transform.Position) or "gone", still and walk(still) or "-",
-            still and tostring(still.FlowInStory) or "-", still and tostring(still.FlowIsReach) or "-",
-            at(role.Transform.Position), walk(role), tostring(role.mIsFlowQuestNpc),
-            state and tostring(state.taskState) or "-")
-        if #seen > 20 then table.remove(seen, 1) end
-    end
-    local function waitNoting(condition, what)
-        local since = Time.RealNow
-        return Run.WaitUntil(function()
-            note()
-            local result = condition()
-            if not result and Time.RealNow - since > steps.AWHILE - 1 and seen[1] then
-                print("the escort, while waiting for " .. what .. ":\n" .. table.concat(seen, "\n"))
-                seen = {}
+        -- What the escort's last waits saw, once a second, printed should one of them wait in vain: Sen's and the
+        -- player's places, her story state and arrival, whether each walks and where to, whether the quest's follow
+        -- still holds him, and the step's state.
+        local seen, seenAt = {}, 0
+        local function note()
+            if Time.RealNow - seenAt < 1 then return end
+            seenAt = Time.RealNow
+            local still = units:FindUnitObjectByConfigId(SEN)
+            local function at(p) return p and string.format("(%.2f, %.2f)", p.x, p.z) or "-" end
+            local function walk(unit)
+                local corners = unit.MoveComponent and unit.MoveComponent.FindingPaths
+                local to = corners and #corners > 0 and at(corners[#corners]) or "-"
+                return tostring(unit.IsFindingPath) .. " to " .. to
             end
-            return result
-        end, steps.AWHILE, what)
-    end
-    -- How far apart the two stand on the screen, in pixels of a 1280 wide one.
-    local function apart()
-        local lens = cameras.mCurrentCamera
-        local her = lens:WorldToScreenPoint(sen.Transform.Position)
-        local his = lens:WorldToScreenPoint(role.Transform.Position)
-        return math.abs(her.x - his.x) * 1280 / Screen.Width
-    end
-    waitNoting(function()
-        if gone() then return true end
-        keepUp()
-        if not (sen.IsFindingPath and west(sen, 12)) then return false end
-        -- Just past the cedar its trunk may stand between her and the camera, which hides her plate, and he may not
-        -- yet have come to her side: the picture waits for both, but no longer than her walk along the pond.
-        local plate = sen.HudComponent
-        return (plate ~= nil and plate.mShow and (not shot or apart() >= APART_PIXELS)) or west(sen, POND_TURN_X)
-    end, "Sen past the cedar")
-    if shot and gone() then print("quest-escort: Sen was indoors before the picture") end
-    picture("quest-escort")
-    pictured = true
-    -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
-    waitNoting(function()
-        if not gone() then keepUp() end
-        return gone() and held() and held().taskState == READY
-    end, "Sen home")
-    assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
-    assert(not countedEarly, "the tracker counted Sen in before she came to her door")
-    assert(counted, "the tracker did not count Sen in while she stood at her door")
+            local state = held()
+            local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s follows %s; step %s"
+            seen[#seen + 1] = string.format(line,
+                Time.RealNow, still and at(still.Transform.Position) or "gone", still and walk(still) or "-",
+                still and tostring(still.FlowInStory) or "-", still and tostring(still.FlowIsReach) or "-",
+                at(role.Transform.Position), walk(role), tostring(role.mIsFlowQuestNpc),
+                state and tostring(state.taskState) or "-")
+            if #seen > 20 then table.remove(seen, 1) end
+        end
+        local function waitNoting(condition, what)
+            local since = Time.RealNow
+            return Run.WaitUntil(function()
+                note()
+                local result = condition()
+                if not result and Time.RealNow - since > steps.AWHILE - 1 and seen[1] then
+                    print("the escort, while waiting for " .. what .. ":\n" .. table.concat(seen, "\n"))
+                    seen = {}
+                end
+                return result
+            end, steps.AWHILE, what)
+        end
+        -- How far apart the two stand on the screen, in pixels of a 1280 wide one.
+        local function apart()
+            local lens = cameras.mCurrentCamera
+            local her = lens:WorldToScreenPoint(sen.Transform.Position)
+            local his = lens:WorldToScreenPoint(role.Transform.Position)
+            return math.abs(her.x - his.x) * 1280 / Screen.Width
+        end
+        waitNoting(remade(function()
+            if gone() then return true end
+            keepUp()
+            if not (sen.IsFindingPath and west(sen, 12)) then return false end
+            -- Just past the cedar its trunk may stand between her and the camera, which hides her plate, and he may not
+            -- yet have come to her side: the picture waits for both, but no longer than her walk along the pond.
+            local plate = sen.HudComponent
+            return (plate ~= nil and plate.mShow and (not shot or apart() >= APART_PIXELS)) or west(sen, POND_TURN_X)
+        end), "Sen past the cedar")
+        if shot and gone() then print("quest-escort: Sen was indoors before the picture") end
+        picture("quest-escort")
+        pictured = true
+        -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
+        waitNoting(remade(function()
+            if not gone() then keepUp() end
+            return gone() and held() and held().taskState == READY
+        end), "Sen home")
+        assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
+        assert(not countedEarly, "the tracker counted Sen in before she came to her door")
+        assert(counted, "the tracker did not count Sen in while she stood at her door")
+    end)
     -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
     if shot then
         Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand at her door")

@@ -75,6 +75,36 @@ function steps.LiveNpc(configId, what)
     return steps.Live(function() return UnitObjectManager.Instance():FindUnitObjectByConfigId(configId) end, what)
 end
 
+-- What a step's wait raises once the player's unit that the step began with has been made anew.
+local REMADE = setmetatable({}, { __tostring = function() return "the player's unit was made anew" end })
+-- How many times a step is begun again after a reconnect before it fails.
+local AGAIN = 2
+
+-- Does `act(held)`, a step that asks the server for something (a carry, a seat, an embrace, a leap, a fight), and does
+-- it again from its start if a reconnect makes the player's unit anew before it ends: the server that fell silent
+-- dropped what was asked of it, or let the player go when the old connection ended, and the unit made anew stands where
+-- the server last had him, holding nothing. `held(condition)` gives the condition for a wait of the step, which raises
+-- at once once the unit is made anew, rather than waiting its whole bound for what will not come; the step reaches the
+-- units through stand-ins (steps.Live). Gives what `act` gives.
+function steps.Redone(what, act)
+    local function mine() return UnitObjectManager.Instance().mRoleObject end
+    for again = 0, AGAIN do
+        local unit = Run.WaitUntil(mine, steps.AWHILE, "the player's unit for " .. what)
+        local function held(condition)
+            return function(...)
+                if mine() ~= unit then error(REMADE, 0) end
+                return condition(...)
+            end
+        end
+        local done, result = pcall(act, held)
+        if done then return result end
+        -- Any other fault, or one whose unit is still the one the step began with, is the step's own.
+        if result ~= REMADE and mine() == unit then error(result, 0) end
+        if again < AGAIN then print(what .. ": the player's unit was made anew meanwhile; the step begins again") end
+    end
+    error(("the player's unit was made anew %d times in %s"):format(AGAIN + 1, what))
+end
+
 -- How far apart two points are on the ground, whatever their heights.
 function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
@@ -103,7 +133,7 @@ function steps.WalkTo(x, z, what)
     local grid = WalkableDataManager.Instance()
     Run.WaitUntil(function() return grid.DataWidth > 0 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
     local at = Vector3(x, 0, z)
-    if steps.Flat(UnitObjectManager.Instance().mRoleObject.Position, at) < 0.5 then return end
+    if steps.Flat(steps.Role().Position, at) < 0.5 then return end
     steps.Walk(at, what)
 end
 
@@ -739,6 +769,43 @@ function steps.HeadsClearOfTracker(seconds)
     return waitWhile(under, seconds or PLATES_APART_SECONDS, function(unit)
         return ("the unit %s stays with its name under the quest tracker"):format(tostring(unit.ConfigId))
     end)
+end
+
+-- How far over a walker's feet the box of its body reaches, in metres: over the head and its hat.
+local BODY_TALL = 2.1
+-- The box that a unit's body takes in the picture that `lens` takes, in pixels from the lower left: from its feet to
+-- just over its head, and a fifth of that height to either side; none while it stands behind the lens.
+function steps.BodyBox(unit, lens)
+    local at = unit.ModelObject.Transform.Position
+    local feet, head = lens:WorldToScreenPoint(at), lens:WorldToScreenPoint(at + Vector3(0, BODY_TALL, 0))
+    if feet.z <= 0 or head.z <= 0 then return nil end
+    local low, high = math.min(feet.y, head.y), math.max(feet.y, head.y)
+    local half = (high - low) / 5
+    return { math.min(feet.x, head.x) - half, low, math.max(feet.x, head.x) + half, high }
+end
+
+-- The fight buttons' corner of the screen, in the same pixels.
+function steps.FightButtonsBox() return { Screen.Width * 0.69, 0, Screen.Width, Screen.Height * 0.36 } end
+
+-- A walking villager or another player whose body lies over one of `boxes`, or over the player's own body, in the
+-- picture that the game camera takes now; nil while none does.
+function steps.BodyOver(boxes)
+    local lens = CameraManager.Instance().mCurrentCamera
+    local own = UnitObjectManager.Instance().mRoleObject
+    local over = { table.unpack(boxes) }
+    over[#over + 1] = own and own.ModelObject and steps.BodyBox(own, lens) or nil
+    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+        local model, data = unit.ModelObject, unit.DataObject
+        local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
+        if unit ~= own and walks and model and model.ActiveInHierarchy then
+            local box = steps.BodyBox(unit, lens)
+            for _, other in ipairs(box and over or {}) do
+                if box[1] < other[3] and other[1] < box[3] and box[2] < other[4] and other[2] < box[4] then
+                    return unit
+                end
+            end
+        end
+    end
 end
 
 -- For a picture of the village where a walker's round reaches both under the quest tracker and across the screen's
