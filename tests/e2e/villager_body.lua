@@ -2,7 +2,8 @@
 -- stopped at his body or slides round it, as a player in such a game is, and never walks into him: in each frame the
 -- middles of the two keep a body's room apart. The villager has no collider for the player's controller to stop at.
 -- Apprentice Kenta, who walks his circle south of the tea house, has his body, the place whose room a walk keeps,
--- where his model is drawn all the way round.
+-- where his model is drawn all the way round. The watchman and Kenta, whose walks the client runs, keep that room from
+-- a player who stands in their way.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -67,4 +68,41 @@ print(("the walk at Farmer Jiro ended at %.2f, %.2f, %.2f m from him; it came %.
 if nearest < APART then
     error(("the player walked into Farmer Jiro: their middles came %.2f m apart"):format(nearest))
 end
+
+-- Watchman Goro and Kenta, whom the client walks, keep a body's room from the player who stands in their way: the
+-- player stands on the watchman's beat, between its first two points, until the watchman has come by him and gone
+-- on or turned back, and then on Kenta's circle a quarter of it before him, where Kenta comes up to him and waits.
+-- `CAME_BY` is how near the watchman comes for his walk to count as one by the player, and `BEAT_SECONDS` the
+-- game's seconds of a beat there and back (about 12 m at a metre a second, and four rests of 2 s).
+local WATCHMAN, CAME_BY, BEAT_SECONDS, KENTA_SECONDS, HELD = 20013, 1.5, 26, 6, 0.05
+local function watch(walker, seconds, enough)
+    local closest, since = math.huge, Time.Now
+    while Time.Now - since < seconds do
+        Run.WaitFrames(1)
+        closest = math.min(closest, steps.Flat(walker.Position, role.Position))
+        if enough and enough(closest) then break end
+    end
+    return closest
+end
+local goro = steps.ShownUnit(WATCHMAN, "Watchman Goro")
+steps.WalkTo(3.3, 12.9, "the walk onto the watchman's beat")
+local side = goro.Position.z > role.Position.z
+local byGoro = watch(goro, BEAT_SECONDS, function(closest)
+    return closest < CAME_BY and (goro.Position.z > role.Position.z) ~= side
+end)
+print(("Watchman Goro came %.2f m near the player who stood on his beat"):format(byGoro))
+if byGoro < APART then error(("the watchman walked into the player: %.2f m apart"):format(byGoro)) end
+if byGoro > CAME_BY then error(("the watchman never came by the player on his beat (%.2f m)"):format(byGoro)) end
+
+local centre, radius = Vector3(-3.5, 0, -7), 2
+steps.WalkTo(centre.x + radius + 1.5, centre.z, "the walk to Kenta's circle")
+-- He goes round clockwise as seen from above.
+local angle = math.atan(kenta.Position.z - centre.z, kenta.Position.x - centre.x) - math.pi / 2
+steps.WalkTo(centre.x + radius * math.cos(angle), centre.z + radius * math.sin(angle), "the walk onto Kenta's circle")
+local byKenta = watch(kenta, KENTA_SECONDS)
+local before = kenta.Position
+watch(kenta, 1)
+print(("Kenta came %.2f m near the player who stood on his circle, and waits there"):format(byKenta))
+if byKenta < APART then error(("Kenta walked into the player: %.2f m apart"):format(byKenta)) end
+if steps.Flat(kenta.Position, before) > HELD then error("Kenta walks on past the player on his circle") end
 Run.Quit(0)
