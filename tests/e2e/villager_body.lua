@@ -71,10 +71,12 @@ end
 
 -- Watchman Goro and Kenta, whom the client walks, keep a body's room from the player who stands in their way: the
 -- player stands on the watchman's beat, between its first two points, until the watchman has come by him and gone
--- on or turned back, and then on Kenta's circle a quarter of it before him, where Kenta comes up to him and waits.
--- `CAME_BY` is how near the watchman comes for his walk to count as one by the player, and `BEAT_SECONDS` the
--- game's seconds of a beat there and back (about 12 m at a metre a second, and four rests of 2 s).
-local WATCHMAN, CAME_BY, BEAT_SECONDS, KENTA_SECONDS, HELD = 20013, 1.5, 26, 6, 0.05
+-- on or turned back, and then on Kenta's circle, where Kenta comes up to him and waits. `CAME_BY` is how near the
+-- watchman comes for his walk to count as one by the player, `BEAT_SECONDS` the game's seconds of a beat there and
+-- back (about 12 m at a metre a second, and four rests of 2 s), and `CIRCLE_TURN` those of Kenta's circle, by which he
+-- comes to the player however far round it he had gone while the player stepped onto it. He waits when he stays
+-- within `HELD` of one place for a second.
+local WATCHMAN, CAME_BY, BEAT_SECONDS, CIRCLE_TURN, HELD = 20013, 1.5, 26, 14, 0.05
 local function watch(walker, seconds, enough)
     local closest, since = math.huge, Time.Now
     while Time.Now - since < seconds do
@@ -96,13 +98,17 @@ if byGoro > CAME_BY then error(("the watchman never came by the player on his be
 
 local centre, radius = Vector3(-3.5, 0, -7), 2
 steps.WalkTo(centre.x + radius + 1.5, centre.z, "the walk to Kenta's circle")
--- He goes round clockwise as seen from above.
-local angle = math.atan(kenta.Position.z - centre.z, kenta.Position.x - centre.x) - math.pi / 2
+-- He goes round clockwise as seen from above: the player stands a third of the circle before him.
+local angle = math.atan(kenta.Position.z - centre.z, kenta.Position.x - centre.x) - 2 * math.pi / 3
 steps.WalkTo(centre.x + radius * math.cos(angle), centre.z + radius * math.sin(angle), "the walk onto Kenta's circle")
-local byKenta = watch(kenta, KENTA_SECONDS)
-local before = kenta.Position
-watch(kenta, 1)
-print(("Kenta came %.2f m near the player who stood on his circle, and waits there"):format(byKenta))
+local still, stillSince, held = kenta.Position, Time.Now, false
+local byKenta = watch(kenta, CIRCLE_TURN, function(closest)
+    if steps.Flat(kenta.Position, still) > HELD then still, stillSince = kenta.Position, Time.Now end
+    held = closest < CAME_BY and Time.Now - stillSince >= 1
+    return held
+end)
+print(("Kenta came %.2f m near the player who stood on his circle, and waits there: %s"):format(byKenta,
+    tostring(held)))
 if byKenta < APART then error(("Kenta walked into the player: %.2f m apart"):format(byKenta)) end
-if steps.Flat(kenta.Position, before) > HELD then error("Kenta walks on past the player on his circle") end
+if not held then error("Kenta did not wait at the player who stood on his circle") end
 Run.Quit(0)
