@@ -16,9 +16,9 @@ local APART, START, STILL_SECONDS, STILL_FRAMES = 0.75, 3, 1, 10
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
 
--- Kenta walks a metre a second of the game's clock: in a few seconds of his circle his body, and the model on it, go
--- a few metres.
-local KENTA, CIRCLE_SECONDS, ON_HIM, GONE_ROUND = 20012, 3, 0.05, 1.5
+-- Kenta walks a metre a second of the game's clock, in his walk: in a few seconds of his circle his body, and the
+-- model on it, go a few metres.
+local KENTA, CIRCLE_SECONDS, ON_HIM, GONE_ROUND, START_WALK = 20012, 3, 0.05, 1.5, 0.5
 local kenta = steps.ShownUnit(KENTA, "Apprentice Kenta")
 local from, since, farthest = kenta.Position, Time.Now, 0
 while Time.Now - since < CIRCLE_SECONDS do
@@ -29,6 +29,10 @@ while Time.Now - since < CIRCLE_SECONDS do
             steps.Flat(kenta.Position, drawn), kenta.Position.x, kenta.Position.z))
     end
     farthest = math.max(farthest, steps.Flat(kenta.Position, from))
+    -- His walk starts in the first frame of his circle that has his model and its animator.
+    if Time.Now - since > START_WALK and not kenta.AnimatorComponent.isRun then
+        error("Kenta goes round his circle in his stand, not his walk")
+    end
 end
 if farthest < GONE_ROUND then
     error(("Kenta's body went only %.2f m round his circle in %d s"):format(farthest, CIRCLE_SECONDS))
@@ -111,4 +115,5 @@ print(("Kenta came %.2f m near the player who stood on his circle, and waits the
     tostring(held)))
 if byKenta < APART then error(("Kenta walked into the player: %.2f m apart"):format(byKenta)) end
 if not held then error("Kenta did not wait at the player who stood on his circle") end
+if kenta.AnimatorComponent.isRun then error("Kenta waits at the player in his walk") end
 Run.Quit(0)
