@@ -672,6 +672,9 @@ end
 
 clips = motion.villagerClips
 motion.villagerController = controller("villager")
+-- A watchman's walk on his beat, which his patrol plays by name while he walks and leaves for a stand at each rest.
+table.insert(motion.villagerController.layers[1].states,
+             state("Patrol", "Run", true, { when("Idle", "Idle"), when("NormalIdle", "NormalIdle") }))
 
 -- The same states over the clips of another body, for units of another skeleton; a state whose clip the body lacks
 -- plays its "Idle".

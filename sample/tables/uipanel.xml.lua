@@ -32,6 +32,8 @@ local panels = {
     { Name = "QuestPanel", Layer = 1, UseLua = 1, EscClose = 1 },
     -- The music and the sounds, which the mini map's Menu button opens.
     { Name = "SettingPanel", Layer = 1, UseLua = 1, EscClose = 1 },
+    -- The whole map, which a tap on the mini map opens.
+    { Name = "MapPanel", Layer = 1, UseLua = 1, EscClose = 1 },
     -- Above the stick's pad too, so that its buttons take their taps.
     { Name = "MiniMapPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.

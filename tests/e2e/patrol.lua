@@ -35,14 +35,21 @@ return function(shot, AWHILE, frame)
         return unit and unit.ModelObject and unit
     end, AWHILE, "the watchman")
 
-    -- He walks from point to point of his beat: three arrivals, each at another point than the last.
-    local visits = {}
+    -- He walks from point to point of his beat: three arrivals, each at another point than the last. He walks in his
+    -- walk: a frame in which he went a centimetre or more from a point in his standing pose is a glide.
+    local visits, last, glides, walks = {}, goro.Position, 0, 0
     Run.WaitUntil(function()
         local index, away = nearestPoint(goro.Position)
         if away < 0.4 and visits[#visits] ~= index then visits[#visits + 1] = index end
+        if flat(goro.Position, last) > 0.01 and away > 0.4 then
+            if goro.AnimatorComponent.isPatrol then walks = walks + 1 else glides = glides + 1 end
+        end
+        last = goro.Position
         return #visits >= 3
     end, AWHILE, "the watchman to walk his beat")
-    print(("the watchman walked his beat: points %s"):format(table.concat(visits, ", ")))
+    print(("the watchman walked his beat: points %s, %d frames in his walk, %d not"):format(table.concat(visits, ", "),
+        walks, glides))
+    if glides > walks / 10 then error("the watchman glides along his beat in another pose than his walk") end
 
     FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
     steps.Approach(function() return flat(role.Position, STAND) end, function() return not role.IsFindingPath end,

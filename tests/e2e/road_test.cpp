@@ -678,12 +678,14 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
-// him (villager_body.lua); Apprentice Kenta, who walks a circle, has his body where his model is drawn.
+// him (villager_body.lua); Apprentice Kenta, who walks a circle, has his body where his model is drawn; Watchman Goro
+// on his beat and Kenta on his circle keep a body's room from the player who stands in their way.
 TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("villager_body.lua", "player"), 0);
     PrintLogged("player", "Farmer Jiro ended");
     PrintLogged("player", "Kenta");
+    PrintLogged("player", "Watchman Goro came");
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him

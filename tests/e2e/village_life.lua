@@ -1,5 +1,5 @@
--- The jump button and the space bar sound, the mouse wheel takes the camera nearer and farther, and the settings turn
--- the music off and the sounds down. Then the village turns to night and back as the server's clock turns, which the
+-- The jump button and the space bar sound, the mouse wheel takes the camera nearer and farther, the settings turn
+-- the music off and the sounds down, and a tap on the mini map opens the whole map. Then the village turns to night and back as the server's clock turns, which the
 -- test alone sets, once the village is shown: each change comes as a dusk or a dawn, through the blends between, and
 -- the sun is down through the night.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -71,6 +71,23 @@ Run.Click("SettingPanel/Window/Close")
 Run.WaitUntil(function() return not GUIManager.Instance():HasView("SettingPanel") end, steps.AWHILE,
               "the settings to close")
 print("the settings silence the music and turn the sounds down")
+
+-- A tap on the mini map opens the whole map, with the player's dot where he stands on it (8 units a metre from the
+-- picture's middle, the world point (20, 0)); Escape closes it.
+local MAP, PER_METRE, MAP_X = "MapPanel", 8, 20
+Run.Click("MiniMapPanel/content/RT/MiniMap/Mask")
+local dot = Run.Find(MAP .. "/Window/Frame/Role", steps.AWHILE)
+local role = UnitObjectManager.Instance().mRoleObject
+Run.WaitFrames(2)
+local want = Vector2((role.Position.x - MAP_X) * PER_METRE, role.Position.z * PER_METRE)
+local shown = Vector2(dot.Transform.LocalPosition.x, dot.Transform.LocalPosition.y)
+assert(Vector2.Distance(want, shown) < PER_METRE / 2,
+       ("the map's dot is at %.0f, %.0f for a player at %.0f, %.0f"):format(shown.x, shown.y, want.x, want.y))
+Run.KeyDown(Key.Escape)
+Run.WaitFrames(2)
+Run.KeyUp(Key.Escape)
+Run.WaitUntil(function() return not GUIManager.Instance():HasView(MAP) end, steps.AWHILE, "the map to close")
+print("a tap on the mini map opens the whole map, with the player on it")
 local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE,
                                "the village's sky")
 local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end

@@ -2,7 +2,8 @@
 -- stopped at his body or slides round it, as a player in such a game is, and never walks into him: in each frame the
 -- middles of the two keep a body's room apart. The villager has no collider for the player's controller to stop at.
 -- Apprentice Kenta, who walks his circle south of the tea house, has his body, the place whose room a walk keeps,
--- where his model is drawn all the way round.
+-- where his model is drawn all the way round. The watchman and Kenta, whose walks the client runs, keep that room from
+-- a player who stands in their way.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -15,9 +16,9 @@ local APART, START, STILL_SECONDS, STILL_FRAMES = 0.75, 3, 1, 10
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
 
--- Kenta walks a metre a second of the game's clock: in a few seconds of his circle his body, and the model on it, go
--- a few metres.
-local KENTA, CIRCLE_SECONDS, ON_HIM, GONE_ROUND = 20012, 3, 0.05, 1.5
+-- Kenta walks a metre a second of the game's clock, in his walk: in a few seconds of his circle his body, and the
+-- model on it, go a few metres.
+local KENTA, CIRCLE_SECONDS, ON_HIM, GONE_ROUND, START_WALK = 20012, 3, 0.05, 1.5, 0.5
 local kenta = steps.ShownUnit(KENTA, "Apprentice Kenta")
 local from, since, farthest = kenta.Position, Time.Now, 0
 while Time.Now - since < CIRCLE_SECONDS do
@@ -28,6 +29,10 @@ while Time.Now - since < CIRCLE_SECONDS do
             steps.Flat(kenta.Position, drawn), kenta.Position.x, kenta.Position.z))
     end
     farthest = math.max(farthest, steps.Flat(kenta.Position, from))
+    -- His walk starts in the first frame of his circle that has his model and its animator.
+    if Time.Now - since > START_WALK and not kenta.AnimatorComponent.isRun then
+        error("Kenta goes round his circle in his stand, not his walk")
+    end
 end
 if farthest < GONE_ROUND then
     error(("Kenta's body went only %.2f m round his circle in %d s"):format(farthest, CIRCLE_SECONDS))
@@ -67,4 +72,48 @@ print(("the walk at Farmer Jiro ended at %.2f, %.2f, %.2f m from him; it came %.
 if nearest < APART then
     error(("the player walked into Farmer Jiro: their middles came %.2f m apart"):format(nearest))
 end
+
+-- Watchman Goro and Kenta, whom the client walks, keep a body's room from the player who stands in their way: the
+-- player stands on the watchman's beat, between its first two points, until the watchman has come by him and gone
+-- on or turned back, and then on Kenta's circle, where Kenta comes up to him and waits. `CAME_BY` is how near the
+-- watchman comes for his walk to count as one by the player, `BEAT_SECONDS` the game's seconds of a beat there and
+-- back (about 12 m at a metre a second, and four rests of 2 s), and `CIRCLE_TURN` those of Kenta's circle, by which he
+-- comes to the player however far round it he had gone while the player stepped onto it. He waits when he stays
+-- within `HELD` of one place for a second.
+local WATCHMAN, CAME_BY, BEAT_SECONDS, CIRCLE_TURN, HELD = 20013, 1.5, 26, 14, 0.05
+local function watch(walker, seconds, enough)
+    local closest, since = math.huge, Time.Now
+    while Time.Now - since < seconds do
+        Run.WaitFrames(1)
+        closest = math.min(closest, steps.Flat(walker.Position, role.Position))
+        if enough and enough(closest) then break end
+    end
+    return closest
+end
+local goro = steps.ShownUnit(WATCHMAN, "Watchman Goro")
+steps.WalkTo(3.3, 12.9, "the walk onto the watchman's beat")
+local side = goro.Position.z > role.Position.z
+local byGoro = watch(goro, BEAT_SECONDS, function(closest)
+    return closest < CAME_BY and (goro.Position.z > role.Position.z) ~= side
+end)
+print(("Watchman Goro came %.2f m near the player who stood on his beat"):format(byGoro))
+if byGoro < APART then error(("the watchman walked into the player: %.2f m apart"):format(byGoro)) end
+if byGoro > CAME_BY then error(("the watchman never came by the player on his beat (%.2f m)"):format(byGoro)) end
+
+local centre, radius = Vector3(-3.5, 0, -7), 2
+steps.WalkTo(centre.x + radius + 1.5, centre.z, "the walk to Kenta's circle")
+-- He goes round clockwise as seen from above: the player stands a third of the circle before him.
+local angle = math.atan(kenta.Position.z - centre.z, kenta.Position.x - centre.x) - 2 * math.pi / 3
+steps.WalkTo(centre.x + radius * math.cos(angle), centre.z + radius * math.sin(angle), "the walk onto Kenta's circle")
+local still, stillSince, held = kenta.Position, Time.Now, false
+local byKenta = watch(kenta, CIRCLE_TURN, function(closest)
+    if steps.Flat(kenta.Position, still) > HELD then still, stillSince = kenta.Position, Time.Now end
+    held = closest < CAME_BY and Time.Now - stillSince >= 1
+    return held
+end)
+print(("Kenta came %.2f m near the player who stood on his circle, and waits there: %s"):format(byKenta,
+    tostring(held)))
+if byKenta < APART then error(("Kenta walked into the player: %.2f m apart"):format(byKenta)) end
+if not held then error("Kenta did not wait at the player who stood on his circle") end
+if kenta.AnimatorComponent.isRun then error("Kenta waits at the player in his walk") end
 Run.Quit(0)

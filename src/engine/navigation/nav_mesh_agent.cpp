@@ -32,6 +32,17 @@ bool NavMeshAgent::SetDestination(Vector3 destination) {
     return found;
 }
 
+List<Vector3> NavMeshAgent::CornersAhead() const {
+    List<Vector3> ahead;
+    for (int index = mNextCorner; index < mPath.corners.Count(); ++index) ahead.Add(mPath.corners[index]);
+    return ahead;
+}
+
+void NavMeshAgent::SetCornersAhead(const List<Vector3>& corners) {
+    mPath.corners = corners;
+    mNextCorner = 0;
+}
+
 void NavMeshAgent::Advance(float seconds) {
     if (isStopped || !HasPath()) return;
     SceneTransform& transform = *Transform();

@@ -17,6 +17,11 @@ public:
     void ResetPath() { mPath.Clear(); }
     // Until it arrives, and also while it is stopped.
     PROPERTY bool HasPath() const { return mPath.corners.HasIndex(mNextCorner); }
+    // The corners still ahead, from the one that it walks to, to the end.
+    List<Vector3> CornersAhead() const;
+    // Walks on by these corners in place of those ahead, as a path that the game bends round what the mesh does not
+    // hold, such as bodies that stand on it; none ends the path.
+    void SetCornersAhead(const List<Vector3>& corners);
 
     NO_SCRIPT void Advance(float seconds);
 

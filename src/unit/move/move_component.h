@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/any.h"
 #include "base/math.h"
@@ -20,6 +21,7 @@
 namespace kage {
 
 class IUnitObject;
+struct StandingBody;
 
 // Main thread only. Listeners run inside the operation that raises them, and may destroy the unit.
 class MoveComponent : public Component,
@@ -137,6 +139,15 @@ public:
     // of those lines too. The last leg then runs from `from`, so a stand point that an air wall, a house or a wall of
     // the walkable grid stands between is passed over.
     Vector3 StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest);
+    // A walk that the client runs for this unit on its own, such as a watchman's beat, from where the unit stands:
+    // the route bent round the props, the players and the villagers who stand on it by the room that the escort's way
+    // keeps (RoundBodiesOnTheWay), and ended at the body that stands where it ends, as a walker who comes up to one
+    // stops at it; the route itself where none stands on it.
+    List<Vector3> KeepRoomOnAWalk(const List<Vector3>& route) const;
+    // Whether a step from where the unit stands to `to` keeps that room off every such body, or comes no nearer one
+    // that it is already within: a walker who cannot turn off his way, such as one who walks a circle, waits while
+    // it is false and goes on once the body has gone.
+    bool StepKeepsRoom(Vector3 to) const;
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();
@@ -187,6 +198,9 @@ private:
     // one of them moved out of him, and walks on along the bend; false where none stands on it. A player who still
     // walks is passed by: his mirror runs a report and a trip behind him.
     bool RoundBodiesOnTheWay();
+    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, and the villagers and
+    // players who stand still.
+    std::vector<StandingBody> BodiesOnTheWay() const;
 };
 
 }  // namespace kage

@@ -136,6 +136,12 @@ bool Walks(const Ref<IUnitObject>& unit) {
     return walks || unit->IsMoving();
 }
 
+// Whether two routes go by the same corners, to within a step that no walker would take for another way.
+bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
+    return a.Count() == b.Count() &&
+           std::ranges::equal(a, b, [](Vector3 p, Vector3 q) { return MoveRules::Horizontal(p, q) < kSameSpot; });
+}
+
 void SendStop(const Ref<SceneTransform>& body) {
     GameCommand::RequstRoleCustomStop(body->Position(), detail::YawOf(body->Rotation()) * Math::kDegToRad, kStopped);
 }
@@ -321,8 +327,7 @@ bool MoveComponent::KeepsRoomOnTheWay() const {
     return UnitObject && (IsRole() || UnitObject->ScriptText() == kEscortScript);
 }
 
-bool MoveComponent::RoundBodiesOnTheWay() {
-    if (mMovePosList.IsEmpty()) return false;
+std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
     // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
     // round it, and another player or a villager who stands still by a body's room between the two, so that a way
     // round a teammate who stands before the villager goes round his far side rather than between the two.
@@ -342,6 +347,12 @@ bool MoveComponent::RoundBodiesOnTheWay() {
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
         }
     }
+    return bodies;
+}
+
+bool MoveComponent::RoundBodiesOnTheWay() {
+    if (mMovePosList.IsEmpty()) return false;
+    std::vector<StandingBody> bodies = BodiesOnTheWay();
     // A body that stands where the walk ends is left to the arrival, which steps aside from it: a walk round it would
     // never end.
     const Vector3 leg = mMovePosList.Last();
@@ -353,13 +364,26 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     List<Vector3> route{Transform()->Position(), leg};
     route.AddRange(mFindingPaths);
     const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
-    if (bent.Count() == route.Count() &&
-        std::ranges::equal(bent, route, [](Vector3 a, Vector3 b) { return MoveRules::Horizontal(a, b) < kSameSpot; }))
-        return false;
+    if (SameWay(bent, route)) return false;
     mFindingPaths.Clear();
     for (int index = 2; index < bent.Count(); ++index) mFindingPaths.Add(bent[index]);
     Move(bent[1], mSpeed, true, true);
     return true;
+}
+
+List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
+    if (route.Count() < 2) return route;
+    const std::vector<StandingBody> bodies = BodiesOnTheWay();
+    if (bodies.empty()) return route;
+    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
+    return SameWay(bent, route) ? route : bent;
+}
+
+bool MoveComponent::StepKeepsRoom(Vector3 to) const {
+    const std::vector<StandingBody> bodies = BodiesOnTheWay();
+    // A step that keeps clear comes back as it went; one that a body stops comes back short of it or slid.
+    constexpr float kUnchanged = 1e-4f;
+    return MoveRules::Horizontal(KeepOffBodies(Transform()->Position(), to, bodies, 0), to) < kUnchanged;
 }
 
 bool MoveComponent::WalkerNear(Vector3 point, float metres) {

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/animator_component.h"
@@ -72,12 +73,36 @@ void PatrolNpcObject::ExcutePatrol() {
 void PatrolNpcObject::OnUpdate() {
     NpcObject::OnUpdate();
     if (IsDestroyed || !agent) return;
+    KeepRoomOnTheBeat();
     if (!agent->HasPath() && !mStoped) {
         Rest();
         mStoped = true;
     }
     if (agent->HasPath() && !agent->isStopped && AnimatorComponent && AnimatorComponent->isIdle())
         ForcePlayAction(std::string(kPatrol));
+}
+
+void PatrolNpcObject::KeepRoomOnTheBeat() {
+    if (!MoveComponent || !agent->HasPath() || mIsTalking) return;
+    // The mesh holds only the village's walls: the beat is bent round whoever stands on it, and ends at one who
+    // stands where it ends, as the escort's way is.
+    List<Vector3> route{Position()};
+    route.AddRange(agent->CornersAhead());
+    List<Vector3> kept = MoveComponent->KeepRoomOnAWalk(route);
+    if (kept.Count() != route.Count() || !std::equal(kept.begin(), kept.end(), route.begin())) {
+        kept.RemoveAt(0);
+        agent->SetCornersAhead(kept);
+    }
+    // Where no way round stays on the mesh, he waits for the body to go.
+    const Vector3 at = Position();
+    const Vector3 corner = agent->CornersAhead()[0];
+    const float gap = Vector3::Distance(at, corner);
+    const float stride = std::min(gap, agent->speed * Time::Delta());
+    const Vector3 next = gap > 0 ? at + (corner - at) * (stride / gap) : at;
+    const bool held = !MoveComponent->StepKeepsRoom(next);
+    if (held && !mHeldByBody && AnimatorComponent) ForcePlayAction(std::string(kIdle));
+    if (held || mHeldByBody) agent->isStopped = held;
+    mHeldByBody = held;
 }
 
 void PatrolNpcObject::Rest() {

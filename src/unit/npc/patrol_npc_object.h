@@ -47,8 +47,11 @@ public:
     Ref<NavMeshAgent> agent;
     // Arrived and resting, or not started.
     bool mStoped = true;
+    // Waits on the beat for a body that stands on it to go.
+    bool mHeldByBody = false;
 
 private:
+    void KeepRoomOnTheBeat();
     std::string RestTimerName() const;
     void ClampIndex();
     void PutOnGround();

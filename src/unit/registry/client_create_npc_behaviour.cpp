@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/game_scene_manager.h"
+#include "unit/anim/animator_component.h"
+#include "unit/move/move_component.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/player/role_object.h"
@@ -77,7 +79,14 @@ void ClientCreateNpcBehaviour::Spawn() {
 
 void ClientAroundNpcBehaviour::OnFrame() {
     if (!mAround || AroundSpeed <= 0) return;
-    Transform()->RotateAround(Pos, Vector3::Up(), AroundSpeed * Time::Delta());
+    const float degrees = AroundSpeed * Time::Delta();
+    // His circle is his way, and he keeps to it: a body that stands on it holds him until it goes.
+    const Ref<IUnitObject> unit = Object()->GetComponent<IUnitObject>();
+    const Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (Transform()->Position() - Pos);
+    const bool walks = !unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next);
+    // He walks his circle in his walk and waits in his stand, from whenever his model has come.
+    if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != walks) unit->MoveState(walks);
+    if (walks) Transform()->RotateAround(Pos, Vector3::Up(), degrees);
 }
 
 }  // namespace kage

@@ -287,6 +287,8 @@ TEST_F(LocalNpcs, AnOrbitingNpcCirclesInTwelveSecondsWithItsModelOnItsPosition) 
     const Ref<IUnitObject> npc = mUnits->FindUnitObject({1, 0});
     ASSERT_TRUE(npc);
     EXPECT_FALSE(npc->ModelObject) << "still loading";
+    // The player steps off the circle, where his body would hold the walker.
+    mUnits->mRoleObject->SetPosition({6, 0, 0});
     const Vector3 start = npc->Position();
     StepSeconds(3);
     mModels->DeliverAll();

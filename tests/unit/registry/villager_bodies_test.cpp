@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/world/npc_behaviour_data.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "support/engine/flat_nav_mesh.h"
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/patrol_npc_object.h"
+#include "unit/registry/client_create_npc_behaviour.h"
 #include "unit/registry/links_fixture.h"
 
 namespace kage {
@@ -156,6 +160,65 @@ TEST_F(VillagerBodies, AnEscortsWayHomeGoesRoundThePlayerWhoStandsOnItAndACrate)
     const auto [byCrate, crateEnd] = WalkRoute({-2, 0, 6}, {{6, 0, 6}}, crate->Position(), 90, escort);
     EXPECT_GE(byCrate, 0.45f + 0.25f - 0.01f) << "she walked through the crate";
     EXPECT_LT(Flat(crateEnd, {6, 0, 6}), 0.5f);
+}
+
+// The villagers whom the client walks on its own keep a body's room from the player who stands in their way: the
+// watchman's beat goes round him, or ends at him where he stands on its end, and the apprentice, who keeps to his
+// circle, waits at him and goes on once he has stepped away.
+TEST_F(VillagerBodies, AWalkerOnHisBeatOrHisCircleGoesRoundAPlayerWhoStandsInHisWayOrWaitsForHim) {
+    // The watchman walks his beat at a metre a second.
+    NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
+    const Ref<PatrolNpcObject> watchman =
+        mUnits->CreateLocalNpcUnit(9, kVillager, "PatrolNpc", -3, 0, 0).As<PatrolNpcObject>();
+    const Ref<IUnitObject> apprentice = mUnits->CreateLocalNpcUnit(10, kVillager, "NormalNpc", 12, 0, 0);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && watchman && watchman->ModelObject && apprentice && apprentice->ModelObject);
+    role->SetPosition({0, 0, 0.1f});
+    Tick();
+    const auto beat = [&](std::initializer_list<Vector3> points) {
+        const auto route = MakeShared<RowList<PatrolPathInfo>>();
+        for (const Vector3 point : points) {
+            const auto row = MakeShared<PatrolPathInfo>();
+            row->Pos = point;
+            row->ResetTime = 60000;
+            route->Add(row);
+        }
+        watchman->SetPathList(route);
+    };
+    // Frames of the watchman's walk to his point; how near he came to the player.
+    const auto walk = [&](int frames) {
+        float nearest = 1e9f;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step(1, 1.0 / 30);
+            mUnits->OnUpdate();
+            nearest = std::min(nearest, Flat(watchman->Position(), role->Position()));
+        }
+        return nearest;
+    };
+    beat({{3, 0, 0}});
+    EXPECT_GE(walk(240), MoveRules::kBodyRoom - 0.05f) << "the watchman walked through the player";
+    EXPECT_LT(Flat(watchman->Position(), {3, 0, 0}), 0.3f) << "round him, on to his point";
+    beat({{3, 0, 0}, {0, 0, 0.1f}});
+    watchman->NextPath({Any(Ref<IUnitObject>(watchman))});
+    EXPECT_GE(walk(240), MoveRules::kBodyRoom - 0.05f) << "the watchman walked into the player on his point";
+    EXPECT_LT(Flat(watchman->Position(), role->Position()), MoveRules::kBodyRoom + 0.3f) << "short of his point";
+
+    const Ref<ClientAroundNpcBehaviour> circle = apprentice->Object()->AddComponent<ClientAroundNpcBehaviour>();
+    circle->AroundSpeed = 45;
+    circle->Pos = {10, 0, 0};
+    role->SetPosition({10, 0, -2});
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1, 1.0 / 30);
+        nearest = std::min(nearest, Flat(apprentice->Position(), role->Position()));
+    }
+    EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the apprentice walked through the player";
+    EXPECT_LT(nearest, MoveRules::kBodyRoom + 0.1f) << "he did not come up to the player";
+    const Vector3 held = apprentice->Position();
+    role->SetPosition({14, 0, 4});
+    Step(30, 1.0 / 30);
+    EXPECT_GT(Flat(apprentice->Position(), held), 0.5f) << "he stayed held once the player had gone";
 }
 
 }  // namespace
