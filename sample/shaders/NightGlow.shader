@@ -1,6 +1,6 @@
 // The glow about a lantern at night: a soft halo that adds its "_Color" to what lies behind, strongest at the middle,
-// which comes up with the night. Under FADE, while it stands between the camera and the player (FadeInSight), it adds
-// only "_Fade" of that.
+// which comes up with the night and fades out near the lens. Under FADE, while it stands between the camera and the
+// player (FadeInSight), it adds only "_Fade" of that.
 #pragma shader "Kage/NightGlow"
 #pragma queue 3050
 #pragma tag RenderType Transparent
@@ -33,7 +33,10 @@ void main() {
     float middle = pow(abs(dot(normalize(vNormal), toEye)), 2.5);
     // The halo is shown from the first moment of dusk, and is lit as the dusk deepens rather than all at once.
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 1.0;
-    oColor = vec4(_Color.rgb, _Color.a * middle * smoothstep(0.0, 1.0, night));
+    // Within a couple of metres of the lens it fades out, as a glow about a lamp does to an eye that comes up to it:
+    // added over all that lay behind it, a halo about the lens or a metre before it tinted the whole picture.
+    float near = smoothstep(1.0, 2.5, distance(_CameraPosition.xyz, vPosition));
+    oColor = vec4(_Color.rgb, _Color.a * middle * smoothstep(0.0, 1.0, night) * near);
 #ifdef FADE
     oColor.a *= _Fade;
 #endif

@@ -9,6 +9,7 @@
 #include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "scene/day_night.h"
 #include "support/base/folders.h"
@@ -51,6 +52,7 @@ protected:
         mNight->nightLightmaps = {Texture::Solid({0.1f, 0.1f, 0.2f})};
         mNight->rootGo = root ? Instantiate("Root", *root) : nullptr;
         if (square) mNight->nightObjects = {square->Transform()->Find("Moon")->Object()};
+        mSquare = square;
     }
 
     // A description of the sample, expanded with the sample's libraries and loaded with the materials it names.
@@ -91,6 +93,7 @@ protected:
         kLamp{1.2f, 1.6f, 8.65f};
     Ref<Camera> mCamera = Spawn<Camera>("Camera");
     Ref<DayNight> mNight;
+    Ref<SceneObject> mSquare;
 };
 
 TEST_F(DuskPicture, NeitherEndOfTheFadeStepsAndNoMomentJumpsFurtherThanItsNeighbours) {
@@ -169,6 +172,29 @@ TEST_F(DuskPicture, AHaloInTheWayAddsOnlyAShareOfItsLight) {
     EXPECT_LT(fadedAdded, added * 0.6f);
     EXPECT_EQ(Pixel(*faded, kWall), Pixel(*whole, kWall));
     EXPECT_EQ(Pixel(*faded, kGrass), Pixel(*whole, kGrass));
+}
+
+// A lens that a wall or a walk brings within a step of a lantern's halo, or into it, as wedged between the shrine and
+// its lantern: the halo's light, added over all that lay behind it, tinted the whole picture. Near the lens it fades out, as a glow about a lamp does to an eye
+// that comes up to it; a few metres off it shows as ever (above).
+TEST_F(DuskPicture, AHaloAtTheLensAddsLittleOfItsLight) {
+    ASSERT_TRUE(mSquare);
+    const Ref<SceneTransform> found = mSquare->Transform()->Find("Glow");
+    ASSERT_TRUE(found);
+    const Ref<SceneObject> glow = found->Object();
+    for (const float off : {0.1f, 0.4f, 0.8f}) {
+        mCamera->Transform()->SetPosition(kHalo + Vector3{0, 0.15f, -off});
+        glow->GetComponent<MeshRenderer>()->SetEnabled(false);
+        const Shared<Texture> without = At(1);
+        glow->GetComponent<MeshRenderer>()->SetEnabled(true);
+        const Shared<Texture> with = At(1);
+        float most = 0;
+        for (const Vector2 at : {Vector2{0.5f, 0.5f}, Vector2{0.5f, 0.3f}, Vector2{0.3f, 0.5f}, Vector2{0.7f, 0.7f}}) {
+            const int x = static_cast<int>(at.x * with->Width()), y = static_cast<int>(at.y * with->Height());
+            most = std::max(most, Brightest(with->GetPixel(x, y)) - Brightest(without->GetPixel(x, y)));
+        }
+        EXPECT_LT(most, 0.1f) << off << " m before the halo's middle";
+    }
 }
 
 // The sky shows its night cube and stars only late in the dusk, as the day-night's keywords come on; before that, and
