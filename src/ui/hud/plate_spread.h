@@ -33,10 +33,10 @@ inline constexpr float kCrowdedOut = -1;
 // A plate stays near its unit: one that would have to rise more than `reach` to clear the nearer ones would stand
 // over them as the name of a unit that is not there (a villager behind two others, over the nearer one's bubble), and
 // is crowded out (kCrowdedOut), as its unit is hidden behind theirs, or stays where it stands if it covers none of
-// them there; but for those that `staysShown` marks true (the player's own, one that speaks), which step up as far as
-// they need. An empty `staysShown` marks none.
-// A plate's first part (its lines and the bars under them) keeps `barsDrop` of it more than `gap` over a nearer part:
-// a bar that hangs that far under its own name, with only the gap under it, would read as the bar of the name below.
+// them there; but for those that `staysShown` marks true (one that speaks, whose words must be read), which step up as
+// far as they need. An empty `staysShown` marks none. A plate's first part (its lines and the bars under them) keeps
+// `barsDrop` of it more than `gap` over a nearer part: a bar that hangs that far under its own name, with only the gap
+// under it, would read as the bar of the name below.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
                              float reach = std::numeric_limits<float>::infinity(),
