@@ -35,8 +35,8 @@ inline constexpr float kCrowdedOut = -1;
 // is crowded out (kCrowdedOut), as its unit is hidden behind theirs, or stays where it stands if it covers none of
 // them there; but for those that `staysShown` marks true (one that speaks, whose words must be read), which step up as
 // far as they need. An empty `staysShown` marks none. A plate's first part (its lines and the bars under them) keeps
-// `barsDrop` of it more than `gap` over a nearer part: a bar that hangs that far under its own name, with only the gap
-// under it, would read as the bar of the name below.
+// `barsDrop` of it more than `gap` over a nearer plate (not over what is kept clear of): a bar that hangs that far
+// under its own name, with only the gap under it, would read as the bar of the name below.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
                              float reach = std::numeric_limits<float>::infinity(),
