@@ -201,6 +201,30 @@ Rect HUD::ReadableBox() const {
     return Rect::MinMax(least, most);
 }
 
+float HUD::BarsDrop() const {
+    if (!mTransform) return 0;
+    std::optional<float> linesFoot;
+    for (const Ref<TextLabel>& line : ReadableLines()) {
+        if (!line || !line->Object()->ActiveInHierarchy() || line->Text().empty()) continue;
+        const float foot =
+            mTransform->InverseTransformPoint(line->Transform()->Position()).y - line->PreferredSize(1) / 2;
+        linesFoot = linesFoot ? std::min(*linesFoot, foot) : foot;
+    }
+    if (!linesFoot) return 0;
+    std::optional<float> barsTop;
+    for (const Ref<SceneObject>& bar : ReadableBars()) {
+        const Ref<RectTransform> rect = bar && bar->ActiveInHierarchy() ? RectTransform::Of(bar->Transform()) : nullptr;
+        if (!rect) continue;
+        const Rect own = rect->LocalRect();
+        const float low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0})).y;
+        const float high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0})).y;
+        if (high == low) continue;
+        const float top = std::max(low, high);
+        barsTop = barsTop ? std::max(*barsTop, top) : top;
+    }
+    return barsTop ? std::max(0.0f, *linesFoot - *barsTop) : 0;
+}
+
 List<Rect> HUD::ReadableParts() const {
     List<Rect> parts{ReadableBox()};
     const Ref<SceneObject> bubble = SpeechBubble();

@@ -64,6 +64,11 @@ public:
     // root's units: every line of it that reads now, the bars under them and the signs over them, or a line's worth
     // of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
+    // How far under the bottom of its lines the plate's shown bars begin, in the plate root's units; 0 for a plate
+    // whose bars touch its name or that shows none. A plate stacked over a nearer one keeps this much more room over
+    // it, so that its bar reads nearer its own name than the nearer plate's (a player's bar hangs some 27 units under
+    // his name).
+    NO_SCRIPT float BarsDrop() const;
     // The same, and the speech bubble's own box while one shows, where the plate's layout puts it (before any step
     // aside, SetBubbleAside): the parts of the plate that no other may cover.
     NO_SCRIPT List<Rect> ReadableParts() const;

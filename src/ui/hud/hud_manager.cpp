@@ -270,12 +270,16 @@ void HUDManager::SpreadCrowdedPlates() {
     if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
     List<List<Rect>> plates;
-    // The player's own plate, and a speaking unit's, whose words must be read, go as high as they need.
+    // A speaking unit's plate, whose words must be read, goes as high as it needs. The player's own does not: over a
+    // nearer unit's bubble it would stand far above his head as the name of nobody there (beside an escort's words),
+    // and his name and his bars read in his status block meanwhile.
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
+    List<float> barsDrop;
     for (int i = 0; i < shown.Count(); ++i) {
         const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
-        staysShown[static_cast<size_t>(i)] = hud->hudType == ROLE || parts.Count() >= 2;
+        staysShown[static_cast<size_t>(i)] = parts.Count() >= 2;
+        barsDrop.Add(hud->BarsDrop());
         for (Rect& part : parts) {
             part.x += hud->currPos.x;
             part.y += hud->currPos.y;
@@ -285,7 +289,8 @@ void HUDManager::SpreadCrowdedPlates() {
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                          mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
-                         std::span<const bool>(staysShown.get(), static_cast<size_t>(shown.Count())));
+                         std::span<const bool>(staysShown.get(), static_cast<size_t>(shown.Count())),
+                         std::span<const float>(barsDrop.begin(), barsDrop.end()));
     for (int i = 0; i < shown.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) shown[i].second->mCrowdedOut = true;
         if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);

@@ -98,8 +98,12 @@ void HUDManager::KeepPlatesWhole() {
         const Ref<RectTransform> plate = hud->RTransform();
         bool cut = false;
         bool bubbleCut = false;
-        if (root && plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
-            hud->Object()->ActiveInHierarchy() && hud->hudType != ROLE) {
+        const bool listed =
+            root && plate && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy();
+        // The player's own plate keeps its name over the blocks; it hides only where the crowd leaves it too far up.
+        if (listed && hud->hudType == ROLE) {
+            cut = hud->mCrowdedOut;
+        } else if (listed) {
             const Vector2 at = plate->AnchoredPosition();
             const List<Rect> parts = hud->ReadableParts();
             Rect box = parts[0];

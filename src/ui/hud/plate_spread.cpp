@@ -103,7 +103,7 @@ struct Meeting {
 
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf, int* pairsTested, float reach,
-                             std::span<const bool> staysShown) {
+                             std::span<const bool> staysShown, std::span<const float> barsDrop) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
@@ -117,14 +117,19 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
         // and whether it covers either where it stands.
         bool meetsAPlate = false;
         bool coversWhereItStands = false;
-        for (const Rect& part : parts) {
+        const float drop = plate < barsDrop.size() ? barsDrop[plate] : 0;
+        for (int at = 0; at < parts.Count(); ++at) {
+            const Rect& part = parts[at];
             placed.ForEachBeside(part, beside, looked, [&](Rect nearer, int index) {
                 // The part reaches into the room over the nearer one from where its top passes the nearer one's foot
-                // until its own foot stands at the gap over it. One wholly under it, room and all, is never met.
-                const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + gap - part.y};
+                // until its own foot stands at the room over it. One wholly under it, room and all, is never met.
+                // Only a nearer plate's name could take the bars for its own, not what is kept clear of.
+                const bool aPlate = index >= static_cast<int>(keepClearOf.size());
+                const float room = at == 0 && aPlate ? gap + drop : gap;
+                const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + room - part.y};
                 if (meeting.to > 0 && meeting.from < meeting.to) {
                     meetings.push_back(meeting);
-                    meetsAPlate = meetsAPlate || index >= static_cast<int>(keepClearOf.size());
+                    meetsAPlate = meetsAPlate || aPlate;
                 }
                 coversWhereItStands = coversWhereItStands || part.Overlaps(nearer);
             });

@@ -33,12 +33,14 @@ inline constexpr float kCrowdedOut = -1;
 // A plate stays near its unit: one that would have to rise more than `reach` to clear the nearer ones would stand
 // over them as the name of a unit that is not there (a villager behind two others, over the nearer one's bubble), and
 // is crowded out (kCrowdedOut), as its unit is hidden behind theirs, or stays where it stands if it covers none of
-// them there; but for those that `staysShown` marks true (the player's own, one that speaks), which step up as far as
-// they need. An empty `staysShown` marks none.
+// them there; but for those that `staysShown` marks true (one that speaks, whose words must be read), which step up as
+// far as they need. An empty `staysShown` marks none. A plate's first part (its lines and the bars under them) keeps
+// `barsDrop` of it more than `gap` over a nearer plate (not over what is kept clear of): a bar that hangs that far
+// under its own name, with only the gap under it, would read as the bar of the name below.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
                              float reach = std::numeric_limits<float>::infinity(),
-                             std::span<const bool> staysShown = {});
+                             std::span<const bool> staysShown = {}, std::span<const float> barsDrop = {});
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any

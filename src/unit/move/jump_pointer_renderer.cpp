@@ -122,8 +122,8 @@ void JumpPointerRenderer::OnFrame() {
     mRoot->ScreenToLocal({screen.x, screen.y}, mCanvas ? mCanvas->WorldCamera() : nullptr, local);
     const Vector2 self = mSelfTransform ? mSelfTransform->Size() : Vector2{};
     const bool behind = camera->WorldToViewportPoint(mItem->Position).z < 0;
-    const Vector2 placed =
-        ClearOfBlocks(ClampToEdges(local, mRoot->Size(), self, behind), mRoot->Size(), self, mScreenBlocks);
+    const Vector2 placed = ClearOfBlocks(ClampToEdges(local, mRoot->Size(), self, behind), mRoot->Size(), self,
+                                         mScreenBlocks, mPlates, kPlateRoom);
     if (mSelfTransform) mSelfTransform->SetAnchoredPosition(placed);
     if (const std::optional<Quaternion> turn = UpAlong(placed); turn && mArrow)
         mArrow->Transform()->SetLocalRotation(*turn);

@@ -54,11 +54,15 @@ public:
     // rather than over them. Its panel refreshes them every frame.
     List<Rect> mScreenBlocks;
     // What the head plates draw at this moment, in the root's space, which its panel refreshes every frame with the
-    // blocks: a pointer that stands over one fades, so that the plate reads through it.
+    // blocks: a pointer steps aside from them, and one that finds no clear place fades, so that the plate reads
+    // through it.
     List<Rect> mPlates;
 
-    // How much of itself a pointer shows over a plate.
+    // How much of itself a pointer shows over a plate, where no place beside the plates is on the screen.
     static constexpr float kOverPlateAlpha = 0.3f;
+    // Canvas units that a pointer keeps from a unit's plate when it steps aside from it, so that the disc does not
+    // read as a part of the plate: half a name's font size.
+    static constexpr float kPlateRoom = 10;
 
 private:
     void OnCreated() override;

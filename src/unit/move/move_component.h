@@ -120,6 +120,9 @@ public:
     // bench) by the unit's own room, as a walk by hand goes round them: the navigation mesh and the walkable grid
     // hold only the fixed walls, and a route over either is walked without the controller.
     List<Vector3> RoundProps(const List<Vector3>& route);
+    // Metres that the unit's middle keeps from a prop's body on its way, over that body's own: its controller's radius,
+    // and for the local player at least half a body's room (MoveRules::kBodyRoom), for the swing of his legs.
+    NO_SCRIPT float PropRoom() const;
     // Where a walk that ends at `end`, beside the one who stands at `beside`, stops so that the unit stands clear of
     // every other body there, players, villagers and props alike: `end` turned about `beside` by at most `widest`
     // radians (StandClear), or `end`. The one at `beside` is the walk's own business and is left out. The walker goes

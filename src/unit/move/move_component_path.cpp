@@ -284,10 +284,18 @@ void MoveComponent::OnPathFindBreak(Vector3 end) {
     breakPathListener(end);
 }
 
+float MoveComponent::PropRoom() const {
+    const float own = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
+    // A player's legs and arms swing out past his controller as he walks: passing a prop at the controller's radius
+    // alone he brushes it, his leg in the crate as he follows his leader by it. He keeps a body's half room from it,
+    // as he stands from another's body.
+    return IsRole() ? std::max(own, MoveRules::kBodyRoom / 2) : own;
+}
+
 List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     const std::vector<StandingBody> bodies = PropBodies(UnitObject);
     if (bodies.empty()) return route;
-    return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnWalkableMesh);
+    return RoundBodies(route, bodies, PropRoom(), OnWalkableMesh);
 }
 
 Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
@@ -332,7 +340,7 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
     // round it, and another player or a villager who stands still by a body's room between the two, so that a way
     // round a teammate who stands before the villager goes round his far side rather than between the two.
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
-    const float room = CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom;
+    const float room = PropRoom();
     for (StandingBody& body : bodies) body.radius += room;
     for (StandingBody body : VillagerBodies(true, UnitObject)) {
         body.radius = MoveRules::kBodyRoom;

@@ -15,20 +15,31 @@ Vector2 ClampToEdges(Vector2 local, Vector2 rootSize, Vector2 selfSize, bool beh
     return placed;
 }
 
-Vector2 ClearOfBlocks(Vector2 placed, Vector2 rootSize, Vector2 selfSize, std::span<const Rect> blocks) {
+Vector2 ClearOfBlocks(Vector2 placed, Vector2 rootSize, Vector2 selfSize, std::span<const Rect> blocks,
+                      std::span<const Rect> plates, float plateRoom) {
     const Vector2 low = selfSize - rootSize / 2, high = rootSize / 2 - selfSize;
-    const auto footprint = [&](Vector2 at) { return Rect::MinMax(at - selfSize, at + selfSize); };
+    // Each thing to keep clear of, grown by how far the pointer's centre keeps from it: its full size from a block,
+    // its half size and the room from a plate.
+    std::vector<Rect> kept;
+    kept.reserve(blocks.size() + plates.size());
+    const auto keep = [&](const Rect& rect, Vector2 reach) {
+        if (rect.width > 0 && rect.height > 0)
+            kept.push_back(Rect::MinMax(Vector2{rect.x, rect.y} - reach, Vector2{rect.XMax(), rect.YMax()} + reach));
+    };
+    for (const Rect& block : blocks) keep(block, selfSize);
+    for (const Rect& plate : plates) keep(plate, selfSize / 2 + Vector2{plateRoom, plateRoom});
+    // Strictly inside, as Rect::Overlaps has it, so that a place on a kept rectangle's side is clear.
     const auto clear = [&](Vector2 at) {
-        return std::none_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
-            return block.width > 0 && block.height > 0 && footprint(at).Overlaps(block);
+        return std::none_of(kept.begin(), kept.end(), [&](const Rect& rect) {
+            return at.x > rect.x && at.x < rect.XMax() && at.y > rect.y && at.y < rect.YMax();
         });
     };
     if (clear(placed) || low.x > high.x || low.y > high.y) return placed;
-    // A nearest clear place has each coordinate either where it was or just beside a block's side.
+    // A nearest clear place has each coordinate either where it was or on a kept rectangle's side.
     std::vector<float> xs{placed.x}, ys{placed.y};
-    for (const Rect& block : blocks) {
-        xs.insert(xs.end(), {block.x - selfSize.x, block.XMax() + selfSize.x});
-        ys.insert(ys.end(), {block.y - selfSize.y, block.YMax() + selfSize.y});
+    for (const Rect& rect : kept) {
+        xs.insert(xs.end(), {rect.x, rect.XMax()});
+        ys.insert(ys.end(), {rect.y, rect.YMax()});
     }
     Vector2 best = placed;
     float bestDistance = -1;

@@ -17,8 +17,10 @@ Vector2 ClampToEdges(Vector2 local, Vector2 rootSize, Vector2 selfSize, bool beh
 // the root's space about its centre. A pointer keeps as far from a block as from the root's edge: its footprint, which
 // reaches its own full size out from its centre each way, is to meet no block. `placed` stays when its footprint is
 // clear, and also when no place inside the root's bounds is; otherwise the pointer goes to the nearest clear place
-// beside the blocks.
-Vector2 ClearOfBlocks(Vector2 placed, Vector2 rootSize, Vector2 selfSize, std::span<const Rect> blocks);
+// beside the blocks. It keeps clear of `plates` too, the units' name plates, which are read before it, as the world
+// label that it is: of those only its own footprint, half its size each way, and `plateRoom` more.
+Vector2 ClearOfBlocks(Vector2 placed, Vector2 rootSize, Vector2 selfSize, std::span<const Rect> blocks,
+                      std::span<const Rect> plates = {}, float plateRoom = 0);
 
 // The turn that makes an arrow's up direction point along `direction`; none for a zero vector, whose direction is
 // unknown.

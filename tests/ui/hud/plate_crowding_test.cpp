@@ -168,6 +168,9 @@ protected:
         return {hud, Drawn(mHudRoot, hud, "speak"), NameLine(mHudRoot, hud)};
     }
 
+    // A boar that speaks and the plate of a second a little beyond it, the player's own with `own`.
+    void FarPlateBehindABubble(bool own);
+
     // The speaking boar's bubble and name stand where they first showed, over the boar; `why` says what it means if
     // not.
     void ExpectAsFirstShown(const Speaking& boar, std::string_view why) {
@@ -261,11 +264,40 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
     }
 }
 
+// As above, with the bars hung well under the names, as a player's plate hangs its bar (a lifter and the player he
+// holds, one plate over the other): the farther plate's bar stands nearer its own name than the nearer name under
+// it, so that the column reads as two plates, each with its bar, not as two names about one bar.
+TEST_F(PlateCrowding, AFartherPlatesLowBarReadsAsItsOwn) {
+    const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.2f)};
+    for (const Ref<HUDMonster>& plate : plates)
+        RectTransform::Of(plate->Transform()->Find("HpBg"))->SetAnchoredPosition({0, -30});
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect nearName = NameLine(mHudRoot, plates[0]);
+    const Rect farName = NameLine(mHudRoot, plates[1]);
+    const Rect farBar = Drawn(mHudRoot, plates[1], "HpBg");
+    ASSERT_GT(nearName.width, 0);
+    ASSERT_GT(farName.y, nearName.YMax()) << "the farther plate did not step up";
+    const float toOwnName = farName.y - farBar.YMax();
+    const float toNearName = farBar.y - nearName.YMax();
+    EXPECT_GT(toOwnName, 20) << "the bar no longer hangs low";
+    EXPECT_GE(toNearName, toOwnName + H::kPlateGap / 2) << "the bar reads as the nearer name's";
+}
+
 // A boar that speaks, and another a little beyond it as the camera looks: over the nearer one's bubble the farther
 // plate would stand far above its boar, as the name of nobody there, so it hides while the bubble is up; it neither
 // lies on the words nor on the nearer name. With the bubble gone it stands just over the nearer plate.
+// The player's own plate behind the boar does the same: over the bubble it would read as nobody's.
 TEST_F(PlateCrowding, AFartherPlateHidesRatherThanStandOverTheBubbleOfANearerFighter) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the player's own" : "a boar's");
+        FarPlateBehindABubble(own);
+    }
+}
+
+void PlateCrowding::FarPlateBehindABubble(bool own) {
     const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.6f)};
+    if (own) plates[1]->SetType(H::ROLE);
     plates[0]->ShowSpeakUI(true, "Grr!");
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
@@ -281,6 +313,7 @@ TEST_F(PlateCrowding, AFartherPlateHidesRatherThanStandOverTheBubbleOfANearerFig
     const Rect nearName = NameLine(mHudRoot, plates[0]);
     EXPECT_FALSE(farName.Overlaps(nearName));
     EXPECT_LT(farName.y - nearName.YMax(), H::kPlateReach) << "the farther plate left its boar";
+    for (const Ref<HUDMonster>& plate : plates) Free(plate);
 }
 
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as

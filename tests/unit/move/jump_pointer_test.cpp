@@ -115,9 +115,10 @@ TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
     TextData::mTextDic.Clear();
 }
 
-// A pointer stands over its point even where a head plate lies there, and fades while it does, so that the plate
-// reads through it; it shows whole again once it stands clear.
-TEST_F(JumpPointerTest, APointerOverAPlateFadesSoThatThePlateReads) {
+// A pointer is a label of the world, and a head plate is read first: where a plate lies over its point it steps the
+// least way aside, keeping a little room from the plate, and shows whole; only where no place on the screen is clear
+// of the plates does it stay over its point, faded so that the plate reads through it.
+TEST_F(JumpPointerTest, APointerStepsAsideFromAPlateAndFadesOnlyWhereNoPlaceIsClear) {
     const Ref<SceneObject> object = SceneObject::Create("Faded", mCanvas->Transform());
     object->AddComponent<RectTransform>()->SetSizeDelta({72, 72});
     const Ref<CanvasGroup> group = object->AddComponent<CanvasGroup>();
@@ -128,26 +129,38 @@ TEST_F(JumpPointerTest, APointerOverAPlateFadesSoThatThePlateReads) {
     root->SetSizeDelta({400, 300});
     pointer->SetCanvasAndRoot(root, nullptr);
     StandAt(0, 0);
+    Step();
+    ASSERT_EQ(pointer->mSelfTransform->AnchoredPosition(), Vector2(0, 0)) << "the point is not where the cases expect";
+    constexpr float kRoom = JumpPointerRenderer::kPlateRoom;
     const struct {
         Rect plate;
+        Vector2 placed;
         float alpha;
     } cases[] = {
-        {{-130, -20, 260, 28}, JumpPointerRenderer::kOverPlateAlpha},  // a name line across its middle
-        {{30, 30, 100, 28}, JumpPointerRenderer::kOverPlateAlpha},     // a plate under its corner
-        {{-130, 40, 260, 28}, 1},                                      // a plate just above it
-        {{40, -100, 100, 28}, 1},                                      // and one beside it
+        // A name line across its middle: it stands over it, its half size and the room above the line.
+        {{-130, -20, 260, 28}, {0, 8 + 36 + kRoom}, 1},
+        // A plate under its corner: the least step, down.
+        {{30, 30, 100, 28}, {0, 30 - 36 - kRoom}, 1},
+        // A plate just above it, nearer than the room: a little down.
+        {{-130, 40, 260, 28}, {0, 40 - 36 - kRoom}, 1},
+        // One beside it, farther than the room: it stays.
+        {{40, -100, 100, 28}, {0, 0}, 1},
+        // A plate over the whole screen: it stays, faded.
+        {{-200, -150, 400, 300}, {0, 0}, JumpPointerRenderer::kOverPlateAlpha},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plate.x << ", " << c.plate.y);
         pointer->mPlates = {c.plate};
         Step();
         ASSERT_EQ(pointer->Transform()->LocalScale(), Vector3::One());
-        EXPECT_FLOAT_EQ(group->Alpha(), c.alpha) << c.plate.x << ", " << c.plate.y;
-        // It stands over its point all the same.
-        EXPECT_NEAR(pointer->mSelfTransform->AnchoredPosition().x, 0, 1);
+        EXPECT_FLOAT_EQ(group->Alpha(), c.alpha);
+        EXPECT_NEAR(pointer->mSelfTransform->AnchoredPosition().x, c.placed.x, 0.01f);
+        EXPECT_NEAR(pointer->mSelfTransform->AnchoredPosition().y, c.placed.y, 0.01f);
     }
     pointer->mPlates.Clear();
     Step();
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(pointer->mSelfTransform->AnchoredPosition(), Vector2(0, 0)) << "back over its point";
 }
 
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {

@@ -1,5 +1,6 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
 #include "unit/registry/link_rules.h"
 #include "unit/registry/links_fixture.h"
 
@@ -96,6 +98,25 @@ TEST_F(Links, AWalkGoesRoundACrateThatStandsAndNotOneThatIsCarried) {
     // A walker without a controller keeps the room of another unit's, 0.25 m; the polygon stands outside the circle.
     for (const Vector3& corner : round) {
         EXPECT_GE(Vector2::Distance({corner.x, corner.z}, {at.x, at.z}), 0.4f + 0.25f) << corner.x << ", " << corner.z;
+    }
+
+    // The local player's walk, a follower's after his leader among them, keeps half a body's room for his swinging
+    // legs, whatever his controller's radius, as he stands from another's body: at the controller's alone his leg
+    // went into the crate.
+    const Ref<SceneObject> holder = SceneObject::Create("Player");
+    const Ref<RoleObject> role = holder->AddComponent<RoleObject>();
+    role->SetTransform(holder->Transform());
+    const Ref<MoveComponent> own = holder->AddComponent<MoveComponent>();
+    own->UnitObject = role;
+    const List<Vector3> kept = own->RoundProps(route);
+    ASSERT_GT(kept.Count(), 2);
+    for (int index = 1; index < kept.Count(); ++index) {
+        const Vector2 a{kept[index - 1].x, kept[index - 1].z}, b{kept[index].x, kept[index].z};
+        const Vector2 along = b - a;
+        const float share =
+            std::clamp(Vector2::Dot(Vector2{at.x, at.z} - a, along) / Vector2::Dot(along, along), 0.f, 1.f);
+        EXPECT_GE(Vector2::Distance(a + along * share, {at.x, at.z}), 0.4f + MoveRules::kBodyRoom / 2 - 1e-3f)
+            << "leg " << index;
     }
 
     Set(*crate->DataObject, ClientConstDefine::IsLinked, Var(VarType::Int, 1));
