@@ -78,12 +78,13 @@ void ClientCreateNpcBehaviour::Spawn() {
 }
 
 void ClientAroundNpcBehaviour::OnFrame() {
-    if (!mAround || AroundSpeed <= 0) return;
+    if (AroundSpeed <= 0) return;
     const float degrees = AroundSpeed * Time::Delta();
-    // His circle is his way, and he keeps to it: a body that stands on it holds him until it goes.
+    // His circle is his way, and he keeps to it: a body that stands on it holds him until it goes, and so does an
+    // orbit that is stopped.
     const Ref<IUnitObject> unit = Object()->GetComponent<IUnitObject>();
     const Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (Transform()->Position() - Pos);
-    const bool walks = !unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next);
+    const bool walks = mAround && (!unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next));
     // He walks his circle in his walk and waits in his stand, from whenever his model has come.
     if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != walks) unit->MoveState(walks);
     if (walks) Transform()->RotateAround(Pos, Vector3::Up(), degrees);

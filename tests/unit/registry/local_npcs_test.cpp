@@ -292,7 +292,12 @@ TEST_F(LocalNpcs, AnOrbitingNpcCirclesInTwelveSecondsWithItsModelOnItsPosition) 
     const Vector3 start = npc->Position();
     StepSeconds(3);
     mModels->DeliverAll();
-    ASSERT_TRUE(npc->ModelObject);
+    ASSERT_TRUE(npc->ModelObject && npc->AnimatorComponent && npc->AnimatorComponent->mAnimator);
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state});
+    controller->layers.Add(std::move(layer));
+    npc->AnimatorComponent->mAnimator->SetController(controller);
     const Ref<ClientAroundNpcBehaviour> orbit = npc->Object()->GetComponentInChildren<ClientAroundNpcBehaviour>();
     ASSERT_TRUE(orbit);
     EXPECT_FLOAT_EQ(orbit->AroundSpeed, 30);
@@ -304,9 +309,11 @@ TEST_F(LocalNpcs, AnOrbitingNpcCirclesInTwelveSecondsWithItsModelOnItsPosition) 
     StepSeconds(6);
     EXPECT_NEAR(Vector3::Distance(npc->Position(), start), 0, 0.05f);
     EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), npc->Position()), 0, 1e-3f);
+    EXPECT_TRUE(npc->AnimatorComponent->isRun()) << "he goes round in his walk";
     orbit->OnStopAround();
     StepSeconds(1);
     EXPECT_NEAR(Vector3::Distance(npc->Position(), start), 0, 0.05f);
+    EXPECT_FALSE(npc->AnimatorComponent->isRun()) << "a stopped orbit leaves him walking on the spot";
 }
 
 // ---- Simple server kinds

@@ -163,8 +163,8 @@ TEST_F(VillagerBodies, AnEscortsWayHomeGoesRoundThePlayerWhoStandsOnItAndACrate)
 }
 
 // The villagers whom the client walks on its own keep a body's room from the player who stands in their way: the
-// watchman's beat goes round him, or ends at him where he stands on its end, and the apprentice, who keeps to his
-// circle, waits at him and goes on once he has stepped away.
+// watchman's beat goes round him, or ends at him where he stands on its end, or waits for him where no way round is
+// left, and the apprentice, who keeps to his circle, waits at him and goes on once he has stepped away.
 TEST_F(VillagerBodies, AWalkerOnHisBeatOrHisCircleGoesRoundAPlayerWhoStandsInHisWayOrWaitsForHim) {
     // The watchman walks his beat at a metre a second.
     NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
@@ -203,6 +203,22 @@ TEST_F(VillagerBodies, AWalkerOnHisBeatOrHisCircleGoesRoundAPlayerWhoStandsInHis
     watchman->NextPath({Any(Ref<IUnitObject>(watchman))});
     EXPECT_GE(walk(240), MoveRules::kBodyRoom - 0.05f) << "the watchman walked into the player on his point";
     EXPECT_LT(Flat(watchman->Position(), role->Position()), MoveRules::kBodyRoom + 0.3f) << "short of his point";
+    // In a lane too narrow to go round the player, he waits for him to go.
+    constexpr float kLane = 25;
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Lane");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, kLane});
+    floor->SetSize({12, 1, 1.2f});
+    SceneObject::Create("LaneMesh")->AddComponent<NavMeshSurface>()->data =
+        NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    watchman->SetPosition({-3, 0, kLane});
+    role->SetPosition({0, 0, kLane});
+    beat({{3, 0, kLane}});
+    EXPECT_GE(walk(120), MoveRules::kBodyRoom - 0.05f) << "the watchman walked through the player in the lane";
+    EXPECT_TRUE(watchman->agent->HasPath() && watchman->agent->isStopped) << "he waits on his beat";
+    role->SetPosition({0, 0, 0});
+    walk(240);
+    EXPECT_LT(Flat(watchman->Position(), {3, 0, kLane}), 0.3f) << "on to his point once the player has gone";
 
     const Ref<ClientAroundNpcBehaviour> circle = apprentice->Object()->AddComponent<ClientAroundNpcBehaviour>();
     circle->AroundSpeed = 45;
