@@ -175,8 +175,8 @@ TEST_F(DuskPicture, AHaloInTheWayAddsOnlyAShareOfItsLight) {
 }
 
 // A lens that a wall or a walk brings within a step of a lantern's halo, or into it, as wedged between the shrine and
-// its lantern: the halo's light, added over all that lay behind it, tinted the whole picture. Near the lens it fades out, as a glow about a lamp does to an eye
-// that comes up to it; a few metres off it shows as ever (above).
+// its lantern: the halo's light, added over all that lay behind it, tinted the whole picture. Near the lens it fades
+// out, as a glow about a lamp does to an eye that comes up to it; a few metres off it shows as ever (above).
 TEST_F(DuskPicture, AHaloAtTheLensAddsLittleOfItsLight) {
     ASSERT_TRUE(mSquare);
     const Ref<SceneTransform> found = mSquare->Transform()->Find("Glow");
