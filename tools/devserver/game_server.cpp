@@ -1699,7 +1699,7 @@ void GameServer::Tick() {
             if (mTurnLines.Tells()) mTurnNotice.Turned(*turned, true, now);
         }
         if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
-            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
+            Broadcast(SystemInfo(kPassingInfo, TurnLine(*due)), nullptr);
     }
     Say(now);
     LapseEmbraceAsks(now);
@@ -1869,7 +1869,7 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const double now = Now();
     if (turns) mTurnNotice.Turned(time, fades, now);
     if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
-        Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
+        Broadcast(SystemInfo(kPassingInfo, TurnLine(*due)), nullptr);
     return players;
 }
 

@@ -538,9 +538,9 @@ TEST_F(DevserverGame, ATimeSetThatTheVillageAlreadyHasIsNotTold) {
     mServer.SetTimeOfDay(TimeOfDay::Night, true);
     std::vector<Bytes> told;
     while (told.size() < 3 && Next(*ann, server::kSystemInfo, kept)) told.push_back(kept.back());
-    EXPECT_THAT(told, ElementsAre(SystemInfo(kNoticeInfo, "Night falls over the village."),
-                                  SystemInfo(kNoticeInfo, "Day breaks over the village."),
-                                  SystemInfo(kNoticeInfo, "Night falls over the village.")));
+    EXPECT_THAT(told, ElementsAre(SystemInfo(kPassingInfo, "Night falls over the village."),
+                                  SystemInfo(kPassingInfo, "Day breaks over the village."),
+                                  SystemInfo(kPassingInfo, "Night falls over the village.")));
 }
 
 TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
@@ -554,7 +554,7 @@ TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
     mServer.SetTimeOfDay(TimeOfDay::Night, true);
     ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
     EXPECT_GE(std::chrono::steady_clock::now() - dusk, std::chrono::milliseconds(500));
-    EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Night falls over the village."));
+    EXPECT_EQ(kept.back(), SystemInfo(kPassingInfo, "Night falls over the village."));
 
     EXPECT_EQ(mServer.SendMenu("ann", "Smith Tetsu"), 1);
     auto menu = Next(*ann, server::kMenu, kept);
