@@ -1534,13 +1534,12 @@ void GameServer::HandleAnswer(Connection& connection, const std::vector<Arg>& ar
     connection.Send(drop, *this);
     if (!leads) return Log(connection.player.name + " answers " + caller + ", who no longer leads its team");
     Log(connection.player.name + (comes ? " comes to " : " stays away from ") + caller);
+    // The leader hears each answer, the one who comes as the one who stays.
+    if (leader && leader->ready)
+        leader->Send(SystemChatLine(kTeamChannel, AnswerLine(connection.player.name, comes)), *this);
     // Coming is following: the member walks to its place beside the leader and keeps to it.
-    if (comes) {
-        if (SetFollowing(connection, callerGuid))
-            connection.Send(SystemChatLine(kTeamChannel, FollowLine(caller, true)), *this);
-        return;
-    }
-    if (leader && leader->ready) leader->Send(SystemChatLine(kTeamChannel, StayLine(connection.player.name)), *this);
+    if (comes && SetFollowing(connection, callerGuid))
+        connection.Send(SystemChatLine(kTeamChannel, FollowLine(caller, true)), *this);
 }
 
 bool GameServer::SetFollowing(Connection& connection, int64_t leader) {
