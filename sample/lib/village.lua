@@ -145,9 +145,11 @@ end
 
 -- Where the stone lanterns stand, x and z: against the house fronts beside their doors, and beside the shrine's steps,
 -- where no camera stands. On a lane that players walk and look along, a player's camera stands over a lantern a few
--- metres before its lens, and the lantern fills the lower part of the picture. The colliders, the NPCs' walls and the
--- night glows take their places from here.
-village.lanterns = { { -4.7, 11.5 }, { 4.7, 11.5 }, { -2.2, -16.2 }, { 2.2, -16.2 }, { -2.2, -18.2 }, { 2.2, -18.2 } }
+-- metres before its lens, and the lantern fills the lower part of the picture. Those of the shrine stand off the
+-- steps' sides (1.5 m from the middle) by more than a body's width, so that a player walks on between the steps and
+-- them: nearer, two of them and the steps' side made a nook that he walked into and could not walk on out of. The
+-- colliders, the NPCs' walls and the night glows take their places from here.
+village.lanterns = { { -4.7, 11.5 }, { 4.7, 11.5 }, { -2.6, -16.2 }, { 2.6, -16.2 }, { -2.6, -18.2 }, { 2.6, -18.2 } }
 
 -- A stone lantern beside a path, which glows by night. It fades while it stands between the camera and the player.
 function village.lantern(name, x, z)

@@ -995,8 +995,8 @@ TEST_F(Road, PanelsSayWhatThePlayerCanDo) {
     PlayAndExpectLogged("texts.lua", {"the login screen asks whether to leave", "whole lines", "OK leaves the game"});
 }
 
-// The role screen leads back to the sign-in by Escape and by its Back button, and a player then signs in under another
-// name (role_back.lua).
+// The role screen leads back to the sign-in by Escape and by its Back button, through a loading screen without the
+// village's hint, and a player then signs in under another name (role_back.lua).
 TEST_F(Road, TheRoleScreenLeadsBackToTheSignIn) {
     ASSERT_NE(mWeb, 0);
     PlayAndExpectLogged("role_back.lua", {"Escape leads back to the sign-in", "signed in again as Kenji",

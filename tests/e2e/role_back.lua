@@ -1,5 +1,6 @@
 -- The role screen leads back to the sign-in: Escape there shows the login screen, as does its Back button; a player
--- then signs in under another name, and that account's screen is shown.
+-- then signs in under another name, and that account's screen is shown. The loading screen that stands between
+-- shows no hint of the village's keys, which the player is leaving.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -10,9 +11,17 @@ local function roleScreen()
     Run.WaitFrames(2)
 end
 local function backAtTheSignIn(what)
-    Run.WaitUntil(function() return SceneObject.Find("LoginPanel") and not SceneObject.Find("LoginRolePanel") end,
-        steps.AWHILE, what)
-    Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, steps.AWHILE, "the loading screen to go")
+    local function hintless()
+        local loading = SceneObject.Find("LoadingPanel")
+        local hint = loading and loading.Transform:Find("Hint")
+        assert(not (hint and hint.Object.ActiveInHierarchy), "the way back to the sign-in shows the village's keys")
+        return true
+    end
+    Run.WaitUntil(function()
+        return hintless() and SceneObject.Find("LoginPanel") and not SceneObject.Find("LoginRolePanel")
+    end, steps.AWHILE, what)
+    Run.WaitUntil(function() return hintless() and not SceneObject.Find("LoadingPanel") end, steps.AWHILE,
+        "the loading screen to go")
     Run.WaitFrames(2)
 end
 

@@ -85,11 +85,12 @@ picture("no-quests")
 closeQuestsWindow()
 empty:SetActive(false)
 
--- The chat box: a line of two rows among four of one.
+-- The chat box: a line of two rows among five of one, four of which come after it, so that the box's foot holds
+-- four whole lines whatever else it is told.
 local lines = { "first of the short lines", "a line long enough to take two rows of the chat box, as a player's may do",
-    "second short line", "third short line", "fourth short line" }
+    "second short line", "third short line", "fourth short line", "fifth short line" }
 for _, line in ipairs(lines) do ChatSend(WORLD, line) end
-Run.WaitUntil(function() return steps.ChatBoxCell("fourth short line") end, steps.AWHILE, "the lines in the box")
+Run.WaitUntil(function() return steps.ChatBoxCell("fifth short line") end, steps.AWHILE, "the lines in the box")
 local viewport = Run.Find(VIEWPORT).Transform
 local function rowsInView()
     local top, scale = viewport.Position.y, viewport.WorldScale.y

@@ -145,6 +145,60 @@ TEST_F(VillageBench, RoutesPastTheBenchKeepOutOfItsPlank) {
     }
 }
 
+// A player who walks by hand along either side of the shrine's steps walks on past the stone lanterns that stand
+// there, and one who walks into a lantern, square or aslant, stops at its face or slides along it: his body never
+// comes inside the lantern as it is drawn, a post under a cap 0.5 m square turned by 45 degrees. The lanterns stood
+// so near the steps that two of them and the steps' side held him in a nook, his hips in a post.
+TEST_F(VillageBodies, AWalkByHandPassesTheShrineLanternsAndStaysOutOfThem) {
+    ASSERT_TRUE(mColliders);
+    std::vector<Vector2> lanterns;
+    for (const char* name : {"Lantern3", "Lantern4", "Lantern5", "Lantern6"}) {
+        const Ref<SceneTransform> lantern = mColliders->Transform()->Find(name);
+        ASSERT_TRUE(lantern) << name;
+        lanterns.push_back({lantern->Position().x, lantern->Position().z});
+    }
+    // How far a point lies outside the cap's square on the ground (less inside it).
+    const auto outOfCap = [](Vector2 at, Vector2 lantern) {
+        constexpr float kHalfCap = 0.25f;
+        const Vector2 d = at - lantern;
+        const float u = std::abs(d.x + d.y) / std::sqrt(2.0f) - kHalfCap,
+                    v = std::abs(d.y - d.x) / std::sqrt(2.0f) - kHalfCap;
+        return u > 0 && v > 0 ? std::hypot(u, v) : std::max(u, v);
+    };
+    struct Case {
+        HandWalk walk;
+        float passesZ;  // where along z the walk must come past, 0 for a walk into a lantern
+    };
+    const Case cases[] = {
+        {{{1.9f, -14}, {0, -0.1f}}, -19.5f},   // south along the east side, past both lanterns
+        {{{-1.9f, -14}, {0, -0.1f}}, -19.5f},  // and the west side
+        {{{1.9f, -20}, {0, 0.1f}}, -15},       // north along the east side
+        {{{4, -17.2f}, {-0.1f, 0}}, 0},        // west between two lanterns, to the steps' side
+        {{{4, -16.2f}, {-0.1f, 0}}, 0},        // square into a lantern's corner
+        {{{4, -16.3f}, {-0.1f, 0.02f}}, 0},    // aslant into one
+        {{{2.6f, -14}, {0.01f, -0.1f}}, 0},    // into one from the square's side
+    };
+    for (const Case& c : cases) {
+        const Ref<CharacterController> body = Walker(c.walk.from);
+        float deepest = 1e9f;
+        for (int stride = 0; stride < 80; ++stride) {
+            body->Move({c.walk.step.x, -0.2f, c.walk.step.y});
+            const Vector3 at = body->Transform()->Position();
+            for (const Vector2 lantern : lanterns)
+                deepest = std::min(deepest, outOfCap({at.x, at.z}, lantern) - kPlayerRoom);
+        }
+        const Vector3 at = body->Transform()->Position();
+        const std::string walk = "from " + std::to_string(c.walk.from.x) + ", " + std::to_string(c.walk.from.y) +
+                                 " to " + std::to_string(at.x) + ", " + std::to_string(at.z);
+        EXPECT_GE(deepest, -0.02f) << walk << ": into a lantern";
+        if (c.passesZ != 0) {
+            EXPECT_GT((at.z - c.passesZ) * (c.walk.step.y < 0 ? -1.0f : 1.0f), 0)
+                << walk << ": held before the lanterns";
+        }
+        SceneObject::DestroyImmediate(body->Object());
+    }
+}
+
 // The lamp by each house's door hangs out from the wall about as far as a player stands from it with his back to
 // it, as the store's front puts him: its lowest point is above the tallest ninja's head, hood and headband on, so that
 // he walks under it and no picture shows it through his head.

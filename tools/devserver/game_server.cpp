@@ -1534,13 +1534,12 @@ void GameServer::HandleAnswer(Connection& connection, const std::vector<Arg>& ar
     connection.Send(drop, *this);
     if (!leads) return Log(connection.player.name + " answers " + caller + ", who no longer leads its team");
     Log(connection.player.name + (comes ? " comes to " : " stays away from ") + caller);
+    // The leader hears each answer, the one who comes as the one who stays.
+    if (leader && leader->ready)
+        leader->Send(SystemChatLine(kTeamChannel, AnswerLine(connection.player.name, comes)), *this);
     // Coming is following: the member walks to its place beside the leader and keeps to it.
-    if (comes) {
-        if (SetFollowing(connection, callerGuid))
-            connection.Send(SystemChatLine(kTeamChannel, FollowLine(caller, true)), *this);
-        return;
-    }
-    if (leader && leader->ready) leader->Send(SystemChatLine(kTeamChannel, StayLine(connection.player.name)), *this);
+    if (comes && SetFollowing(connection, callerGuid))
+        connection.Send(SystemChatLine(kTeamChannel, FollowLine(caller, true)), *this);
 }
 
 bool GameServer::SetFollowing(Connection& connection, int64_t leader) {
@@ -1699,7 +1698,7 @@ void GameServer::Tick() {
             if (mTurnLines.Tells()) mTurnNotice.Turned(*turned, true, now);
         }
         if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
-            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
+            Broadcast(SystemInfo(kPassingInfo, TurnLine(*due)), nullptr);
     }
     Say(now);
     LapseEmbraceAsks(now);
@@ -1869,7 +1868,7 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const double now = Now();
     if (turns) mTurnNotice.Turned(time, fades, now);
     if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
-        Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
+        Broadcast(SystemInfo(kPassingInfo, TurnLine(*due)), nullptr);
     return players;
 }
 

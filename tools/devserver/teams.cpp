@@ -90,6 +90,8 @@ std::string FollowLine(const std::string& leader, bool following) {
     return (following ? "You follow " : "You no longer follow ") + leader + ".";
 }
 
-std::string StayLine(const std::string& member) { return member + " does not come to the call."; }
+std::string AnswerLine(const std::string& member, bool comes) {
+    return member + (comes ? " comes to the call." : " does not come to the call.");
+}
 
 }  // namespace devserver

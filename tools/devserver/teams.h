@@ -58,7 +58,7 @@ std::vector<TeamWord> TeamWords(int64_t actor, const std::vector<int64_t>& befor
 
 // What a member is told when it starts or stops following its leader.
 std::string FollowLine(const std::string& leader, bool following);
-// What a leader is told when a member answers its call to gather by staying where it is.
-std::string StayLine(const std::string& member);
+// What a leader is told when a member answers its call to gather: that he comes, or stays where he is.
+std::string AnswerLine(const std::string& member, bool comes);
 
 }  // namespace devserver

@@ -18,8 +18,12 @@ constexpr int kMenu = 122;
 constexpr int kClearMenu = 123;
 }  // namespace server
 
-// The type of every system line that this server sends: a notice for the chat box.
+// The types of the system lines that this server sends: a notice for the chat box, and one that the client shows
+// over the screen for a few seconds and keeps nowhere. The words of a dusk or a dawn are of the second kind: told at
+// most once in so many turns, kept in the box they would stand as its last line through the turns left untold, night
+// said in broad day.
 constexpr int kNoticeInfo = 1;
+constexpr int kPassingInfo = 2;
 
 // The chat channel of a team's own words.
 constexpr int kTeamChannel = 4;

@@ -94,10 +94,15 @@ local function onLink(argument)
     _G.ChatLastItemLink = { kind = kind, name = content, id = id }
 end
 
--- The server's system lines (the welcome, the dusk and the dawn) show in the box among the chat.
+-- The server's system lines (the welcome) show in the box among the chat; a passing one (the words of a dusk or a
+-- dawn) shows over the screen for a few seconds and stays nowhere, so that no word of the sky outlasts it.
+local PASSING = 2
 local function onSystemInfo(list)
     local text = list:GetString(1)
     if type(text) ~= "string" or text == "" then return end
+    if list:GetInt(0) == PASSING then
+        return ClientEventManager.Instance():DispatchEvent(ClientEventDefine.TipsPanel_ShowTip, text)
+    end
     local message = VarList.GetVarList()
     message:AddInt(6)
     message:AddInt(CHAT_IN)

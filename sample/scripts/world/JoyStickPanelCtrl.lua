@@ -6,9 +6,13 @@
 -- What the camera allowed before the panel opened, given back when it closes.
 local tiltBefore
 
+local TIP = ClientEventDefine.TipsPanel_ShowTip
+local function tip(text) ClientEventManager.Instance():DispatchEvent(TIP, text) end
+
 -- E takes up the event NPC that the client offers (a crate to lift, a bench to sit on), and puts down or stands up
 -- again; the server decides, through custom 467: 1 with the NPC to take it up, 3 to let go. At a tree that the client
--- offers to climb (the old pine), E climbs it, and up there climbs down again.
+-- offers to climb (the old pine), E climbs it, and up there climbs down again. With nothing offered, E says why: the
+-- client offers an event NPC from 0.9 of its row's reach (1.8 m for the crate) and only one before the player.
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
 local HANG = 4
 local offered, climb
@@ -30,6 +34,8 @@ local function use()
         GameCommand.SendClimbToServer(climb.Index, climb.uPosition)
     elseif offered and not offered:IsNull() then
         GameCommand.SendCustom(EVENT_NPC, { USE, offered })
+    else
+        tip("Nothing to take up here. Step up to a crate or a bench, facing it, and press E.")
     end
 end
 
@@ -42,12 +48,10 @@ local PLAYER_TYPE = 2
 -- his walk within 2 m of the leader, and the stand point it walks him to, kept clear of the leader's body and out from
 -- behind his own back, can lie a little beyond that. Seconds for which an ask can be taken.
 local LIFT_REACH, ASK_LASTS = 3, 10
-local TIP = ClientEventDefine.TipsPanel_ShowTip
 local askedBy, askedAt, askedName
 -- The offer that the notice tells of, the player's own or another's; it is taken down once the lift has happened.
 local liftLine
 
-local function tip(text) ClientEventManager.Instance():DispatchEvent(TIP, text) end
 local function tellOffer(text)
     liftLine = text
     tip(text)

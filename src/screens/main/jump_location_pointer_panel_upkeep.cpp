@@ -1,3 +1,6 @@
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "config/core/text_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr int kSortFrames = 10;
 // The key that taps the nearest pointer, as a finger would; the pointers' template shows it on a cap.
 constexpr Key kLeapKey = Key::F;
+// What F says where no pointer shows, lest a press far from every jump point pass in silence.
+constexpr std::string_view kNoLeapTip = "UI_leap_none";
 
 }  // namespace
 
@@ -50,7 +55,11 @@ void JumpLocationPointerPanel::LeapByKey() {
         if (pointer && pointer->Shows() && (!nearest || pointer->GetDistance() < nearest->GetDistance()))
             nearest = pointer;
     }
-    if (nearest) nearest->OnJumpToPoint(nullptr);
+    if (nearest) {
+        nearest->OnJumpToPoint(nullptr);
+    } else if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, Any(TextData::GetText(kNoLeapTip)));
+    }
 }
 
 void JumpLocationPointerPanel::OnDestroy() {

@@ -173,6 +173,7 @@ void MainLeftPanel::FindWidgets() {
     mTabBtnListRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_BtnList"));
     mLeaveAloneRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone"));
     mLeaveAloneIma = GetChildImage(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone/ImgBtn_Exit"));
+    mMemberGroundRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Ground"));
     mRevListen = GetChild<AudioSource>("content/LT/RevListen");
     mExcuteTaskEffect = GetChildImage(Path(kRoot, "SCRight/ExcuteTask"));
     if (mShortCutIma) {
@@ -218,6 +219,8 @@ void MainLeftPanel::InitPnaelData() {
     if (mTabBtnListRect) mBtnListPos = mTabBtnListRect->LocalPosition();
     if (mNinjaTeamUnit) mNinjaUnitPos = mNinjaTeamUnit->LocalPosition();
     if (mScrvTeamUnit) mScrvTeamPos = mScrvTeamUnit->LocalPosition();
+    if (mAutoMatchBg) mAutoMatchPos = mAutoMatchBg->LocalPosition();
+    if (mMemberGroundRect) mMemberGroundSize = mMemberGroundRect->SizeDelta();
 }
 
 void MainLeftPanel::OnShow() {

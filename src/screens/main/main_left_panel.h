@@ -92,6 +92,8 @@ struct MainLeftWidgets {
     // The Leave that stands in the button row's place while the team is the player alone, and its button.
     Ref<RectTransform> mLeaveAloneRect;
     Ref<Image> mLeaveAloneIma;
+    // The member page's ground, as tall as the page for a team, and as its few lines for a team of one.
+    Ref<RectTransform> mMemberGroundRect;
     Ref<AudioSource> mRevListen;
     Ref<Image> mExcuteTaskEffect;
     Ref<CanvasGroup> mCanvasGroup;
@@ -149,7 +151,8 @@ struct MainLeftTabState {
     // The screen is cleared for a cutscene (events 87 and 88).
     bool isBeHide = false;
     Vector2 startShortCutPos{0, 0};
-    Vector3 mBtnListPos, mNinjaUnitPos, mScrvTeamPos;
+    Vector3 mBtnListPos, mNinjaUnitPos, mScrvTeamPos, mAutoMatchPos;
+    Vector2 mMemberGroundSize;
     Shared<TabButtonGroupController> mTaskTabController;
 };
 
@@ -356,6 +359,9 @@ public:
     void SetTeamTypeStatus(int64_t teamTarget);
     void SetArmyText(int count);
     void ChangeTeamHud(bool on);
+    // Lays the member page out for a team of `count`: a team of one has no rows, so its captain's word on how a team
+    // grows and its Leave stand at the top of a page no taller than they are.
+    void LayMemberPage(int count);
     void OnTeamMemberPropChange(const VarList& args);
     void onUpdatePlayerHP(int64_t guid, int64_t value, int64_t maximum);
     void onUpdatePlayerMP(int64_t guid, int64_t value, int64_t maximum);

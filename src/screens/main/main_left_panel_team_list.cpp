@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.h"
 #include "common/client_const_define.h"
 #include "common/ui_panel_id_define.h"
@@ -37,6 +39,10 @@ constexpr int kNinjaTeamSize = 8;
 constexpr float kAwayX = -2000;
 constexpr float kNinjaButtonShift = 108;
 constexpr size_t kShortNameBytes = 6;
+// A team of one's page, in canvas units: the captain's word stands this far above the lone Leave, and the ground ends
+// this far below the Leave's top.
+constexpr float kLoneWordRise = 50;
+constexpr float kLoneGroundBelowLeave = 60;
 // Message 109: the member, the property's name, its value and its maximum.
 constexpr int kPropMember = 2;
 constexpr int kPropName = 3;
@@ -99,6 +105,7 @@ void MainLeftPanel::updateTeamData() {
     mTabBtnListRect->SetLocalScale(count < 2 ? Vector3::Zero() : Vector3::One());
     // A team of one has nobody to gather or follow, but without the row it would have no way out on its page.
     if (mLeaveAloneRect) mLeaveAloneRect->SetLocalScale(count == 1 ? Vector3::One() : Vector3::Zero());
+    LayMemberPage(count);
     if (count >= 2 && mFollowTex) mFollowTex->SetText("");
     SetArmyText(count);
     if (count == 0) {
@@ -271,6 +278,17 @@ void MainLeftPanel::SetArmyText(int count) {
         count < 1 ? ""
                   : " " + std::to_string(count) + "/" + std::to_string(IsShowNinjaPanel() ? kNinjaTeamSize : kTeamSize);
     mArmyTextTex->SetText(TabLabel(TextData::GetText("UI_MainLeft_02") + suffix, tabIndex == 2));
+}
+
+void MainLeftPanel::LayMemberPage(int count) {
+    const bool alone = count == 1 && mLeaveAloneRect;
+    const Vector3 leave = mLeaveAloneRect ? mLeaveAloneRect->LocalPosition() : Vector3{};
+    if (mAutoMatchBg) mAutoMatchBg->SetLocalPosition(alone ? leave + Vector3{0, kLoneWordRise, 0} : mAutoMatchPos);
+    if (!mMemberGroundRect) return;
+    // The ground hangs from the page's top, which the Leave's place is measured down from.
+    const float lone = (mLeaveAloneRect ? -mLeaveAloneRect->AnchoredPosition().y : 0) + kLoneGroundBelowLeave;
+    mMemberGroundRect->SetSizeDelta(
+        {mMemberGroundSize.x, alone ? std::min(lone, mMemberGroundSize.y) : mMemberGroundSize.y});
 }
 
 void MainLeftPanel::ChangeTeamHud(bool on) {

@@ -55,9 +55,11 @@ TEST_F(JumpPointerPanelTest, PointersAreSortedNearestFirstOnlyOnceTheViewHasJump
     EXPECT_FALSE(near->mRoot);
 }
 
-// F taps the nearest pointer that stands on the screen, once a press, and none while text is typed or none shows.
+// F taps the nearest pointer that stands on the screen, once a press, and none while text is typed; where none shows,
+// it says so.
 TEST_F(JumpPointerPanelTest, TheLeapKeyTapsTheNearestPointerThatShows) {
     const Shared<RecordingSender> sent = RecordingSender::Install();
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
     const Ref<JumpPointerRenderer> hidden = Pointer(2), near = Pointer(10), far = Pointer(20);
     hidden->mItem->Index = 1;
     near->mItem->Index = 2;
@@ -81,11 +83,14 @@ TEST_F(JumpPointerPanelTest, TheLeapKeyTapsTheNearestPointerThatShows) {
     press();
     Input::SetEditingText(false);
     EXPECT_THAT(sent->TakeCustoms(), testing::IsEmpty());
+    EXPECT_TRUE(tips->IsEmpty()) << "a pointer showed, or the key went into the text";
 
     near->Transform()->SetLocalScale(Vector3::Zero());
     far->Transform()->SetLocalScale(Vector3::Zero());
     press();
     EXPECT_THAT(sent->TakeCustoms(), testing::IsEmpty());
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "UI_leap_none");
 }
 
 }  // namespace

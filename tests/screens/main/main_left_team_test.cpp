@@ -152,25 +152,36 @@ TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
 }
 
 // The member who stays when the other leaves keeps a way out on the page: the row goes, as a team of one has nobody to
-// gather, and a Leave of its own takes its place, which asks before it leaves; a second member brings the row back.
+// gather, and a Leave of its own takes its place, which asks before it leaves; the captain's word on how a team grows
+// stands over it at the top of a page no taller than the two, not at the foot of a tall empty one. A second member
+// brings the row and the whole page back.
 TEST_F(MainLeftTeam, ATeamLeftToOneKeepsItsLeave) {
     const std::string page = std::string(kTeamPage) + "Tab_TeamMember/";
     const Ref<RectTransform> row = Place<RectTransform>(page + "Tab_BtnList");
     const Ref<RectTransform> alone = Place<RectTransform>(page + "Tab_LeaveAlone");
     const Ref<Image> leave = Place<Image>(page + "Tab_LeaveAlone/ImgBtn_Exit");
+    const Ref<RectTransform> ground = Place<RectTransform>(page + "Ground");
+    const Ref<RectTransform> word = Place<RectTransform>(page + "TeamBtnCtrl");
+    ground->SetSizeDelta({284, 400});
+    alone->SetAnchoredPosition({8, -60});
+    word->SetAnchoredPosition({8, -300});
     AddMember(kSelf, "me");
     AddMember(kFriend, "friend");
     SetProp("LeaderID", L(kSelf));
     Open();
     mPanel->updateTeamData();
+    const Vector3 wordAtTheFoot = word->LocalPosition();
     const auto shown = [&] {
         return std::vector<bool>{row->LocalScale() == Vector3::One(), alone->LocalScale() == Vector3::One()};
     };
     EXPECT_THAT(shown(), ElementsAre(true, false)) << "row, lone Leave";
+    EXPECT_EQ(ground->SizeDelta().y, 400);
 
     mPlayer->GetGameRecordByName("team_rec")->DeleteRow(1);
     mPanel->updateTeamData();
     EXPECT_THAT(shown(), ElementsAre(false, true));
+    EXPECT_EQ(ground->SizeDelta().y, 120) << "the page of a team of one ends under its Leave";
+    EXPECT_GT(word->LocalPosition().y, alone->LocalPosition().y) << "the captain's word stands over the Leave";
     GUIEventListener::Get(leave->Object())->onClick(leave->Object());
     const auto box = IView::GetUIData("MessageBoxPanel").As<Shared<ClientConstDefine::MessageBoxPanelData>>();
     ASSERT_TRUE(box);
@@ -182,6 +193,8 @@ TEST_F(MainLeftTeam, ATeamLeftToOneKeepsItsLeave) {
     AddMember(kCaptain, "another");
     mPanel->updateTeamData();
     EXPECT_THAT(shown(), ElementsAre(true, false));
+    EXPECT_EQ(ground->SizeDelta().y, 400);
+    EXPECT_EQ(word->LocalPosition(), wordAtTheFoot);
     mPlayer->GetGameRecordByName("team_rec")->ClearRow();
     mPanel->updateTeamData();
     EXPECT_THAT(shown(), ElementsAre(false, false));

@@ -538,9 +538,9 @@ TEST_F(DevserverGame, ATimeSetThatTheVillageAlreadyHasIsNotTold) {
     mServer.SetTimeOfDay(TimeOfDay::Night, true);
     std::vector<Bytes> told;
     while (told.size() < 3 && Next(*ann, server::kSystemInfo, kept)) told.push_back(kept.back());
-    EXPECT_THAT(told, ElementsAre(SystemInfo(kNoticeInfo, "Night falls over the village."),
-                                  SystemInfo(kNoticeInfo, "Day breaks over the village."),
-                                  SystemInfo(kNoticeInfo, "Night falls over the village.")));
+    EXPECT_THAT(told, ElementsAre(SystemInfo(kPassingInfo, "Night falls over the village."),
+                                  SystemInfo(kPassingInfo, "Day breaks over the village."),
+                                  SystemInfo(kPassingInfo, "Night falls over the village.")));
 }
 
 TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
@@ -554,7 +554,7 @@ TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
     mServer.SetTimeOfDay(TimeOfDay::Night, true);
     ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
     EXPECT_GE(std::chrono::steady_clock::now() - dusk, std::chrono::milliseconds(500));
-    EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Night falls over the village."));
+    EXPECT_EQ(kept.back(), SystemInfo(kPassingInfo, "Night falls over the village."));
 
     EXPECT_EQ(mServer.SendMenu("ann", "Smith Tetsu"), 1);
     auto menu = Next(*ann, server::kMenu, kept);
@@ -1545,8 +1545,8 @@ std::vector<std::string> GatherNews(Client& player, ObjectId self, size_t count,
 }
 
 // The leader's call to gather is a row of each member's request record, which a call again takes the place of; a
-// member who comes follows the leader, one who stays has the leader told so, and a call whose leader no longer leads
-// lapses. Only the leader calls, and only the call made is answered.
+// member who comes follows the leader, the leader is told of each who comes or stays, and a call whose leader no
+// longer leads lapses. Only the leader calls, and only the call made is answered.
 TEST_F(DevserverGame, ALeadersCallToGatherBringsTheMembersWhoAnswerIt) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort()), cy(mServer.GamePort());
     const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo"),
@@ -1580,6 +1580,7 @@ TEST_F(DevserverGame, ALeadersCallToGatherBringsTheMembersWhoAnswerIt) {
     answer(bo, "Kai", 1);
     EXPECT_THAT(GatherNews(bo, bob.object, 3),
                 ElementsAre("drop 0", "follows " + std::to_string(kai.guid), "You follow Kai."));
+    EXPECT_THAT(GatherNews(ann, kai.object, 1), ElementsAre("Bo comes to the call."));
     answer(bo, "Kai", 1);
     answer(cy, "Kai", 0);
     EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("drop 0"));

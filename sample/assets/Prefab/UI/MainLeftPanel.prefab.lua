@@ -214,7 +214,8 @@ return Object {
                             active = false,
                             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
                             Image { color = "#00000000" },
-                            ground(),
+                            -- The whole page's height for a team; the panel shortens it for a team of one.
+                            ground(H),
                             Object "Scrv_Team" {
                                 rect({ 6, -6 }, { PAGE_W - 12, H - 110 }),
                                 Image { color = "#00000000" },
@@ -246,15 +247,16 @@ return Object {
                                 small("ImgBtn_speak", "Sound", "_STxt_Exit", 216, { GUISpriteName {} }),
                             },
                             -- In the row's place while the team is the player alone, who has nobody to gather or to
-                            -- talk to but must still be able to leave.
+                            -- talk to but must still be able to leave: a button as the create page's, at the top of
+                            -- the page, which the panel makes as short as the captain's word over it and this.
                             Object "Tab_LeaveAlone" {
                                 scale = { 0, 0, 0 },
-                                rect({ 8, -(H - 50) }, { PAGE_W - 16, 40 }),
-                                small("ImgBtn_Exit", "Leave", "_STxt_Exit", 0),
+                                rect({ 8, -60 }, { PAGE_W - 16, 48 }),
+                                button("ImgBtn_Exit", "Leave the team", { (PAGE_W - 16 - 220) / 2, 0 }, { 220, 48 }),
                             },
                             -- The captain's corner, which the panel shows while the team has room: with no
                             -- matching or invitations in the village, a word on how the team grows. It sits above the
-                            -- button row, or the lone Leave of a team of one, and below four members.
+                            -- button row and below four members, or, for a team of one, above its lone Leave.
                             Object "TeamBtnCtrl" {
                                 active = false,
                                 rect({ 8, -(H - 100) }, { PAGE_W - 16, 46 }),

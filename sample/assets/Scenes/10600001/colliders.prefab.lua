@@ -50,11 +50,15 @@ for index, tree in ipairs { { -3, 16, 3.5 }, { 4, 17, 3 }, { -13, 3, 2.6 }, { 13
 end
 
 -- The stone lanterns beside the paths, placed as lib/village.lua places them: one block from the foot to the cap, as
--- wide as the cap's corners reach (the cap is 0.5 m square, turned by 45 degrees).
-local LANTERN_HEIGHT, LANTERN_WIDTH = 1.12, 0.7
+-- the cap is, 0.5 m square and turned by 45 degrees, which holds the post and the light within it. A square block
+-- as wide as the cap's corners reach stood out past what is drawn at its own corners.
+local LANTERN_HEIGHT, LANTERN_CAP = 1.12, 0.5
 local lanterns = {}
 for index, lantern in ipairs((require "village").lanterns) do
-    lanterns[index] = building("Lantern" .. index, lantern[1], lantern[2], LANTERN_WIDTH, LANTERN_WIDTH, LANTERN_HEIGHT)
+    lanterns[index] = Object("Lantern" .. index) {
+        layer = "Build", position = { lantern[1], LANTERN_HEIGHT / 2, lantern[2] }, rotation = { 0, 45, 0 },
+        BoxCollider { size = { LANTERN_CAP, LANTERN_HEIGHT, LANTERN_CAP } },
+    }
 end
 
 -- The ground is 80 m across; the fields that lib/village.lua lays around it are only to be seen, and a player who
