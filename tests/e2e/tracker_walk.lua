@@ -1,6 +1,6 @@
 -- A tap on the quest tracker's cell of Elder Haru's quest, on offer to a fresh role, walks the player to the elder
 -- along the route that the mini map draws, and the driver's arrival opens his talk; the route goes once the walk ends.
--- The quest taken up there makes the cell flash, as a changed quest does.
+-- The quest taken up there makes the cell flash, as a changed quest does. A walk broken off with a key opens no talk.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ELDER, DOING = 2001, 20001, 1
@@ -17,12 +17,28 @@ Run.WaitUntil(function() return cell.Transform:Find("Title").Object:GetComponent
 
 local role = UnitObjectManager.Instance().mRoleObject
 local line = SceneObject.Find(LINE):GetComponent("GuidePathLine")
+local views = GUIManager.Instance()
+
+-- A walk that the player breaks off with a key is no arrival: where he stops, far from the elder, no talk opens.
+Run.Click(CELL)
+Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to start")
+Run.KeyDown(Key.S)
+local pressed = Time.RealNow
+while Time.RealNow - pressed < 0.3 do Run.WaitFrames(1) end
+Run.KeyUp(Key.S)
+Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the walk to be broken off")
+local brokenAt = Time.RealNow
+while Time.RealNow - brokenAt < 3 do
+    assert(not views:InShow("TalkDialogPanel"), "a walk broken off far from the elder opened his talk")
+    Run.WaitFrames(1)
+end
+print("a walk broken off opens no talk")
+
 Run.Click(CELL)
 Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to start")
 Run.WaitUntil(function() return #line.Paths > 1 end, steps.AWHILE, "the route on the mini map")
 print(("the route on the mini map has %d dots"):format(#line.Paths))
 
-local views = GUIManager.Instance()
 Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
 local elder = UnitObjectManager.Instance():FindUnitObjectByConfigId(ELDER)
 local distance = Vector3.Distance(elder.Transform.Position, role.Transform.Position)

@@ -4,7 +4,8 @@
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
 -- anyone who stands there already.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
--- fights or reports there. The mini map shows the route while the player walks it.
+-- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
+-- the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -209,6 +210,12 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
         end
         watchArrival(role, info, at)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
+end)
+
+-- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
+-- stops is no arrival, and the driver does not talk, fight or report there.
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
+    TimerManager.Instance():RemoveTimer(ARRIVAL_TIMER, true)
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
