@@ -123,11 +123,11 @@ end
 
 -- A unit's model: the body and its animator, its round shadow, the ring shown under a target, and the sphere that
 -- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones; a ninja's weapon from
--- its right hand's "WQ/R_WQ_1", and its enchant effect from "WQ_2" at the root. A ninja's sheath comes as an
--- attachment, unless `look.sheath` puts it on the model itself. An NPC's model (`look.npc`) is also tapped: a tap
--- picks the unit whose model root holds the collider that it hits, tagged "NPC", so the root carries one of its own,
--- from the feet to the top of the head, where a finger lands as often as on the body, and as wide as the sphere that
--- hits strike: a tap on a walking NPC lands a little behind him on a slow frame.
+-- its right hand's "WQ/R_WQ_1", and its enchant effect from "WQ_2" at the root, which the clips keep on the sheathed
+-- blade. A ninja's sheath comes as an attachment, unless `look.sheath` puts it on the model itself. An NPC's model
+-- (`look.npc`) is also tapped: a tap picks the unit whose model root holds the collider that it hits, tagged "NPC", so
+-- the root carries one of its own, from the feet to the top of the head, where a finger lands as often as on the body,
+-- and as wide as the sphere that hits strike: a tap on a walking NPC lands a little behind him on a slow frame.
 function ninja.unit(name, look)
     local ninjaBody = (look.body or "ninja") == "ninja"
     local unit = Object(name) {
@@ -163,9 +163,9 @@ function ninja.unit(name, look)
         },
     }
     if ninjaBody then
-        -- Where a weapon's enchant effect hangs: along the blade of the right hand held at rest.
-        table.insert(unit.children, Object "WQ" { position = { 0.21, 0.62, 0.05 } })
-        table.insert(unit.children, Object "WQ_2" { position = { 0.21, 0.62, 0.05 } })
+        -- Where a weapon's enchant effect hangs: along the blade sheathed on the back, where the clips carry it.
+        table.insert(unit.children, Object "WQ" { position = (require "ninja_motion").BLADE })
+        table.insert(unit.children, Object "WQ_2" { position = (require "ninja_motion").BLADE })
     end
     return unit
 end
@@ -178,7 +178,7 @@ function ninja.dressing(name, look)
         rig.objects(merge(weaponPoints(), hangingPoints(look, true))),
         skin(look),
         Object "LookAtPoint" { position = { 0, 1.1, 0 } },
-        Object "WQ" { position = { 0.21, 0.62, 0.05 } },
+        Object "WQ" { position = (require "ninja_motion").BLADE },
     }
 end
 

@@ -102,8 +102,9 @@ function Builder:tube(part, at, sides, rings, turn, keep)
     end
 end
 
--- A box of `size` about `centre`, turned by `tilt` degrees about z and then `lean` about x.
-function Builder:box(part, centre, size, weight, tilt, lean)
+-- A box of `size` about `centre`, turned by `tilt` degrees about z and then `lean` about x; its face toward -y in the
+-- part `under` where given.
+function Builder:box(part, centre, size, weight, tilt, lean, under)
     local t, l = math.rad(tilt or 0), math.rad(lean or 0)
     local function place(x, y, z)
         x, y = x * math.cos(t) - y * math.sin(t), x * math.sin(t) + y * math.cos(t)
@@ -116,8 +117,9 @@ function Builder:box(part, centre, size, weight, tilt, lean)
                              { -1, -1, 1 }, { 1, -1, 1 }, { 1, 1, 1 }, { -1, 1, 1 } } do
         c[index] = place(s[1] * hx, s[2] * hy, s[3] * hz)
     end
-    for _, f in ipairs { { 1, 2, 3, 4 }, { 5, 6, 7, 8 }, { 1, 2, 6, 5 }, { 4, 3, 7, 8 }, { 1, 4, 8, 5 }, { 2, 3, 7, 6 } } do
-        self:facet(part, { c[f[1]], c[f[2]], c[f[3]], c[f[4]] }, centre)
+    for index, f in ipairs { { 1, 2, 3, 4 }, { 5, 6, 7, 8 }, { 1, 2, 6, 5 }, { 4, 3, 7, 8 }, { 1, 4, 8, 5 },
+                             { 2, 3, 7, 6 } } do
+        self:facet(index == 3 and under or part, { c[f[1]], c[f[2]], c[f[3]], c[f[4]] }, centre)
     end
 end
 
@@ -148,8 +150,10 @@ local function limbs(b, options)
         })
         b.piece = "Feet"
         -- The boot on a sole a little wider and longer than it, with a toe lower than the instep, so that the boot
-        -- ends in a foot on the ground rather than flat, as a box cut off by the grass.
-        b:box(mesh.METAL, { lx, 0.014, 0.055 }, { 0.116, 0.028, 0.29 }, foot)
+        -- ends in a foot on the ground rather than flat, as a box cut off by the grass. The sole is light at its edge
+        -- and dark beneath: a running foot kicked back shows its underside to the camera behind, where a light one
+        -- stood between the legs as a pale bar the length of the foot.
+        b:box(mesh.METAL, { lx, 0.014, 0.055 }, { 0.116, 0.028, 0.29 }, foot, nil, nil, mesh.DARK)
         b:box(mesh.DARK, { lx, 0.061, 0.0 }, { 0.1, 0.066, 0.16 }, foot)
         b:box(mesh.DARK, { lx, 0.046, 0.125 }, { 0.094, 0.036, 0.09 }, foot)
         b:box(mesh.DARK, { lx, 0.1, 0.0 }, { 0.095, 0.08, 0.12 }, { calf, foot, 0.5 })

@@ -21,6 +21,69 @@ local SHADOW_SCALE = { 0.8, 0.01, 0.8 }
 -- The keys of a pose that are not bones.
 local POSE_KEYS = { lift = true, forward = true, slash = true, shadow = true }
 
+-- Where a ninja's weapon glows: the middle of the blade sheathed on his back, whose sheath hangs from the upper spine
+-- (lib/ninja's sheath, 35 degrees from upright, 0.15 m behind). The client hangs the enchant effect from the points
+-- "WQ" and "WQ_2" at the model's root, so every clip keys them where the spine carries the blade, at its keys and
+-- between them, as the bones turn there: a turn of the hips over half a circle passes through the body otherwise.
+motion.BLADE = { math.sin(math.rad(35)) * 0.06, 1.2 - math.cos(math.rad(35)) * 0.06, -0.15 }
+local BLADE_POINTS = { "WQ", "WQ_2" }
+local BLADE_SAMPLES = 4
+local CARRIED_BY = { "Chest", "Spine2", "Spine1", "Spine", "Pelvis", "Hips" }
+
+-- `v` turned by `turn`, { x, y, z } degrees applied z, then x, then y.
+local function turned(v, turn)
+    local x, y, z = v[1], v[2], v[3]
+    local a = math.rad(turn[3] or 0)
+    x, y = x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
+    a = math.rad(turn[1] or 0)
+    y, z = y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a)
+    a = math.rad(turn[2] or 0)
+    x, z = x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
+    return { x, y, z }
+end
+
+-- Where the blade stands on the model in `pose`.
+local function bladeIn(pose)
+    local chest = rig.position[SHORT.Chest]
+    local at = { motion.BLADE[1] - chest[1], motion.BLADE[2] - chest[2], motion.BLADE[3] - chest[3] }
+    for _, bone in ipairs(CARRIED_BY) do
+        at = turned(at, pose[bone] or { 0, 0, 0 })
+        local offset = bone == "Hips" and { 0, REST_HEIGHT + (pose.lift or 0), pose.forward or 0 }
+                       or rig.bones[rig.index[SHORT[bone]] + 1].at
+        at = { at[1] + offset[1], at[2] + offset[2], at[3] + offset[3] }
+    end
+    return at
+end
+
+-- The pose a share `f` of the way from `a` to `b`, as the clip's tracks run between two keys.
+local function between(a, b, f)
+    local pose = { lift = (a.lift or 0) + ((b.lift or 0) - (a.lift or 0)) * f,
+                   forward = (a.forward or 0) + ((b.forward or 0) - (a.forward or 0)) * f }
+    for _, bone in ipairs(CARRIED_BY) do
+        local from, to = a[bone] or { 0, 0, 0 }, b[bone] or { 0, 0, 0 }
+        pose[bone] = {}
+        for axis = 1, 3 do pose[bone][axis] = (from[axis] or 0) + ((to[axis] or 0) - (from[axis] or 0)) * f end
+    end
+    return pose
+end
+
+local function bladeTrack(keys)
+    local times, values = {}, {}
+    local function add(time, pose)
+        times[#times + 1] = time
+        for _, value in ipairs(bladeIn(pose)) do values[#values + 1] = value end
+    end
+    for index = 1, #keys - 1 do
+        local a, b = keys[index], keys[index + 1]
+        for step = 0, BLADE_SAMPLES - 1 do
+            local f = step / BLADE_SAMPLES
+            add(a[1] + (b[1] - a[1]) * f, between(a[2], b[2], f))
+        end
+    end
+    add(keys[#keys][1], keys[#keys][2])
+    return times, values
+end
+
 -- A pose names bones by their short names with { x, y, z } turns, `lift`, how far the hips rise from rest,
 -- `forward`, how far they move ahead of the feet's place, and `shadow`, the size of the round shadow at the feet (1 as
 -- it rests, 0 for none).
@@ -74,6 +137,10 @@ local function clip(name, length, loop, keys)
         for axis = 1, 3 do shadows[#shadows + 1] = SHADOW_SCALE[axis] * size end
     end
     tracks[#tracks + 1] = { path = "CircleShadow", property = "Scale", times = times, values = shadows }
+    local bladeTimes, blades = bladeTrack(keys)
+    for _, point in ipairs(BLADE_POINTS) do
+        tracks[#tracks + 1] = { path = point, property = "Position", times = bladeTimes, values = blades }
+    end
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 

@@ -202,7 +202,9 @@ void CameraManager::OnLateUpdate() {
     const Vector3 eye = mCurrentCamera->Transform()->Position();
     const Vector3 sights[] = {mRole->LookAtPoint->Position(),
                               mRole->Transform()->Position() + Vector3{0, kKneeHeight, 0}};
-    FadeInSight::UpdateAll(&eye, sights, Time::Delta());
+    // The fixed and the 2.5D views look down on him from among the crowns.
+    const bool lookingDown = mCameraMode == CameraMode_25DLock || mCameraMode == CameraMode_25;
+    FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown);
     if (units) mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta());
 }
 

@@ -35,15 +35,24 @@ bool SegmentMeetsBox(Vector3 from, Vector3 to, const Bounds& box) {
     return true;
 }
 
+bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box) {
+    const Vector3 low = box.Min(), high = box.Max();
+    const Vector3 nearest{std::clamp(eye.x, low.x, high.x), std::clamp(eye.y, low.y, high.y),
+                          std::clamp(eye.z, low.z, high.z)};
+    const Vector3 way = sight - eye;
+    return Vector3::Dot(nearest - eye, way) >= 0 &&
+           Vector3::Distance(eye, nearest) < kSightForeground * way.Magnitude();
+}
+
 float EaseSightFade(float fade, bool inTheWay, float seconds) {
     const float goal = inTheWay ? kSightFaded : 1;
     const float step = kSightFadeRate * seconds * (1 - kSightFaded);
     return fade < goal ? std::min(goal, fade + step) : std::max(goal, fade - step);
 }
 
-void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds) {
+void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground) {
     for (const Ref<FadeInSight>& each : List<Ref<FadeInSight>>(sShown))
-        if (each) each->Update(eye, sights, seconds);
+        if (each) each->Update(eye, sights, seconds, foreground);
 }
 
 void FadeInSight::OnEnabled() { sShown.Add(this); }
@@ -54,7 +63,7 @@ void FadeInSight::OnDisabled() {
     Apply();
 }
 
-void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, float seconds) {
+void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground) {
     bool inTheWay = false;
     if (eye) {
         for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
@@ -64,7 +73,9 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
             for (const Vector3 sight : sights) {
                 const float length = Vector3::Distance(*eye, sight);
                 const Vector3 end = length > 0 ? sight + (sight - *eye) * (behind / length) : sight;
-                inTheWay = inTheWay || (SegmentMeetsBox(*eye, end, box) && !box.Contains(sight));
+                inTheWay = inTheWay ||
+                           ((SegmentMeetsBox(*eye, end, box) || (foreground && StandsBeforeLens(*eye, sight, box))) &&
+                            !box.Contains(sight));
             }
             if (inTheWay) break;
         }

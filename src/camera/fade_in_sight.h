@@ -1,6 +1,8 @@
 // Fades a thin thing of the scenery, such as a tree, while it stands between the follow camera and the player, so that
 // he shows through it. The camera looks past a trunk as he walks by rather than jump in front of it, and the trunk
-// would otherwise hide him for as long as it crosses the line of sight.
+// would otherwise hide him for as long as it crosses the line of sight. A lens that looks down on him from high up, as
+// the fixed and the 2.5D views do, stands among the crowns, and one below it, off the lines, filled the lower part of
+// the picture and the stick over it: for such a lens it fades as well while it stands close before the lens.
 #pragma once
 
 #include <span>
@@ -20,9 +22,17 @@ inline constexpr float kSightFadeRate = 6;
 // Metres that a line of sight may pass beside a thing's bounds and still count as through it, so that the fade
 // starts a moment before the thing reaches the line rather than as it covers the player.
 inline constexpr float kSightMargin = 0.3f;
+// The share of the way from the lens to the player within which a thing ahead of the lens is foreground that he looks
+// past, wherever it stands in the picture: the fixed view's lens stands some 11 m off him, and the crown that covered
+// the stick 5 m off the lens.
+inline constexpr float kSightForeground = 0.5f;
 
 // Whether the segment from `from` to `to` passes through `box`.
 bool SegmentMeetsBox(Vector3 from, Vector3 to, const Bounds& box);
+
+// Whether some of `box` stands ahead of a lens at `eye` that looks at `sight`, nearer it than kSightForeground of the
+// way there; the lens inside the box counts.
+bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box);
 
 // The fade after `seconds`, from `fade`, toward kSightFaded where the thing stands in the way and 1 where not.
 float EaseSightFade(float fade, bool inTheWay, float seconds);
@@ -31,8 +41,10 @@ float EaseSightFade(float fade, bool inTheWay, float seconds);
 class FadeInSight : public Component {
 public:
     // The thing is in the way where a line from `eye` to any of `sights` meets the bounds of one of its renderers
-    // that do not hold that sight itself; no eye (a camera that does not follow the player) leaves nothing in the way.
-    NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds);
+    // that do not hold that sight itself, or, with `foreground` (a lens that looks down on him), where such bounds
+    // stand before the lens; no eye (a camera that does not follow the player) leaves nothing in the way.
+    NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds,
+                                    bool foreground = false);
 
     float Fade() const { return mFade; }
 
@@ -43,7 +55,7 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Update(const Vector3* eye, std::span<const Vector3> sights, float seconds);
+    void Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground);
     void Apply();
 
     float mFade = 1;

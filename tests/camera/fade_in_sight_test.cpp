@@ -35,6 +35,26 @@ TEST(SegmentMeetsBox, MeetsOnlyWhatItPassesThrough) {
             << each.to.z;
 }
 
+TEST(StandsBeforeLens, HoldsWhatIsAheadOfTheLensWithinTheNearerHalfOfTheWay) {
+    // A lens 8 m up looking down at a player 8 m off: the way is 10.6 m long, and the foreground 5.3 m deep.
+    const Vector3 eye{0, 8, 0}, sight{0, 1.2f, 8};
+    const Vector3 crown{1.1f, 0.9f, 1.1f};
+    struct Case {
+        Vector3 centre, extents;
+        bool before;
+    };
+    const Case cases[] = {
+        {{-1.5f, 3.4f, 2.5f}, crown, true},  // a crown under the lens, off the line to him, 4 m off
+        {{0, 9, -2}, crown, false},          // one over and behind the lens
+        {{3, 1, 6.5f}, crown, false},        // one beside him, farther than half the way
+        {{0.5f, 8, 0.5f}, crown, true},      // one about the lens
+        {{-7, 7, 0.5f}, crown, false},       // one beside the lens, farther than half the way
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(StandsBeforeLens(eye, sight, Bounds{each.centre, each.extents}), each.before)
+            << each.centre.x << " " << each.centre.y << " " << each.centre.z;
+}
+
 TEST(EaseSightFade, FadesAndComesBackAtItsRateAndStopsAtEachEnd) {
     // The whole way from drawn whole to faded takes 1 / kSightFadeRate seconds.
     const float fullWay = 1 / kSightFadeRate;
@@ -121,6 +141,25 @@ TEST_F(FadeInSightTest, TheFollowFadesATreeBehindThePlayer) {
     // The tree stands on the line from the lens to him.
     mTree->Transform()->SetPosition(Vector3::Lerp(lens, him, 0.4f) - Vector3{0, Vector3::Lerp(lens, him, 0.4f).y, 0});
     Frame(30);
+    EXPECT_FLOAT_EQ(mFade->Fade(), kSightFaded);
+    mTree->Transform()->SetPosition({30, 0, 30});
+    Frame(30);
+    EXPECT_FLOAT_EQ(mFade->Fade(), 1);
+}
+
+// Looking down on the player from high up, the fixed camera stands among the crowns: one below the lens, off the lines
+// to him, fills the lower part of the picture, and fades as one on the lines does.
+TEST_F(FadeInSightTest, TheFixedCameraFadesACrownUnderItsLens) {
+    mManager->ChangeCameraMode(CameraMode_25DLock, true);
+    Frame(30);
+    const Vector3 lens = CameraPosition(), him = Looked();
+    ASSERT_GT(lens.y - him.y, 1);
+    // The crown's top a metre and a half under the lens, a little ahead of it and to its side.
+    const Vector3 ahead = Vector3::Lerp(lens, him, 0.15f);
+    mTree->Transform()->SetPosition({ahead.x + 1.5f, lens.y - 1.5f - 4.6f, ahead.z});
+    Frame(30);
+    for (const Vector3 sight : {him, mRole->Transform()->Position() + Vector3{0, 0.5f, 0}})
+        ASSERT_FALSE(SegmentMeetsBox(lens, sight, mCrown->WorldBounds()));
     EXPECT_FLOAT_EQ(mFade->Fade(), kSightFaded);
     mTree->Transform()->SetPosition({30, 0, 30});
     Frame(30);

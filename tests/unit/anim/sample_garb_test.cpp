@@ -1,11 +1,12 @@
 // The sample's ninjas as the dressing room and the world wear them: a costume piece cut away leaves the body under it
-// shown, never a hole, on the models of both garbs, in the world and in the dressing room; and the suit under the body
-// piece costs no draw while that piece is worn.
+// shown, never a hole, on the models of both garbs, in the world and in the dressing room; the suit under the body
+// piece costs no draw while that piece is worn; and the weapon glows where it is worn.
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/mesh.h"
@@ -19,6 +20,12 @@
 
 namespace kage {
 namespace {
+
+constexpr const char* kBackPoint =
+    "Bone001/Dummy001/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Spine3/BackPoint";
+constexpr const char* kScabbard =
+    "Bone001/Dummy001/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Spine3/BackPoint/Sheath/"
+    "Scabbard";
 
 class SampleGarb : public EngineTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -82,6 +89,42 @@ TEST_P(SampleGarb, TheBodyPieceCutAwayLeavesTheSuitUnderIt) {
     const Bounds worn = body->Object()->GetComponent<SkinnedMeshRenderer>()->mesh->bounds;
     const Bounds suit = under->Object()->GetComponent<SkinnedMeshRenderer>()->mesh->bounds;
     for (const Vector3 corner : {suit.Min(), suit.Max()}) EXPECT_TRUE(worn.Contains(corner));
+}
+
+// The weapon's enchant effect hangs from the points "WQ" and "WQ_2" at the model's root, and the weapon a ninja wears
+// is the blade sheathed on his back: through a run, a double jump's somersault, a cut and a roll the points stand on
+// the sheath's middle, where the glow rose from his hip, beside the empty right hand, before.
+TEST_P(SampleGarb, TheWeaponsGlowHangsOnTheSheathedBladeInEveryPose) {
+    ASSERT_TRUE(mModel);
+    const Ref<Animator> animator = mModel->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    Ref<SceneTransform> scabbard = mModel->Transform()->Find(kScabbard);
+    if (!scabbard) {
+        // A model of the world wears its sheath as an attachment, on its back point.
+        ASSERT_TRUE(mBundle.AddFromSample("Prefab/Character/Attach/Sheath.prefab"));
+        const Ref<SceneObject> sheath = mBundle.Instantiate("Prefab/Character/Attach/Sheath.prefab");
+        ASSERT_TRUE(sheath);
+        const Ref<SceneTransform> back = mModel->Transform()->Find(kBackPoint);
+        ASSERT_TRUE(back);
+        sheath->Transform()->SetParent(back);
+        sheath->Transform()->SetLocalPosition(Vector3::Zero());
+        sheath->Transform()->SetLocalRotation(Quaternion::Identity());
+        scabbard = sheath->Transform()->Find("Scabbard");
+    }
+    ASSERT_TRUE(scabbard);
+    List<Ref<SceneTransform>> points;
+    for (const char* name : {"WQ", "WQ_2"})
+        if (const Ref<SceneTransform> point = mModel->Transform()->Find(name)) points.Add(point);
+    ASSERT_FALSE(points.IsEmpty());
+    for (const char* state : {"Run", "JumpTwoUp", "normalAttack_Combo_1", "Roll"}) {
+        for (const float time : {0.f, 0.3f, 0.55f, 0.8f}) {
+            animator->Play(state, 0, time);
+            animator->Update(0);
+            for (const Ref<SceneTransform>& point : points)
+                EXPECT_LT(Vector3::Distance(point->Position(), scabbard->Position()), 0.05f)
+                    << point->Object()->Name() << " in " << state << " at " << time;
+        }
+    }
 }
 
 // The two garbs in the world, and the dressing room's models of them.
