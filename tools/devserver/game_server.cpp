@@ -1086,9 +1086,12 @@ void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args
         if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
             return Log(connection.player.name + " is not in the trap that it reports");
         }
+        // A dead player's client may still report the trap until it hears of his death: that is no sting.
+        if (connection.player.fight.dead) return;
         hpBefore = PlayersHp();
-        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
+        // Told before the sting, so that a sting that kills reads in its order.
         Log(connection.player.name + " is stung by the " + trap.name);
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
     }
     // Delivering takes the lock itself.
     Deliver(out);
