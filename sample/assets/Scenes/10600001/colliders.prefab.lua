@@ -84,7 +84,7 @@ for index, edge in ipairs(edges) do
     local name, at, size = edge[1], edge[2], edge[3]
     edges[index] = Object(name) {
         layer = "AirWall", position = { at[1], EDGE_HEIGHT / 2, at[2] },
-        BoxCollider { size = { size[1], EDGE_HEIGHT, size[2] } },
+        BoxCollider { size = { size[1], EDGE_HEIGHT, size[2] } }, NavAreaMarker {},
     }
 end
 
@@ -94,12 +94,19 @@ local airWall = Object "AirWall" {
 }
 
 -- The pond's water is no ground: an air wall as wide as the water and higher than any jump stands on it, so that a
--- walk stops at the rim and the navigation mesh has a hole there, round which routes go. Being an air wall, it stops
+-- walk stops at the rim and the navigation mesh has a hole there, round which routes go. The mesh's bake sees only
+-- faces, and under the wall's it would find the ground, walled in but walkable; so the wall, and a slab whose top is
+-- the ground's there, are marked as no ground (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops
 -- neither the camera's probe nor the ground's rays.
 local POND = (require "weather").POND
 local pondWall = Object "PondWall" {
     layer = "AirWall", position = { POND.x, EDGE_HEIGHT / 2, POND.z },
-    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } },
+    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } }, NavAreaMarker {},
+}
+local POND_FLOOR = 0.05
+local pondFloor = Object "PondFloor" {
+    layer = "AirWall", position = { POND.x, -POND_FLOOR / 2, POND.z },
+    BoxCollider { size = { POND.width, POND_FLOOR, POND.depth } }, NavAreaMarker {},
 }
 
 return Object {
@@ -111,4 +118,5 @@ return Object {
     edges,
     airWall,
     pondWall,
+    pondFloor,
 }
