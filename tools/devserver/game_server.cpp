@@ -1718,13 +1718,22 @@ void GameServer::Tick() {
         hpBefore.clear();
     }
     TellTeammatesHp(hpBefore);
-    if (now - mLastLeg < kLegSeconds) return;
-    mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
+    // A walker's way is looked along every tick, for someone who steps into it; its legs turn less often.
+    const bool turns = now - mLastLeg >= kLegSeconds;
+    if (turns) mLastLeg = now;
     {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
+            if (const std::optional<Place> stop = StopInTheWay(unit.walk, unit.at.place, now, StandingThings(unit))) {
+                unit.at.place = *stop;
+                unit.at.moveSpeed = unit.at.rotateSpeed = 0;
+                unit.at.mode = 0;
+                moves.emplace_back(unit.id, unit.at);
+                continue;
+            }
+            if (!turns) continue;
             const float speed = unit.isNpc ? kVillagerWalkSpeed : kWalkSpeed;
             const float radius = unit.isNpc ? kVillagerWanderRadius : kWanderRadius;
             const Leg leg = TurnLeg(unit.walk, unit.at.place, now, radius, speed, StandingThings(unit));
