@@ -1,4 +1,4 @@
--- The village's walkable ground ends 24 m north of the square, a few metres past the pines, where open ground that
+-- The village's walkable ground ends 27 m north of the square, some metres past the pines, where open ground that
 -- nothing stands on goes on to the horizon. A player who walks north with the keys is stopped at the edge and stays on
 -- the ground, rather than walking off onto a bare plain that the mini map does not show, and on to the ground's end,
 -- where he would fall under the world and no walk leads back. What stops him there is not drawn, and the ground goes
@@ -7,7 +7,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local EDGE = 24
+local EDGE = 27
 -- Nearer to the edge than this, a walk that goes no farther has reached it.
 local AT_THE_EDGE = EDGE - 1.5
 -- Against the edge the walk goes on for this long, by the clock and by frames, so that at any frame rate a player who

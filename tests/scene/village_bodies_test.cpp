@@ -199,14 +199,14 @@ TEST_F(VillageBodies, AWalkByHandPassesTheShrineLanternsAndStaysOutOfThem) {
     }
 }
 
-// A player who walks by hand out of the village, past the shrine, the pines, the maple or the meadow, is stopped
-// within a few metres of its last house, tree, shrine or bot's circle (the meadow's at the ground's east edge),
-// square or aslant, and stands on the ground there; and no route leads beyond. South of the shrine he walked on to the
-// ground's edge 40 m from the square, onto a bare plain that the mini map does not show.
+// A player who walks by hand out of the village, past the shrine, the pines, the maple or the meadow, square or aslant,
+// is stopped just past the farthest of the bots' circles, some metres beyond its last house, tree and shrine (past the
+// meadow, at the ground's east edge), and stands on the ground there; and no route leads beyond. South of the shrine
+// he walked on to the ground's edge 40 m from the square, onto a bare plain that the mini map does not show.
 TEST_F(VillageBodies, AWalkByHandOutOfTheVillageStopsAtItsEdge) {
     ASSERT_TRUE(mColliders);
     // Where the village's walkable ground ends, in metres from the square.
-    constexpr float kWest = -24, kEast = 40, kSouth = -24, kNorth = 24;
+    constexpr float kWest = -27, kEast = 40, kSouth = -27, kNorth = 27;
     const HandWalk walks[] = {
         {{2, -22}, {0, -0.1f}},          // south past the shrine
         {{9.8f, -20}, {0.01f, -0.1f}},   // aslant, south-east of the shrine
@@ -226,7 +226,7 @@ TEST_F(VillageBodies, AWalkByHandOutOfTheVillageStopsAtItsEdge) {
         EXPECT_GT(at.y, -0.1f) << walk << ": off the ground";
         SceneObject::DestroyImmediate(body->Object());
     }
-    for (const Vector3 beyond : {Vector3{2, 0, -30}, Vector3{0, 0, 30}, Vector3{-30, 0, 3}}) {
+    for (const Vector3 beyond : {Vector3{2, 0, -33}, Vector3{0, 0, 33}, Vector3{-33, 0, 3}}) {
         NavPath path;
         if (!NavMesh::CalculatePath({0, 0, -2}, beyond, NavMesh::kAllAreas, path) || path.corners.Count() == 0)
             continue;
