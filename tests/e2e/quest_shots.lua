@@ -132,6 +132,10 @@ return function(shot)
     -- What the step asks, with its count.
     trackerSays("Drive off the meadow's boars (")
 
+    -- Without pictures the tracker is hidden for the fight, as a script may hide it: the escort's row comes while it
+    -- is, and Sen must come with it all the same.
+    local trackerHidden = not shot
+    if trackerHidden then GUIManager.Instance():HideView("MainLeftPanel") end
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
     local role = steps.Role()
@@ -194,6 +198,13 @@ return function(shot)
         Run.WaitFrames(1)
     end
     Run.WaitUntil(function() return step() == ESCORT end, steps.AWHILE, "the three kills")
+    if trackerHidden then
+        Run.WaitUntil(function()
+            return (held() and held().taskState == READY) or units:FindUnitObjectByConfigId(SEN)
+        end, steps.AWHILE, "Sen, made for the escort's row that came while the tracker was hidden")
+        print("the escort: Sen is made while the tracker is hidden")
+        GUIManager.Instance():ShowView("MainLeftPanel")
+    end
 
     -- Sen comes as the escort's row does: the quest tracker makes her on the spot of the fight, wherever the player
     -- then is, and she waits there until he is near. The quest's follow walks him to her (back from the square if the boars

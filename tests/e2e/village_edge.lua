@@ -1,12 +1,13 @@
--- The village's ground ends 40 m from the square, where its fields, which nothing stands on, go on to the horizon. A
--- player who walks north with the keys is stopped at the ground's edge and stays on it, rather than walking off into
--- the fields and falling under the world, where no walk leads back. What stops him there is not drawn, and the fields
--- go on past it: the camera, turned to look at him from beyond the edge, stands as far off him as in the open, rather
+-- The village's walkable ground ends 27 m north of the square, some metres past the pines, where open ground that
+-- nothing stands on goes on to the horizon. A player who walks north with the keys is stopped at the edge and stays on
+-- the ground, rather than walking off onto a bare plain that the mini map does not show, and on to the ground's end,
+-- where he would fall under the world and no walk leads back. What stops him there is not drawn, and the ground goes
+-- on past it: the camera, turned to look at him from beyond the edge, stands as far off him as in the open, rather
 -- than close and steep over him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local EDGE = 40
+local EDGE = 27
 -- Nearer to the edge than this, a walk that goes no farther has reached it.
 local AT_THE_EDGE = EDGE - 1.5
 -- Against the edge the walk goes on for this long, by the clock and by frames, so that at any frame rate a player who
@@ -15,7 +16,7 @@ local PRESSED_SECONDS, PRESSED_FRAMES = 3, 30
 
 steps.IntoTheVillage()
 -- North along the path, past the pines, to the open ground beyond them; the camera looks north, as the keys walk.
-steps.WalkTo(0, 22, "the open ground north of the pines")
+steps.WalkTo(0, 19.5, "the open ground north of the pines")
 local role = UnitObjectManager.Instance().mRoleObject
 
 Run.KeyDown(Key.W)
@@ -48,7 +49,7 @@ Run.KeyUp(Key.W)
 local at = role.Transform.Position
 print(("stopped at the village's edge at %.2f, %.2f, %.2f"):format(at.x, at.y, at.z))
 
--- Looking south, the camera stands north of him, over the fields past the edge. In the open it stands 8 m off him at
+-- Looking south, the camera stands north of him, over the open ground past the edge. In the open it stands 8 m off him at
 -- the least zoom of the wheel (3.6 m at its nearest); a metre and a half past him stands the edge.
 local OPEN_METRES, SETTLE_SECONDS = 6, 2
 local lens = CameraManager.Instance().mCurrentCamera.Transform

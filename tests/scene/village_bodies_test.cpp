@@ -199,6 +199,43 @@ TEST_F(VillageBodies, AWalkByHandPassesTheShrineLanternsAndStaysOutOfThem) {
     }
 }
 
+// A player who walks by hand out of the village, past the shrine, the pines, the maple or the meadow, square or aslant,
+// is stopped just past the farthest of the bots' circles, some metres beyond its last house, tree and shrine (past the
+// meadow, at the ground's east edge), and stands on the ground there; and no route leads beyond. South of the shrine
+// he walked on to the ground's edge 40 m from the square, onto a bare plain that the mini map does not show.
+TEST_F(VillageBodies, AWalkByHandOutOfTheVillageStopsAtItsEdge) {
+    ASSERT_TRUE(mColliders);
+    // Where the village's walkable ground ends, in metres from the square.
+    constexpr float kWest = -27, kEast = 40, kSouth = -27, kNorth = 27;
+    const HandWalk walks[] = {
+        {{2, -22}, {0, -0.1f}},          // south past the shrine
+        {{9.8f, -20}, {0.01f, -0.1f}},   // aslant, south-east of the shrine
+        {{0, 20}, {0, 0.1f}},            // north past the pines
+        {{-18, 3}, {-0.1f, 0}},          // west past the maple
+        {{-20, -20}, {-0.07f, -0.07f}},  // into the south-west corner
+        {{36, 4}, {0.1f, 0}},            // east past the meadow
+    };
+    for (const HandWalk& c : walks) {
+        const Ref<CharacterController> body = Walker(c.from);
+        for (int stride = 0; stride < 150; ++stride) body->Move({c.step.x, -0.2f, c.step.y});
+        const Vector3 at = body->Transform()->Position();
+        const std::string walk = "from " + std::to_string(c.from.x) + ", " + std::to_string(c.from.y) + " to " +
+                                 std::to_string(at.x) + ", " + std::to_string(at.z);
+        EXPECT_TRUE(at.x >= kWest && at.x <= kEast && at.z >= kSouth && at.z <= kNorth)
+            << walk << ": out of the village";
+        EXPECT_GT(at.y, -0.1f) << walk << ": off the ground";
+        SceneObject::DestroyImmediate(body->Object());
+    }
+    for (const Vector3 beyond : {Vector3{2, 0, -33}, Vector3{0, 0, 33}, Vector3{-33, 0, 3}}) {
+        NavPath path;
+        if (!NavMesh::CalculatePath({0, 0, -2}, beyond, NavMesh::kAllAreas, path) || path.corners.Count() == 0)
+            continue;
+        const Vector3 end = path.corners.Last();
+        EXPECT_TRUE(end.x >= kWest && end.x <= kEast && end.z >= kSouth && end.z <= kNorth)
+            << "a route from the square to " << beyond.x << ", " << beyond.z << " ends at " << end.x << ", " << end.z;
+    }
+}
+
 // The lamp by each house's door hangs out from the wall about as far as a player stands from it with his back to
 // it, as the store's front puts him: its lowest point is above the tallest ninja's head, hood and headband on, so that
 // he walks under it and no picture shows it through his head.

@@ -1086,9 +1086,12 @@ void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args
         if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
             return Log(connection.player.name + " is not in the trap that it reports");
         }
+        // A dead player's client may still report the trap until it hears of his death: that is no sting.
+        if (connection.player.fight.dead) return;
         hpBefore = PlayersHp();
-        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
+        // Told before the sting, so that a sting that kills reads in its order.
         Log(connection.player.name + " is stung by the " + trap.name);
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
     }
     // Delivering takes the lock itself.
     Deliver(out);
@@ -1715,13 +1718,22 @@ void GameServer::Tick() {
         hpBefore.clear();
     }
     TellTeammatesHp(hpBefore);
-    if (now - mLastLeg < kLegSeconds) return;
-    mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
+    // A walker's way is looked along every tick, for someone who steps into it; its legs turn less often.
+    const bool turns = now - mLastLeg >= kLegSeconds;
+    if (turns) mLastLeg = now;
     {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
+            if (const std::optional<Place> stop = StopInTheWay(unit.walk, unit.at.place, now, StandingThings(unit))) {
+                unit.at.place = *stop;
+                unit.at.moveSpeed = unit.at.rotateSpeed = 0;
+                unit.at.mode = 0;
+                moves.emplace_back(unit.id, unit.at);
+                continue;
+            }
+            if (!turns) continue;
             const float speed = unit.isNpc ? kVillagerWalkSpeed : kWalkSpeed;
             const float radius = unit.isNpc ? kVillagerWanderRadius : kWanderRadius;
             const Leg leg = TurnLeg(unit.walk, unit.at.place, now, radius, speed, StandingThings(unit));

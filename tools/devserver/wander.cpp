@@ -67,8 +67,29 @@ Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed
     }
     const std::optional<Place> to = NextWanderPoint(from, walk.home, radius, walk.phase, standing);
     if (!to) return {LegTurn::kStands, from};
+    walk.legFrom = from;
+    walk.legStarts = now;
     walk.legEnds = now + std::hypot(to->x - from.x, to->z - from.z) / speed;
     return {LegTurn::kWalks, *to};
+}
+
+std::optional<Place> StopInTheWay(Walk& walk, const Place& to, double now, std::span<const Standing> standing) {
+    if (now >= walk.legEnds || walk.legEnds <= walk.legStarts) return std::nullopt;
+    const float along = static_cast<float>((now - walk.legStarts) / (walk.legEnds - walk.legStarts));
+    Place at{walk.legFrom.x + (to.x - walk.legFrom.x) * along, 0, walk.legFrom.z + (to.z - walk.legFrom.z) * along,
+             to.orientation};
+    const float left = std::hypot(to.x - at.x, to.z - at.z);
+    if (left <= 0) return std::nullopt;
+    const float ahead = std::min(left, kWalkerLookAhead) / left;
+    const Place until{at.x + (to.x - at.x) * ahead, 0, at.z + (to.z - at.z) * ahead, 0};
+    const bool blocked = std::ranges::any_of(standing, [&](const Standing& thing) {
+        const float keep = thing.radius + kWalkerBody + kWalkerGap;
+        const float start = std::hypot(thing.at.x - at.x, thing.at.z - at.z);
+        return WayDistance(at, until, thing.at) < std::min(keep, start - kNearer);
+    });
+    if (!blocked) return std::nullopt;
+    walk.legEnds = now;
+    return at;
 }
 
 }  // namespace devserver

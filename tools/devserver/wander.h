@@ -29,12 +29,14 @@ Place BotHome(int index);
 std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
                                      std::span<const Standing> standing);
 
-// A wanderer's walk about its home: the phase it has got to on its circle, and when, in the server's seconds, it gets
-// to the end of the leg that it is on.
+// A wanderer's walk about its home: the phase it has got to on its circle, and the leg that it is on: where and when,
+// in the server's seconds, it started, and when it gets to its end.
 struct Walk {
     Place home;
     float phase = 0;
     double legEnds = 0;
+    Place legFrom;
+    double legStarts = 0;
 };
 
 enum class LegTurn { kOnItsWay, kStands, kWalks };
@@ -50,5 +52,14 @@ struct Leg {
 // Otherwise every fourth turn is a rest, and so is a turn with no clear way (NextWanderPoint); else it walks at
 // `speed`, in metres a second, to the next point of its circle.
 Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed, std::span<const Standing> standing);
+
+// How far ahead along its way, in metres, a walker looks for someone who has stepped into it.
+constexpr float kWalkerLookAhead = 1.5f;
+
+// Where a wanderer on its way to `to` stops at `now`: where it has got to, when something stands within a body of the
+// next kWalkerLookAhead metres of its way (a player who stepped onto a leg already begun, which was clear as it
+// started), unless that way leads it off from one who stands too close already. Its leg then ends there, and the next
+// turn goes on from there by a way that is checked. Nothing while its way ahead is clear.
+std::optional<Place> StopInTheWay(Walk& walk, const Place& to, double now, std::span<const Standing> standing);
 
 }  // namespace devserver

@@ -76,6 +76,8 @@ constexpr float kFirstTeamRefreshSeconds = 1;
 constexpr std::string_view kRoot = "content/LT/ShortCut/";
 constexpr std::string_view kTeamPage = "content/LT/ShortCut/SCRight/Team/";
 
+// The steps' record, which the panel keeps hearing while it is hidden, for the escorts that a new step makes.
+constexpr std::string_view kCriteriaRecord = "QuestCriteriaRecord";
 constexpr std::string_view kRecords[] = {"team_rec",
                                          "BeRequestRecord",
                                          "QuestRecord",
@@ -254,6 +256,8 @@ void MainLeftPanel::OnHide() {
 
 void MainLeftPanel::OnDestroy() {
     IView::OnDestroy();
+    if (const Ref<RoleSafeCallbackManager> safe = RoleSafeCallbackManager::Instance())
+        safe->UnRegisterRecord(kCriteriaRecord, Listener<IRecord>(this));
     TellPlatesTheBlocks(false);
     QuestMainLeftCheck::SetMainLeftHide(false);
     QuestManager::lastExcuteTaskID = 0;
@@ -356,8 +360,11 @@ void MainLeftPanel::RegisterRecords(bool add) {
     const Ref<RoleSafeCallbackManager> safe = RoleSafeCallbackManager::Instance();
     if (!safe) return;
     for (const std::string_view record : kRecords) {
-        add ? safe->RegisterRecord(record, Listener<IRecord>(this))
-            : safe->UnRegisterRecord(record, Listener<IRecord>(this));
+        if (add) {
+            safe->RegisterRecord(record, Listener<IRecord>(this));
+        } else if (record != kCriteriaRecord) {
+            safe->UnRegisterRecord(record, Listener<IRecord>(this));
+        }
     }
 }
 

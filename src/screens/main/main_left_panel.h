@@ -441,6 +441,7 @@ private:
     void RegisterEvents(bool add);
     void RegisterClicks(bool add);
     void RegisterClientEvents(bool add);
+    // Hidden, the panel hears only the steps' record, so that a new step's escort is made whatever it shows.
     void RegisterRecords(bool add);
     void RegisterCustomMessages(bool add);
     void RegisterBindings(bool add);

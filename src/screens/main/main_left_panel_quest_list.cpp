@@ -351,6 +351,8 @@ void MainLeftPanel::updateLoopQuestStep(int64_t questId) {
 }
 
 void MainLeftPanel::on_record_add_row(const std::string& name, int row, int /*rows*/) {
+    // Only the steps' record is heard while the panel is hidden.
+    if (!mEventsAdded && name != "QuestCriteriaRecord") return;
     const Ref<QuestManager> driver = QuestManager::Instance();
     if (name == "QuestRecord" || name == "QuestAcceptRecord") {
         showUpdateEffect(name, row);
@@ -367,11 +369,13 @@ void MainLeftPanel::on_record_add_row(const std::string& name, int row, int /*ro
         if (const Shared<QuestItem> conf = QuestData::GetQuestItem(criterion->subTaskSuperID);
             conf && conf->AcceptIsTop == 1)
             QuestManager::currentAddQuestID = criterion->subTaskSuperID;
-        updateRecordChanged(name, true, 0);
+        // Hidden, the panel lists nothing until it is shown again, which lists everything; but what a new step makes
+        // in the world, its escort and its story, comes with the row.
+        if (mEventsAdded) updateRecordChanged(name, true, 0);
         Raise(D::QuestCheckFlowNpcCreate, Any(criterion->subTaskId));
         if (const Shared<QuestCriteriaItem> item = QuestCriteriaData::GetQuestCriteriaItem(criterion->subTaskId)) {
             if (driver) driver->PlayQuestCG(item->AcceptTriggerStory, criterion->subTaskId);
-            if (IsProgressCriterion(item)) Raise(D::QuestMainLeftRefresh);
+            if (mEventsAdded && IsProgressCriterion(item)) Raise(D::QuestMainLeftRefresh);
         }
         return;
     }
@@ -387,6 +391,7 @@ void MainLeftPanel::on_record_add_row(const std::string& name, int row, int /*ro
 }
 
 void MainLeftPanel::on_record_remove_row(const std::string& name, int /*row*/) {
+    if (!mEventsAdded) return;
     if (name == "QuestRecord") {
         if (const Ref<QuestFlowNpcManager> flow = QuestFlowNpcManager::Instance()) flow->CheckQuestFailOrRemove();
         return;
@@ -396,6 +401,7 @@ void MainLeftPanel::on_record_remove_row(const std::string& name, int /*row*/) {
 }
 
 void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row) {
+    if (!mEventsAdded) return;
     const Ref<QuestManager> driver = QuestManager::Instance();
     if (name == "QuestRecord") {
         const Shared<QuestDataItem> quest = QuestData::GetOneTaskByRow(row);
@@ -439,6 +445,7 @@ void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row
 }
 
 void MainLeftPanel::on_record_single_grid(const std::string& name, int row, int column) {
+    if (!mEventsAdded) return;
     if (name == "QuestRecord") {
         const Shared<QuestDataItem> quest = QuestData::GetOneTaskByRow(row);
         const int64_t questId = quest ? quest->taskId : 0;
@@ -490,6 +497,7 @@ void MainLeftPanel::on_record_single_grid(const std::string& name, int row, int 
 }
 
 void MainLeftPanel::on_record_clear(const std::string& name) {
+    if (!mEventsAdded) return;
     updateTeamData();
     updateRecordChanged(name, true, 0);
 }

@@ -629,9 +629,6 @@ TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 1u) << "the change is shown in the scene";
 }
 
-// The thorn trap stings a player whom the server sees in it, and everyone is told of the hurt; a report from far away,
-// or of another unit, changes nothing. The trap is the fifth unit that the server makes: after the two villagers, the
-// crate and the bench.
 // A bot walks round a player who stands on its circle and never ends a leg inside him.
 TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
     GameServer server{{.bots = 1, .isAccount = [](const std::string&) { return true; }}};
@@ -670,6 +667,10 @@ TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
     EXPECT_GE(legs, 3);
 }
 
+// The thorn trap stings a player whom the server sees in it, and everyone is told of the hurt; a report from far away,
+// of another unit, or from a player whom a sting has killed changes nothing, and the log tells each sting before the
+// death that it deals. The trap is the fifth unit that the server makes: after the two villagers, the crate and the
+// bench.
 TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     Client ann(mServer.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
@@ -687,6 +688,17 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     ann.Receive(100, 0.3);
     EXPECT_EQ(report({2, 4}), 0);
     EXPECT_EQ(report(trap), 1);
+
+    ASSERT_EQ(mServer.SetPlayerHp("Kai", 10), 1);
+    ann.Receive(100, 0.3);
+    testing::internal::CaptureStderr();
+    EXPECT_GE(report(trap), 1) << "the sting that kills";
+    EXPECT_EQ(report(trap), 0) << "a dead player's report";
+    const std::string log = testing::internal::GetCapturedStderr();
+    const size_t stung = log.find("Kai is stung by the Thorn Trap"), kills = log.find("Thorn Trap kills a player");
+    ASSERT_NE(kills, std::string::npos);
+    EXPECT_LT(stung, kills);
+    EXPECT_EQ(log.find("Kai is stung", stung + 1), std::string::npos) << log;
 }
 
 // The combat screen's get-up button and every quest run ask to free the player, which the log tells of, and a lock-on

@@ -105,6 +105,60 @@ TEST(DevserverWander, ABotTurnsItsLegOnlyWhereTheLastEnds) {
     EXPECT_GT(longLegs, 0) << "the case holds a leg that takes longer than a turn";
 }
 
+// A player who steps onto a leg already begun is not walked through: the walker stops where it has got to, short of
+// him, and its next leg from there goes round him. One who stands off its way, behind it, or beside it as it walks
+// off from him, stops nothing.
+TEST(DevserverWander, AWalkerStopsForAPlayerWhoStepsIntoItsWayAndThenGoesRoundHim) {
+    constexpr float kSpeed = 3, kRadius = 4;
+    const Place home = BotHome(0);
+    Walk walk{.home = home};
+    const Place from{home.x + kRadius, 0, home.z, 0};
+    const Leg leg = TurnLeg(walk, from, 0, kRadius, kSpeed, {});
+    ASSERT_EQ(leg.turn, LegTurn::kWalks);
+    const Place to = leg.to;
+    const float length = std::hypot(to.x - from.x, to.z - from.z);
+    ASSERT_GT(length, 3.0f);
+    // The walker's place on its way after `metres`, and a point `side` metres off the way there.
+    const auto on = [&](float metres, float side) {
+        const float dx = (to.x - from.x) / length, dz = (to.z - from.z) / length;
+        return Place{from.x + dx * metres - dz * side, 0, from.z + dz * metres + dx * side, 0};
+    };
+    const double oneMetre = 1.0 / kSpeed;
+    struct Case {
+        const char* what;
+        Place player;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"a metre ahead on its way", on(2, 0), true},
+        {"ahead, half a body off its way", on(2.2f, 0.3f), true},
+        {"far ahead on its way", on(1 + kWalkerLookAhead + 1.2f, 0), false},
+        {"well off its way", on(2, 2.5f), false},
+        {"behind it", on(0.2f, 0), false},
+    };
+    for (const Case& c : cases) {
+        Walk on1 = walk;
+        const Standing player[] = {{c.player, kWalkerBody}};
+        const std::optional<Place> stop = StopInTheWay(on1, to, oneMetre, player);
+        EXPECT_EQ(stop.has_value(), c.stops) << c.what;
+        if (!stop) continue;
+        const Place at = on(1, 0);
+        EXPECT_LT(std::hypot(stop->x - at.x, stop->z - at.z), 0.01f) << c.what << ": where it has got to";
+        EXPECT_GE(std::hypot(stop->x - c.player.x, stop->z - c.player.z), 2 * kWalkerBody) << c.what;
+        EXPECT_FALSE(StopInTheWay(on1, to, oneMetre + 0.1, player)) << c.what << ": its leg ends where it stopped";
+        // The next turns from where it stopped keep their ways off him.
+        Place end = *stop;
+        for (int turn = 1; turn <= 6; ++turn) {
+            const Leg next = TurnLeg(on1, end, oneMetre + turn * 2.0, kRadius, kSpeed, player);
+            if (next.turn != LegTurn::kWalks) continue;
+            EXPECT_GE(Nearest(end, next.to, c.player),
+                      std::min(std::hypot(end.x - c.player.x, end.z - c.player.z), 2 * kWalkerBody) - 0.06f)
+                << c.what << ", turn " << turn;
+            end = next.to;
+        }
+    }
+}
+
 // A bot on the line along which a player in the square looks stands in his picture, and its plate over his; one that
 // walks behind him walks before his lens. Every spot that a player comes in on faces north with the camera behind, and
 // no bot's circle comes near the line from that camera, some 6 m behind him, to 12 m beyond him.

@@ -61,22 +61,30 @@ for index, lantern in ipairs((require "village").lanterns) do
     }
 end
 
--- The ground is 80 m across; the fields that lib/village.lua lays around it are only to be seen, and a player who
--- walked onto them would fall under the world, where no walk leads back. So four walls, higher than any jump, stand
--- along the ground's edges, outside it, as air walls that stop a walk. Nothing of them is drawn, and the fields go on
--- past them, so they stop neither the camera's probe nor the plates' view: as solids of "Build" they held the camera a
+-- The village stands in the middle of an 80 m ground, and the fields that lib/village.lua lays around it are only to
+-- be seen. A player walks the village and the meadow east of it, and no farther: past the pines, the maple and the
+-- shrine lay a bare plain that the mini map does not show, and off the ground he would fall under the world, where no
+-- walk leads back. So four walls, higher than any jump, stand round the village's walkable ground, outside it, as air
+-- walls that stop a walk: to the north, west and south just past the farthest of the development server's bots'
+-- circles, 26 m from the square, and at the ground's east edge beyond the meadow. The navigation mesh ends at them too. Nothing of them is drawn and the ground goes on past
+-- them, so they stop neither the camera's probe nor the plates' view: as solids of "Build" they held the camera a
 -- couple of metres off a player who stood near the edge with his back to it, close and steep over him, before open
--- fields.
-local GROUND_HALF, EDGE_THICKNESS, EDGE_HEIGHT = 40, 1, 12
-local edges = {}
-for index, side in ipairs { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } } do
-    local along = 2 * (GROUND_HALF + EDGE_THICKNESS)
-    local offset = GROUND_HALF + EDGE_THICKNESS / 2
-    edges[index] = Object("Edge" .. index) {
-        layer = "AirWall", position = { side[1] * offset, EDGE_HEIGHT / 2, side[2] * offset },
-        BoxCollider {
-            size = { side[1] ~= 0 and EDGE_THICKNESS or along, EDGE_HEIGHT, side[2] ~= 0 and EDGE_THICKNESS or along },
-        },
+-- ground.
+local WALK = { west = -27, east = 40, south = -27, north = 27 }
+local EDGE_THICKNESS, EDGE_HEIGHT = 1, 12
+local ACROSS_X, ACROSS_Z = WALK.east - WALK.west + 2 * EDGE_THICKNESS, WALK.north - WALK.south + 2 * EDGE_THICKNESS
+local MID_X, MID_Z = (WALK.west + WALK.east) / 2, (WALK.south + WALK.north) / 2
+local edges = {
+    { "Edge1", { WALK.east + EDGE_THICKNESS / 2, MID_Z }, { EDGE_THICKNESS, ACROSS_Z } },
+    { "Edge2", { WALK.west - EDGE_THICKNESS / 2, MID_Z }, { EDGE_THICKNESS, ACROSS_Z } },
+    { "Edge3", { MID_X, WALK.north + EDGE_THICKNESS / 2 }, { ACROSS_X, EDGE_THICKNESS } },
+    { "Edge4", { MID_X, WALK.south - EDGE_THICKNESS / 2 }, { ACROSS_X, EDGE_THICKNESS } },
+}
+for index, edge in ipairs(edges) do
+    local name, at, size = edge[1], edge[2], edge[3]
+    edges[index] = Object(name) {
+        layer = "AirWall", position = { at[1], EDGE_HEIGHT / 2, at[2] },
+        BoxCollider { size = { size[1], EDGE_HEIGHT, size[2] } }, NavAreaMarker {},
     }
 end
 
@@ -86,12 +94,19 @@ local airWall = Object "AirWall" {
 }
 
 -- The pond's water is no ground: an air wall as wide as the water and higher than any jump stands on it, so that a
--- walk stops at the rim and the navigation mesh has a hole there, round which routes go. Being an air wall, it stops
+-- walk stops at the rim and the navigation mesh has a hole there, round which routes go. The mesh's bake sees only
+-- faces, and under the wall's it would find the ground, walled in but walkable; so the wall, and a slab whose top is
+-- the ground's there, are marked as no ground (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops
 -- neither the camera's probe nor the ground's rays.
 local POND = (require "weather").POND
 local pondWall = Object "PondWall" {
     layer = "AirWall", position = { POND.x, EDGE_HEIGHT / 2, POND.z },
-    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } },
+    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } }, NavAreaMarker {},
+}
+local POND_FLOOR = 0.05
+local pondFloor = Object "PondFloor" {
+    layer = "AirWall", position = { POND.x, -POND_FLOOR / 2, POND.z },
+    BoxCollider { size = { POND.width, POND_FLOOR, POND.depth } }, NavAreaMarker {},
 }
 
 return Object {
@@ -103,4 +118,5 @@ return Object {
     edges,
     airWall,
     pondWall,
+    pondFloor,
 }
