@@ -93,6 +93,40 @@ protected:
     // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
     bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
 
+    // The blocks of the houses, the shrine, the lanterns, the trees' trunks and the shrine's steps.
+    std::vector<Bounds> Solids() const {
+        std::vector<Bounds> solids;
+        for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
+            const int layer = box->Object()->Layer();
+            if (layer == Layers::kBuild || layer == Layers::kGround) solids.push_back(box->WorldBounds());
+        }
+        return solids;
+    }
+
+    // A frame's step of a walk by S, which walks him away from where the camera looks, turned that way, along what
+    // stops him, as the mover holds his body off it.
+    void StepAtTheLens(const std::vector<Bounds>& solids) {
+        constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
+        const auto blocked = [&](Vector3 at) {
+            return std::ranges::any_of(solids, [&](const Bounds& b) {
+                const Vector3 near = b.ClosestPoint(at);
+                return b.Max().y > at.y + kStepUp && b.Min().y < at.y + kHeight &&
+                       Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
+            });
+        };
+        const Vector3 forward = mCamera->Transform()->Forward();
+        const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
+        const Vector3 at = mRole->Transform()->Position();
+        mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
+        for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
+            const Vector3 to = at + step * (kSpeed * static_cast<float>(kFrameSeconds));
+            if (!blocked(to)) {
+                mRole->Transform()->SetPosition(to);
+                break;
+            }
+        }
+    }
+
     const int kWalls = Layers::Mask({"Default", "Build"});
 
     Ref<SceneObject> mColliders;
@@ -679,11 +713,7 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     // him, the lens stands in nothing, his head stands in the picture, and nothing that stands up from the ground lies
     // close before it over a tenth of the picture.
     ASSERT_TRUE(mColliders);
-    std::vector<Bounds> solids;
-    for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
-        const int layer = box->Object()->Layer();
-        if (layer == Layers::kBuild || layer == Layers::kGround) solids.push_back(box->WorldBounds());
-    }
+    const std::vector<Bounds> solids = Solids();
     const auto inSolid = [&](Vector3 at) {
         return std::ranges::any_of(solids, [&](const Bounds& b) { return b.Contains(at); });
     };
@@ -692,15 +722,6 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     const auto closeShare = [&](float within) {
         static const int kSolids = Layers::Mask({"Default", "Build", "Ground"});
         return CloseShare(within, kSolids, [](const RayHit& hit) { return std::abs(hit.normal.y) < 0.5f; });
-    };
-    // His body, as the mover holds it off what he walks into.
-    constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
-    const auto blocked = [&](Vector3 at) {
-        return std::ranges::any_of(solids, [&](const Bounds& b) {
-            const Vector3 near = b.ClosestPoint(at);
-            return b.Max().y > at.y + kStepUp && b.Min().y < at.y + kHeight &&
-                   Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
-        });
     };
     struct Walk {
         const char* what;
@@ -715,18 +736,8 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
         Settle();
         mManager->mStoodSeconds = 0;
         for (int frame = 0; frame < 150; ++frame) {
-            // S: away from where the camera looks, turned to walk that way.
-            const Vector3 forward = mCamera->Transform()->Forward();
-            const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
             const Vector3 at = mRole->Transform()->Position();
-            mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
-            for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
-                const Vector3 to = at + step * (kSpeed * static_cast<float>(kFrameSeconds));
-                if (!blocked(to)) {
-                    mRole->Transform()->SetPosition(to);
-                    break;
-                }
-            }
+            StepAtTheLens(solids);
             Frame();
             const Vector3 lens = CameraPosition();
             const auto where = [&] {
@@ -741,6 +752,41 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
         }
         Settle();
         EXPECT_FALSE(inSolid(CameraPosition())) << w.what << ": once he stands";
+    }
+}
+
+// Off until the ease between the rise and the swing keeps off him: its arc passes through him here, and where the
+// same arc passes a hand off him by the smithy's corner, ending the ease at once turns the picture by 36 degrees in
+// one frame, which WalkedBackToAWallItEasesIntoTheSwing... forbids.
+TEST_F(VillageCamera, DISABLED_BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHim) {
+    // Beside the shrine, between its wall or its steps and the lanterns, a player turned the camera to look east or
+    // west along the path and walked by S, which walks him at the lens, into the shrine's side and along it. The wall
+    // behind the lens rose it over him, the step's side at his back swung it along the wall instead, and on its way
+    // from the one to the other it stood a quarter metre off his look-at point, in his head, for a third of a second
+    // at a time, his faded body filling the picture. Each frame of the walk, the lens stands a metre off him or more.
+    ASSERT_TRUE(mColliders);
+    const std::vector<Bounds> solids = Solids();
+    struct Walk {
+        Vector2 from;
+        float heading;
+    };
+    for (const Walk w : {Walk{{1.9f, -16.8f}, 80}, Walk{{1.9f, -18.2f}, 100}, Walk{{2, -19.2f}, 90},
+                         Walk{{2.1f, -19.2f}, 140}, Walk{{-1.9f, -19.2f}, -80}, Walk{{-2.1f, -19.2f}, -100}}) {
+        Pose({w.from.x, 0, w.from.y}, w.heading + 180, w.heading, 12, true);
+        Settle();
+        mManager->mStoodSeconds = 0;
+        float nearest = 100;
+        int frameAt = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            StepAtTheLens(solids);
+            Frame();
+            if (Distance() < nearest) {
+                nearest = Distance();
+                frameAt = frame;
+            }
+        }
+        EXPECT_GE(nearest, 1 - 0.05f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
+                                      << ": at frame " << frameAt;
     }
 }
 
