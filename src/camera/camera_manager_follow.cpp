@@ -78,6 +78,8 @@ constexpr float kSwingEdgeReach = 1;
 // The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
 // turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
 constexpr float kSwingEaseSeconds = 0.2f;
+// Where that ease would carry the lens into him, the places along the rest of its way tried, by this many shares.
+constexpr int kEaseSkipShares = 16;
 // A turn given by hand is never swung: where the wall would bring the lens so near him that his body filled the
 // picture, it stands beside him instead, across the view, by steps of the first in metres to either side up to the
 // second, over his shoulder, still looking the way he turned it, as far off as the follow's own probe lets it, at the
@@ -391,6 +393,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
         ideal = Place(pivot, shown, tempScale);
         final = ProbeLine(pivot, mRiseShown > 0 || Swung() ? RisenReach(pivot, ideal) : ideal, shown).final;
     }
+    EaseClearOfHim(pivot, shown, ideal, final);
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
     // into the lens and stood with it in his head.
@@ -413,6 +416,32 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
     TurnToHisFacing(pulled || PulledOverOrAside());
+}
+
+void CameraManager::EaseClearOfHim(Vector3 target, Quaternion& shown, Vector3& ideal, Vector3& final) {
+    if (mRiseShown == mRisePitch && mSwingYaw == mSwingGoal) return;
+    // On its way between a rise and a swing the lens passes along the arc round him through places that neither of
+    // them stands at, and the wall that the two stand clear of may stand a hand behind him there: backed by keys
+    // along the shrine's steps, it stood a quarter metre off his look-at point, in his head, for a third of a second
+    // at a time as it went from the one to the other and back, his faded body filling the picture. Where the place
+    // on the arc stands that near him, the lens goes on along the arc, at once, to the first place that stands clear
+    // of him, where one before the end does.
+    if (Vector3::Distance(target, final) >= kFollowedNearest - kPullTolerance) return;
+    const float rise = mRiseShown, swing = mSwingYaw;
+    for (int share = 1; share <= kEaseSkipShares; ++share) {
+        const float t = static_cast<float>(share) / kEaseSkipShares;
+        const Quaternion on = Risen(Math::Lerp(rise, mRisePitch, t), Math::Lerp(swing, mSwingGoal, t));
+        const Vector3 onIdeal = Place(target, on, tempScale);
+        const Vector3 onFinal = ProbeLine(target, RisenReach(target, onIdeal), on).final;
+        if (Vector3::Distance(target, onFinal) < kFollowedNearest - kPullTolerance) continue;
+        mRiseShown = Math::Lerp(rise, mRisePitch, t);
+        mSwingYaw = Math::Lerp(swing, mSwingGoal, t);
+        if (share == kEaseSkipShares) mRiseSpeed = mSwingSpeed = 0;
+        shown = on;
+        ideal = onIdeal;
+        final = onFinal;
+        return;
+    }
 }
 
 void CameraManager::TurnToHisFacing(bool broughtIn) {

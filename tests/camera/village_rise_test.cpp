@@ -436,7 +436,9 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
     // in one frame, and each frame it sought the least swing anew, so that a drag turned the camera's rotation and
     // the swing turned it back. It eases in, and a drag turns the picture that he sees, the way he drags and as far,
     // and it stays where he lets it go: dragged toward the wall, it stopped short of it, and a second drag the same
-    // way turned it no further. The wall brings the lens nearer or higher instead, and never into it.
+    // way turned it no further. The wall brings the lens nearer or higher instead, and never into it. Nor into him:
+    // in the smithy's corner the eased way round him ran through the wall a hand behind him, and the lens stood half
+    // a metre off his look-at point. There alone it turns faster than its ease.
     ASSERT_TRUE(mColliders);
     struct Place {
         float x, z, heading, facing;
@@ -445,23 +447,45 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
         const Vector3 forward = mCamera->Transform()->Forward();
         return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
     };
+    // Whether a lens turned to `yaw` and `pitch` behind his look-at point would stand nearer him than a metre: a
+    // wall, a step or a post stands on the line back from him within it.
+    const std::vector<Bounds> solids = Solids();
+    const auto inHim = [&](float yaw, float pitch) {
+        const Vector3 back = Quaternion::Euler(pitch, yaw, 0) * Vector3::Back();
+        for (float along = 0.1f; along <= 1; along += 0.1f) {
+            const Vector3 on = Looked() + back * along;
+            if (std::ranges::any_of(solids, [&](const Bounds& b) { return b.Contains(on); })) return true;
+        }
+        return false;
+    };
     for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}}) {
         const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
         Pose(at + ahead * 3, p.facing, p.heading);
         Settle();
-        float before = heading(), most = 0;
+        float before = heading(), pitched = Pitch(), nearest = 100;
         for (int frame = 0; frame < 120; ++frame) {
             mRole->Transform()->SetPosition(at + ahead * std::max(3 * (1 - frame / 60.0f), 0.0f));
             Frame();
-            most = std::max(most, std::abs(Math::DeltaAngle(before, heading())));
+            nearest = std::min(nearest, Distance());
+            // More than 12 degrees in a frame only where the lens, turned 12 degrees at a time on its way, would
+            // have stood in him.
+            const float turn = Math::DeltaAngle(before, heading());
+            bool eased = std::abs(turn) <= 12;
+            for (float by = 12; !eased && by < std::abs(turn); by += 12) {
+                const float share = by / std::abs(turn);
+                eased = inHim(before + std::copysign(by, turn), Math::Lerp(pitched, Pitch(), share));
+            }
+            EXPECT_TRUE(eased) << "at " << p.x << ", " << p.z << ", frame " << frame << ": turned " << turn
+                               << " degrees in one frame, clear of him";
             before = heading();
+            pitched = Pitch();
         }
         const auto where = [&] {
             return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
                                         << Distance() << " m off, swung " << mManager->mSwingYaw;
         };
         ASSERT_NE(mManager->mSwingYaw, 0) << where();
-        EXPECT_LE(most, 12) << where() << ": turned in one frame";
+        EXPECT_GE(nearest, 1 - 0.05f) << where() << ": in him on the way";
         for (const float drag : {20.0f, 20.0f, -40.0f, -20.0f}) {
             const float seen = heading();
             mManager->xadd = drag;
