@@ -78,6 +78,9 @@ constexpr float kSwingEdgeReach = 1;
 // The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
 // turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
 constexpr float kSwingEaseSeconds = 0.2f;
+// The camera keeps what it stands at, a rise, a swing or neither, until another stands clearly farther off him, by
+// this many metres: each change starts a new ease along the arc round him.
+constexpr float kChoiceMargin = 0.5f;
 // Where that ease would carry the lens into him, the places along the rest of its way tried, by this many shares.
 constexpr int kEaseSkipShares = 16;
 // A turn given by hand is never swung: where the wall would bring the lens so near him that his body filled the
@@ -653,21 +656,31 @@ CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
     const float unswung = Vector3::Distance(target, probe(0));
     // A turn given by hand stands: the wall brings the lens nearer or higher, and never turns the picture against
     // his drag, which stopped short of the wall and went no further however often he dragged.
-    if (unswung >= wanted - kPullTolerance || mTurnedByHand) return {0, unswung};
+    if (mTurnedByHand) return {0, unswung};
+    // Swung, it stays swung until the place behind him stands clearly farther off than the swing, or as far off as
+    // the follow stands him: a few centimetres' step along the shrine's steps took the place behind him from a hand
+    // off him to 2.5 m and back, and the lens swung out and back at each, along an arc that passed through him.
+    const bool held = mSwingGoal != 0;
+    const auto unswungBetter = [&](float off) {
+        if (!held) return unswung >= wanted - kPullTolerance;
+        const float whole = Vector3::Distance(target, Place(target, Risen(0), tempScale));
+        return unswung >= std::max(std::min(off + kChoiceMargin, whole), wanted) - kPullTolerance;
+    };
+    if (!held && unswungBetter(0)) return {0, unswung};
     // A swing that still stands clear is kept, so that it stays where it is as he stands; else the least swing, none
     // first, then the side that it stands swung to, so that it does not cross over him from one side to the other
     // while both stand as far off.
-    if (mSwingGoal != 0) {
+    if (held) {
         const Vector3 swung = probe(mSwingGoal);
         const float off = Vector3::Distance(target, swung);
         if (off >= wanted - kPullTolerance && EdgesClear(swung, Risen(0, mSwingGoal), kSwingEdgeReach))
-            return {mSwingGoal, off};
+            return unswungBetter(off) ? SwingSought{0, unswung} : SwingSought{mSwingGoal, off};
     }
-    float best = 0, bestOff = unswung;
+    float best = 0, bestOff = held ? 0 : unswung;
     // Where none stands clear along the picture's edges, as with his back a hair off a wall that runs on far either
     // way, the one that stands farthest off: the lens then stands off the wall across the view (StandOffSides), with
     // the wall down a side of the picture as a wall seen down its length, rather than a fifth of a metre off his back.
-    float loose = 0, looseOff = unswung;
+    float loose = 0, looseOff = bestOff;
     const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
     for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance; swing += kSwingStep) {
         for (const float side : {first, -first}) {
@@ -686,8 +699,10 @@ CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
         }
     }
     // A swing that still leaves it too near to draw his body would only turn the picture as well.
-    if (bestOff >= kRiseFarEnough - kPullTolerance) return {best, bestOff};
-    if (looseOff >= kRiseFarEnough - kPullTolerance) return {loose, looseOff};
+    if (best != 0 && bestOff >= kRiseFarEnough - kPullTolerance)
+        return unswungBetter(bestOff) ? SwingSought{0, unswung} : SwingSought{best, bestOff};
+    if (loose != 0 && looseOff >= kRiseFarEnough - kPullTolerance)
+        return unswungBetter(looseOff) ? SwingSought{0, unswung} : SwingSought{loose, looseOff};
     return {0, unswung};
 }
 
@@ -842,6 +857,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         mRisePitch = most;
         final = probe(mRisePitch, ideal);
     }
+    const bool held = mRisePitch > 0;
     const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
@@ -877,8 +893,10 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
                 }
             }
             const SwingSought sought = SeekSwing(target);
+            // A rise that it stands at already is kept until the swing stands clearly farther off.
+            const float gain = held ? kChoiceMargin : kPullTolerance;
             if (risen < std::min(kRiseFarEnough, wanted) - kPullTolerance ||
-                (sought.swing != 0 && sought.off > risen + kPullTolerance)) {
+                (sought.swing != 0 && sought.off > risen + gain)) {
                 mRisePitch = 0;
                 SwingAside(target, ideal, final, sought.swing);
                 return;

@@ -779,6 +779,31 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     }
 }
 
+TEST_F(VillageCamera, SteppedToAndFroBesideTheShrineItKeepsTheRiseOrTheSwingItTook) {
+    // Beside the shrine's steps, with the camera looking east along the path, a step of a few centimetres took the
+    // place behind him from a hand off him to 2.5 m and back, and the camera swung out and back, or rose and swung,
+    // at each step, every fifth of a second, along an arc that passed through him. Stepped to and fro there, it keeps
+    // what it took first, and stands clear of him.
+    ASSERT_TRUE(mColliders);
+    for (const float z : {-17.52f, -17.38f}) {
+        Pose({1.8f, 0, z}, 260, 80, 12, true);
+        Settle();
+        int switches = 0;
+        float nearest = 100;
+        const auto choice = [&] { return mManager->mSwingGoal != 0 ? 2 : mManager->mRisePitch > 0 ? 1 : 0; };
+        int was = choice();
+        for (int frame = 0; frame < 90; ++frame) {
+            mRole->Transform()->SetPosition({1.8f, 0, z + ((frame / 6) % 2 ? 0.04f : -0.04f)});
+            Frame();
+            if (choice() != was) ++switches;
+            was = choice();
+            nearest = std::min(nearest, Distance());
+        }
+        EXPECT_LE(switches, 1) << "about 1.8, " << z;
+        EXPECT_GE(nearest, 1 - 0.05f) << "about 1.8, " << z;
+    }
+}
+
 // Off until the ease between the rise and the swing keeps off him: its arc passes through him here, and where the
 // same arc passes a hand off him by the smithy's corner, ending the ease at once turns the picture by 36 degrees in
 // one frame, which WalkedBackToAWallItEasesIntoTheSwing... forbids.
