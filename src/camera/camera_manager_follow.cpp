@@ -698,10 +698,12 @@ CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
             if (off >= wanted - kPullTolerance) break;
         }
     }
-    // A swing that still leaves it too near to draw his body would only turn the picture as well.
-    if (best != 0 && bestOff >= kRiseFarEnough - kPullTolerance)
+    // A swing that still leaves it too near to draw his body would only turn the picture as well; one that stands
+    // as far off as the follow stands him counts.
+    const float farEnough = std::min(kRiseFarEnough, wanted) - kPullTolerance;
+    if (best != 0 && bestOff >= farEnough)
         return unswungBetter(bestOff) ? SwingSought{0, unswung} : SwingSought{best, bestOff};
-    if (loose != 0 && looseOff >= kRiseFarEnough - kPullTolerance)
+    if (loose != 0 && looseOff >= farEnough)
         return unswungBetter(looseOff) ? SwingSought{0, unswung} : SwingSought{loose, looseOff};
     return {0, unswung};
 }

@@ -804,15 +804,14 @@ TEST_F(VillageCamera, SteppedToAndFroBesideTheShrineItKeepsTheRiseOrTheSwingItTo
     }
 }
 
-// Off until the ease between the rise and the swing keeps off him: its arc passes through him here, and where the
-// same arc passes a hand off him by the smithy's corner, ending the ease at once turns the picture by 36 degrees in
-// one frame, which WalkedBackToAWallItEasesIntoTheSwing... forbids.
-TEST_F(VillageCamera, DISABLED_BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHim) {
+TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHim) {
     // Beside the shrine, between its wall or its steps and the lanterns, a player turned the camera to look east or
     // west along the path and walked by S, which walks him at the lens, into the shrine's side and along it. The wall
     // behind the lens rose it over him, the step's side at his back swung it along the wall instead, and on its way
     // from the one to the other it stood a quarter metre off his look-at point, in his head, for a third of a second
-    // at a time, his faded body filling the picture. Each frame of the walk, the lens stands a metre off him or more.
+    // at a time, his faded body filling the picture. In the corner of the steps by the lantern, where the wall had
+    // brought the follow in to 1.3 m, no swing counted, none standing 1.5 m off him, and the lens stood 0.8 m off him
+    // until he had walked out of the corner. Each frame of the walk, the lens stands a metre off him or more.
     ASSERT_TRUE(mColliders);
     const std::vector<Bounds> solids = Solids();
     struct Walk {
