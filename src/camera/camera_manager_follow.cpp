@@ -834,8 +834,18 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         const float unshifted =
             Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
         const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
-        OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
-        if (Shouldered()) return;
+        if (mTurnedByHand || unshifted >= wanted - kPullTolerance) {
+            OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
+            if (Shouldered()) return;
+        } else {
+            // A walk that ends his turn where the place behind him stands too near him brings it back behind him at
+            // once, to rise or swing from there: eased back, it came along the wall into his head, a hand off him,
+            // as he walked by keys along the shrine's steps, and neither rose nor swung until it got there.
+            mShoulder = mShoulderGoal = mShoulderLift = mShoulderLiftGoal = 0;
+            mShoulderSpeed = mShoulderLiftSpeed = 0;
+            ideal = behind;
+            final = ProbeLine(target, behind, Risen(0)).final;
+        }
     }
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
     if (Swung()) {

@@ -811,7 +811,9 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
     // from the one to the other it stood a quarter metre off his look-at point, in his head, for a third of a second
     // at a time, his faded body filling the picture. In the corner of the steps by the lantern, where the wall had
     // brought the follow in to 1.3 m, no swing counted, none standing 1.5 m off him, and the lens stood 0.8 m off him
-    // until he had walked out of the corner. Each frame of the walk, the lens stands a metre off him or more.
+    // until he had walked out of the corner. Turned to look down the steps, over his shoulder, the walk eased it back
+    // behind him along the wall, into his head, before it rose or swung. Each frame of the walk, the lens stands a
+    // metre off him or more.
     ASSERT_TRUE(mColliders);
     const std::vector<Bounds> solids = Solids();
     struct Walk {
@@ -819,7 +821,8 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
         float heading;
     };
     for (const Walk w : {Walk{{1.9f, -16.8f}, 80}, Walk{{1.9f, -18.2f}, 100}, Walk{{2, -19.2f}, 90},
-                         Walk{{2.1f, -19.2f}, 140}, Walk{{-1.9f, -19.2f}, -80}, Walk{{-2.1f, -19.2f}, -100}}) {
+                         Walk{{2.1f, -19.2f}, 140}, Walk{{-1.9f, -19.2f}, -80}, Walk{{-2.1f, -19.2f}, -100},
+                         Walk{{1.9f, -19.2f}, 160}, Walk{{-1.9f, -19.2f}, 200}}) {
         Pose({w.from.x, 0, w.from.y}, w.heading + 180, w.heading, 12, true);
         Settle();
         mManager->mStoodSeconds = 0;
