@@ -374,6 +374,10 @@ private:
     // it so near him that his body fills the picture, the camera turns once to the nearest heading from behind him
     // that stands clear, and looks the way he faces.
     void TurnToHisFacing(bool broughtIn);
+    // Where the ease between a rise and a swing would carry the lens so near him that his body fills the picture,
+    // takes it on along the ease to the first place that stands clear of him; moves `shown`, `ideal` and `final`
+    // with it.
+    void EaseClearOfHim(Vector3 target, Quaternion& shown, Vector3& ideal, Vector3& final);
     // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,
     // and lowers it again as the room lets it; moves `ideal` and `final` with it.
     void RiseOver(Vector3 target, Vector3& ideal, Vector3& final);

@@ -78,6 +78,11 @@ constexpr float kSwingEdgeReach = 1;
 // The swing eases in and out toward what the wall asks for, a damped spring of this many seconds: at once, the picture
 // turned by up to 90 degrees in one frame. Within the second, in degrees, it stands there.
 constexpr float kSwingEaseSeconds = 0.2f;
+// The camera keeps what it stands at, a rise, a swing or neither, until another stands clearly farther off him, by
+// this many metres: each change starts a new ease along the arc round him.
+constexpr float kChoiceMargin = 0.5f;
+// Where that ease would carry the lens into him, the places along the rest of its way tried, by this many shares.
+constexpr int kEaseSkipShares = 16;
 // A turn given by hand is never swung: where the wall would bring the lens so near him that his body filled the
 // picture, it stands beside him instead, across the view, by steps of the first in metres to either side up to the
 // second, over his shoulder, still looking the way he turned it, as far off as the follow's own probe lets it, at the
@@ -393,6 +398,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
         ideal = Place(pivot, shown, tempScale);
         final = ProbeLine(pivot, mRiseShown > 0 || Swung() ? RisenReach(pivot, ideal) : ideal, shown).final;
     }
+    EaseClearOfHim(pivot, shown, ideal, final);
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
     // into the lens and stood with it in his head.
@@ -415,6 +421,32 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
     TurnToHisFacing(pulled || PulledOverOrAside());
+}
+
+void CameraManager::EaseClearOfHim(Vector3 target, Quaternion& shown, Vector3& ideal, Vector3& final) {
+    if (mRiseShown == mRisePitch && mSwingYaw == mSwingGoal) return;
+    // On its way between a rise and a swing the lens passes along the arc round him through places that neither of
+    // them stands at, and the wall that the two stand clear of may stand a hand behind him there: backed by keys
+    // along the shrine's steps, it stood a quarter metre off his look-at point, in his head, for a third of a second
+    // at a time as it went from the one to the other and back, his faded body filling the picture. Where the place
+    // on the arc stands that near him, the lens goes on along the arc, at once, to the first place that stands clear
+    // of him, where one before the end does.
+    if (Vector3::Distance(target, final) >= kFollowedNearest - kPullTolerance) return;
+    const float rise = mRiseShown, swing = mSwingYaw;
+    for (int share = 1; share <= kEaseSkipShares; ++share) {
+        const float t = static_cast<float>(share) / kEaseSkipShares;
+        const Quaternion on = Risen(Math::Lerp(rise, mRisePitch, t), Math::Lerp(swing, mSwingGoal, t));
+        const Vector3 onIdeal = Place(target, on, tempScale);
+        const Vector3 onFinal = ProbeLine(target, RisenReach(target, onIdeal), on).final;
+        if (Vector3::Distance(target, onFinal) < kFollowedNearest - kPullTolerance) continue;
+        mRiseShown = Math::Lerp(rise, mRisePitch, t);
+        mSwingYaw = Math::Lerp(swing, mSwingGoal, t);
+        if (share == kEaseSkipShares) mRiseSpeed = mSwingSpeed = 0;
+        shown = on;
+        ideal = onIdeal;
+        final = onFinal;
+        return;
+    }
 }
 
 void CameraManager::TurnToHisFacing(bool broughtIn) {
@@ -626,21 +658,31 @@ CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
     const float unswung = Vector3::Distance(target, probe(0));
     // A turn given by hand stands: the wall brings the lens nearer or higher, and never turns the picture against
     // his drag, which stopped short of the wall and went no further however often he dragged.
-    if (unswung >= wanted - kPullTolerance || mTurnedByHand) return {0, unswung};
+    if (mTurnedByHand) return {0, unswung};
+    // Swung, it stays swung until the place behind him stands clearly farther off than the swing, or as far off as
+    // the follow stands him: a few centimetres' step along the shrine's steps took the place behind him from a hand
+    // off him to 2.5 m and back, and the lens swung out and back at each, along an arc that passed through him.
+    const bool held = mSwingGoal != 0;
+    const auto unswungBetter = [&](float off) {
+        if (!held) return unswung >= wanted - kPullTolerance;
+        const float whole = Vector3::Distance(target, Place(target, Risen(0), tempScale));
+        return unswung >= std::max(std::min(off + kChoiceMargin, whole), wanted) - kPullTolerance;
+    };
+    if (!held && unswungBetter(0)) return {0, unswung};
     // A swing that still stands clear is kept, so that it stays where it is as he stands; else the least swing, none
     // first, then the side that it stands swung to, so that it does not cross over him from one side to the other
     // while both stand as far off.
-    if (mSwingGoal != 0) {
+    if (held) {
         const Vector3 swung = probe(mSwingGoal);
         const float off = Vector3::Distance(target, swung);
         if (off >= wanted - kPullTolerance && EdgesClear(swung, Risen(0, mSwingGoal), kSwingEdgeReach))
-            return {mSwingGoal, off};
+            return unswungBetter(off) ? SwingSought{0, unswung} : SwingSought{mSwingGoal, off};
     }
-    float best = 0, bestOff = unswung;
+    float best = 0, bestOff = held ? 0 : unswung;
     // Where none stands clear along the picture's edges, as with his back a hair off a wall that runs on far either
     // way, the one that stands farthest off: the lens then stands off the wall across the view (StandOffSides), with
     // the wall down a side of the picture as a wall seen down its length, rather than a fifth of a metre off his back.
-    float loose = 0, looseOff = unswung;
+    float loose = 0, looseOff = bestOff;
     const float first = mSwingGoal < 0 ? -1.0f : 1.0f;
     for (float swing = kSwingStep; swing <= kSwingWidest && bestOff < wanted - kPullTolerance; swing += kSwingStep) {
         for (const float side : {first, -first}) {
@@ -658,9 +700,13 @@ CameraManager::SwingSought CameraManager::SeekSwing(Vector3 target) const {
             if (off >= wanted - kPullTolerance) break;
         }
     }
-    // A swing that still leaves it too near to draw his body would only turn the picture as well.
-    if (bestOff >= kRiseFarEnough - kPullTolerance) return {best, bestOff};
-    if (looseOff >= kRiseFarEnough - kPullTolerance) return {loose, looseOff};
+    // A swing that still leaves it too near to draw his body would only turn the picture as well; one that stands
+    // as far off as the follow stands him counts.
+    const float farEnough = std::min(kRiseFarEnough, wanted) - kPullTolerance;
+    if (best != 0 && bestOff >= farEnough)
+        return unswungBetter(bestOff) ? SwingSought{0, unswung} : SwingSought{best, bestOff};
+    if (loose != 0 && looseOff >= farEnough)
+        return unswungBetter(looseOff) ? SwingSought{0, unswung} : SwingSought{loose, looseOff};
     return {0, unswung};
 }
 
@@ -790,8 +836,18 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         const float unshifted =
             Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
         const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
-        OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
-        if (Shouldered()) return;
+        if (mTurnedByHand || unshifted >= wanted - kPullTolerance) {
+            OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
+            if (Shouldered()) return;
+        } else {
+            // A walk that ends his turn where the place behind him stands too near him brings it back behind him at
+            // once, to rise or swing from there: eased back, it came along the wall into his head, a hand off him,
+            // as he walked by keys along the shrine's steps, and neither rose nor swung until it got there.
+            mShoulder = mShoulderGoal = mShoulderLift = mShoulderLiftGoal = 0;
+            mShoulderSpeed = mShoulderLiftSpeed = 0;
+            ideal = behind;
+            final = ProbeLine(target, behind, Risen(0)).final;
+        }
     }
     // Swung, it seeks the least swing again each frame, none first, and rises again only once it stands unswung.
     if (Swung()) {
@@ -815,6 +871,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         mRisePitch = most;
         final = probe(mRisePitch, ideal);
     }
+    const bool held = mRisePitch > 0;
     const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
@@ -850,8 +907,10 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
                 }
             }
             const SwingSought sought = SeekSwing(target);
+            // A rise that it stands at already is kept until the swing stands clearly farther off.
+            const float gain = held ? kChoiceMargin : kPullTolerance;
             if (risen < std::min(kRiseFarEnough, wanted) - kPullTolerance ||
-                (sought.swing != 0 && sought.off > risen + kPullTolerance)) {
+                (sought.swing != 0 && sought.off > risen + gain)) {
                 mRisePitch = 0;
                 SwingAside(target, ideal, final, sought.swing);
                 return;

@@ -93,6 +93,40 @@ protected:
     // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
     bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
 
+    // The blocks of the houses, the shrine, the lanterns, the trees' trunks and the shrine's steps.
+    std::vector<Bounds> Solids() const {
+        std::vector<Bounds> solids;
+        for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
+            const int layer = box->Object()->Layer();
+            if (layer == Layers::kBuild || layer == Layers::kGround) solids.push_back(box->WorldBounds());
+        }
+        return solids;
+    }
+
+    // A frame's step of a walk by S, which walks him away from where the camera looks, turned that way, along what
+    // stops him, as the mover holds his body off it.
+    void StepAtTheLens(const std::vector<Bounds>& solids) {
+        constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
+        const auto blocked = [&](Vector3 at) {
+            return std::ranges::any_of(solids, [&](const Bounds& b) {
+                const Vector3 near = b.ClosestPoint(at);
+                return b.Max().y > at.y + kStepUp && b.Min().y < at.y + kHeight &&
+                       Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
+            });
+        };
+        const Vector3 forward = mCamera->Transform()->Forward();
+        const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
+        const Vector3 at = mRole->Transform()->Position();
+        mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
+        for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
+            const Vector3 to = at + step * (kSpeed * static_cast<float>(kFrameSeconds));
+            if (!blocked(to)) {
+                mRole->Transform()->SetPosition(to);
+                break;
+            }
+        }
+    }
+
     const int kWalls = Layers::Mask({"Default", "Build"});
 
     Ref<SceneObject> mColliders;
@@ -402,7 +436,9 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
     // in one frame, and each frame it sought the least swing anew, so that a drag turned the camera's rotation and
     // the swing turned it back. It eases in, and a drag turns the picture that he sees, the way he drags and as far,
     // and it stays where he lets it go: dragged toward the wall, it stopped short of it, and a second drag the same
-    // way turned it no further. The wall brings the lens nearer or higher instead, and never into it.
+    // way turned it no further. The wall brings the lens nearer or higher instead, and never into it. Nor into him:
+    // in the smithy's corner the eased way round him ran through the wall a hand behind him, and the lens stood half
+    // a metre off his look-at point. There alone it turns faster than its ease.
     ASSERT_TRUE(mColliders);
     struct Place {
         float x, z, heading, facing;
@@ -411,23 +447,45 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
         const Vector3 forward = mCamera->Transform()->Forward();
         return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
     };
+    // Whether a lens turned to `yaw` and `pitch` behind his look-at point would stand nearer him than a metre: a
+    // wall, a step or a post stands on the line back from him within it.
+    const std::vector<Bounds> solids = Solids();
+    const auto inHim = [&](float yaw, float pitch) {
+        const Vector3 back = Quaternion::Euler(pitch, yaw, 0) * Vector3::Back();
+        for (float along = 0.1f; along <= 1; along += 0.1f) {
+            const Vector3 on = Looked() + back * along;
+            if (std::ranges::any_of(solids, [&](const Bounds& b) { return b.Contains(on); })) return true;
+        }
+        return false;
+    };
     for (const Place p : {Place{9, 9, 90, 90}, Place{8, 8, 135, 135}, Place{6, 12, 315, 315}}) {
         const Vector3 at{p.x, 0, p.z}, ahead = Quaternion::Euler(0, p.heading, 0) * Vector3::Forward();
         Pose(at + ahead * 3, p.facing, p.heading);
         Settle();
-        float before = heading(), most = 0;
+        float before = heading(), pitched = Pitch(), nearest = 100;
         for (int frame = 0; frame < 120; ++frame) {
             mRole->Transform()->SetPosition(at + ahead * std::max(3 * (1 - frame / 60.0f), 0.0f));
             Frame();
-            most = std::max(most, std::abs(Math::DeltaAngle(before, heading())));
+            nearest = std::min(nearest, Distance());
+            // More than 12 degrees in a frame only where the lens, turned 12 degrees at a time on its way, would
+            // have stood in him.
+            const float turn = Math::DeltaAngle(before, heading());
+            bool eased = std::abs(turn) <= 12;
+            for (float by = 12; !eased && by < std::abs(turn); by += 12) {
+                const float share = by / std::abs(turn);
+                eased = inHim(before + std::copysign(by, turn), Math::Lerp(pitched, Pitch(), share));
+            }
+            EXPECT_TRUE(eased) << "at " << p.x << ", " << p.z << ", frame " << frame << ": turned " << turn
+                               << " degrees in one frame, clear of him";
             before = heading();
+            pitched = Pitch();
         }
         const auto where = [&] {
             return ::testing::Message() << "at " << p.x << ", " << p.z << ", turned to " << p.heading << ": "
                                         << Distance() << " m off, swung " << mManager->mSwingYaw;
         };
         ASSERT_NE(mManager->mSwingYaw, 0) << where();
-        EXPECT_LE(most, 12) << where() << ": turned in one frame";
+        EXPECT_GE(nearest, 1 - 0.05f) << where() << ": in him on the way";
         for (const float drag : {20.0f, 20.0f, -40.0f, -20.0f}) {
             const float seen = heading();
             mManager->xadd = drag;
@@ -679,11 +737,7 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     // him, the lens stands in nothing, his head stands in the picture, and nothing that stands up from the ground lies
     // close before it over a tenth of the picture.
     ASSERT_TRUE(mColliders);
-    std::vector<Bounds> solids;
-    for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
-        const int layer = box->Object()->Layer();
-        if (layer == Layers::kBuild || layer == Layers::kGround) solids.push_back(box->WorldBounds());
-    }
+    const std::vector<Bounds> solids = Solids();
     const auto inSolid = [&](Vector3 at) {
         return std::ranges::any_of(solids, [&](const Bounds& b) { return b.Contains(at); });
     };
@@ -692,15 +746,6 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     const auto closeShare = [&](float within) {
         static const int kSolids = Layers::Mask({"Default", "Build", "Ground"});
         return CloseShare(within, kSolids, [](const RayHit& hit) { return std::abs(hit.normal.y) < 0.5f; });
-    };
-    // His body, as the mover holds it off what he walks into.
-    constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
-    const auto blocked = [&](Vector3 at) {
-        return std::ranges::any_of(solids, [&](const Bounds& b) {
-            const Vector3 near = b.ClosestPoint(at);
-            return b.Max().y > at.y + kStepUp && b.Min().y < at.y + kHeight &&
-                   Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
-        });
     };
     struct Walk {
         const char* what;
@@ -715,18 +760,8 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
         Settle();
         mManager->mStoodSeconds = 0;
         for (int frame = 0; frame < 150; ++frame) {
-            // S: away from where the camera looks, turned to walk that way.
-            const Vector3 forward = mCamera->Transform()->Forward();
-            const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
             const Vector3 at = mRole->Transform()->Position();
-            mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
-            for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
-                const Vector3 to = at + step * (kSpeed * static_cast<float>(kFrameSeconds));
-                if (!blocked(to)) {
-                    mRole->Transform()->SetPosition(to);
-                    break;
-                }
-            }
+            StepAtTheLens(solids);
             Frame();
             const Vector3 lens = CameraPosition();
             const auto where = [&] {
@@ -741,6 +776,68 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
         }
         Settle();
         EXPECT_FALSE(inSolid(CameraPosition())) << w.what << ": once he stands";
+    }
+}
+
+TEST_F(VillageCamera, SteppedToAndFroBesideTheShrineItKeepsTheRiseOrTheSwingItTook) {
+    // Beside the shrine's steps, with the camera looking east along the path, a step of a few centimetres took the
+    // place behind him from a hand off him to 2.5 m and back, and the camera swung out and back, or rose and swung,
+    // at each step, every fifth of a second, along an arc that passed through him. Stepped to and fro there, it keeps
+    // what it took first, and stands clear of him.
+    ASSERT_TRUE(mColliders);
+    for (const float z : {-17.52f, -17.38f}) {
+        Pose({1.8f, 0, z}, 260, 80, 12, true);
+        Settle();
+        int switches = 0;
+        float nearest = 100;
+        const auto choice = [&] { return mManager->mSwingGoal != 0 ? 2 : mManager->mRisePitch > 0 ? 1 : 0; };
+        int was = choice();
+        for (int frame = 0; frame < 90; ++frame) {
+            mRole->Transform()->SetPosition({1.8f, 0, z + ((frame / 6) % 2 ? 0.04f : -0.04f)});
+            Frame();
+            if (choice() != was) ++switches;
+            was = choice();
+            nearest = std::min(nearest, Distance());
+        }
+        EXPECT_LE(switches, 1) << "about 1.8, " << z;
+        EXPECT_GE(nearest, 1 - 0.05f) << "about 1.8, " << z;
+    }
+}
+
+TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHim) {
+    // Beside the shrine, between its wall or its steps and the lanterns, a player turned the camera to look east or
+    // west along the path and walked by S, which walks him at the lens, into the shrine's side and along it. The wall
+    // behind the lens rose it over him, the step's side at his back swung it along the wall instead, and on its way
+    // from the one to the other it stood a quarter metre off his look-at point, in his head, for a third of a second
+    // at a time, his faded body filling the picture. In the corner of the steps by the lantern, where the wall had
+    // brought the follow in to 1.3 m, no swing counted, none standing 1.5 m off him, and the lens stood 0.8 m off him
+    // until he had walked out of the corner. Turned to look down the steps, over his shoulder, the walk eased it back
+    // behind him along the wall, into his head, before it rose or swung. Each frame of the walk, the lens stands a
+    // metre off him or more.
+    ASSERT_TRUE(mColliders);
+    const std::vector<Bounds> solids = Solids();
+    struct Walk {
+        Vector2 from;
+        float heading;
+    };
+    for (const Walk w : {Walk{{1.9f, -16.8f}, 80}, Walk{{1.9f, -18.2f}, 100}, Walk{{2, -19.2f}, 90},
+                         Walk{{2.1f, -19.2f}, 140}, Walk{{-1.9f, -19.2f}, -80}, Walk{{-2.1f, -19.2f}, -100},
+                         Walk{{1.9f, -19.2f}, 160}, Walk{{-1.9f, -19.2f}, 200}}) {
+        Pose({w.from.x, 0, w.from.y}, w.heading + 180, w.heading, 12, true);
+        Settle();
+        mManager->mStoodSeconds = 0;
+        float nearest = 100;
+        int frameAt = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            StepAtTheLens(solids);
+            Frame();
+            if (Distance() < nearest) {
+                nearest = Distance();
+                frameAt = frame;
+            }
+        }
+        EXPECT_GE(nearest, 1 - 0.05f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
+                                      << ": at frame " << frameAt;
     }
 }
 
