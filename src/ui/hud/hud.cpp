@@ -329,11 +329,24 @@ void HUD::PlaceOnScreen() {
     const Vector3 screen = camera->WorldToScreenPoint(targetPos);
     Vector2 local;
     if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
-    std::optional<float> crownLocal;
+    std::optional<Vector2> crownAt;
     if (const std::optional<float> crown = CrownHeight(); crown && screen.z > 0) {
         const Vector3 top = camera->WorldToScreenPoint({targetPos.x, *crown, targetPos.z});
         Vector2 at;
-        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) crownLocal = at.y;
+        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) crownAt = at;
+    }
+    const std::optional<float> crownLocal = crownAt ? std::optional<float>(crownAt->y) : std::nullopt;
+    // The drawn body, from the feet to the crown, and the head and the chest that the lines of sight aim at.
+    mOnScreen = UnitOnScreen{std::nullopt, local, local};
+    const Vector3 feet = mOwner ? mOwner->Position() : targetPos;
+    const Vector3 foot = camera->WorldToScreenPoint(feet);
+    const Vector3 chest = camera->WorldToScreenPoint(feet + (targetPos - feet) * kChestHeight);
+    Vector2 footAt, chestAt;
+    if (screen.z > 0 && foot.z > 0 && chest.z > 0 &&
+        parentRect->ScreenToLocal({foot.x, foot.y}, mCanvasIns->EventCamera(), footAt) &&
+        parentRect->ScreenToLocal({chest.x, chest.y}, mCanvasIns->EventCamera(), chestAt)) {
+        mOnScreen.chest = chestAt;
+        if (crownAt && crownAt->y > footAt.y) mOnScreen.body = BodyBox(footAt, *crownAt);
     }
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
