@@ -41,6 +41,25 @@ int SceneryLayers() {
 // Each new plate takes the next pass, so that a crowd's scenery tests fall on different view tests.
 int gNextSceneryPass = 0;
 
+// The camera's matrices and pixels as this frame's plates project their units' bodies with them: taken once a frame,
+// as a crowd places hundreds of plates in one.
+struct Lens {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Rect pixels;
+};
+const Lens& LensOfTheFrame(const Ref<Camera>& camera) {
+    static Ref<Camera> taken;
+    static int frame = -1;
+    static Lens lens;
+    if (taken != camera || frame != Time::FrameCount()) {
+        taken = camera;
+        frame = Time::FrameCount();
+        lens = {camera->ViewMatrix(), camera->ProjectionMatrix(), camera->PixelRect()};
+    }
+    return lens;
+}
+
 }  // namespace
 
 bool InView(const Camera& camera, Vector3 point) {
@@ -329,25 +348,31 @@ void HUD::PlaceOnScreen() {
     const Vector3 screen = camera->WorldToScreenPoint(targetPos);
     Vector2 local;
     if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
-    std::optional<Vector2> crownAt;
+    std::optional<float> crownLocal;
+    std::optional<Vector2> crownOnScreen;
     if (const std::optional<float> crown = CrownHeight(); crown && screen.z > 0) {
         const Vector3 top = camera->WorldToScreenPoint({targetPos.x, *crown, targetPos.z});
         Vector2 at;
-        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) crownAt = at;
+        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) {
+            crownLocal = at.y;
+            crownOnScreen = Vector2{top.x, top.y};
+        }
     }
-    const std::optional<float> crownLocal = crownAt ? std::optional<float>(crownAt->y) : std::nullopt;
-    // The drawn body, from the feet to the crown, and the head and the chest that the lines of sight aim at.
-    mOnScreen = UnitOnScreen{std::nullopt, local, local};
+    // The drawn body, from the feet to the crown, and the head and the chest that the lines of sight aim at, on the
+    // screen itself: only compared with one another, they need no conversion to the plate root.
+    const auto& [view, projection, pixels] = LensOfTheFrame(camera);
+    const auto onScreen = [&](Vector3 point) -> std::optional<Vector2> {
+        const Vector3 seen = view.MultiplyPoint(point);
+        const Vector4 clip = projection * Vector4{seen.x, seen.y, seen.z, 1};
+        if (clip.w == 0 || seen.z >= 0) return std::nullopt;
+        return Vector2{pixels.x + (clip.x / clip.w + 1) / 2 * pixels.width,
+                       pixels.y + (clip.y / clip.w + 1) / 2 * pixels.height};
+    };
     const Vector3 feet = mOwner ? mOwner->Position() : targetPos;
-    const Vector3 foot = camera->WorldToScreenPoint(feet);
-    const Vector3 chest = camera->WorldToScreenPoint(feet + (targetPos - feet) * kChestHeight);
-    Vector2 footAt, chestAt;
-    if (screen.z > 0 && foot.z > 0 && chest.z > 0 &&
-        parentRect->ScreenToLocal({foot.x, foot.y}, mCanvasIns->EventCamera(), footAt) &&
-        parentRect->ScreenToLocal({chest.x, chest.y}, mCanvasIns->EventCamera(), chestAt)) {
-        mOnScreen.chest = chestAt;
-        if (crownAt && crownAt->y > footAt.y) mOnScreen.body = BodyBox(footAt, *crownAt);
-    }
+    const std::optional<Vector2> foot = onScreen(feet);
+    const std::optional<Vector2> chest = onScreen(feet + (targetPos - feet) * kChestHeight);
+    mOnScreen = UnitOnScreen{std::nullopt, {screen.x, screen.y}, chest.value_or(Vector2{screen.x, screen.y})};
+    if (crownOnScreen && foot && crownOnScreen->y > foot->y) mOnScreen.body = BodyBox(*foot, *crownOnScreen);
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
         local.y = PlateHeightOverHead(local.y, crownLocal, kOverCrown - ReadableBox().y);

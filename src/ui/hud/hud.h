@@ -169,8 +169,8 @@ public:
     // Whether this frame a nearer unit's body stands between the camera and this unit's head and chest, so that the
     // plate hides for the frame as behind scenery (BehindNearerBodies, HUDManager::SpreadCrowdedPlates).
     NO_SCRIPT bool mBehindBody = false;
-    // The unit's body and its head and chest as this frame placed the plate, in the plate root's units; no body for
-    // a unit whose model draws none yet, and for a ground item.
+    // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
+    // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
