@@ -255,7 +255,10 @@ function steps.PlatesClearOfTracker()
     local block = steps.ShownTrackerBox(ui)
     local function under()
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
-            for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
+            -- A plate faded out whole, as one whose unit stands behind a nearer body, shows none of its lines.
+            local group = plate.Object:GetComponent("CanvasGroup")
+            local faded = group ~= nil and group.Alpha == 0
+            for _, label in pairs(faded and {} or plate.Object:GetComponentsInChildren("TextLabel")) do
                 -- The label's rectangle is wider than most names: the text's own width, about its middle. A plate
                 -- without a name keeps an empty label, whose text (its colour's tags) shows nothing.
                 local box = steps.ScreenBox(label.Transform, ui)
@@ -674,7 +677,10 @@ function steps.PlatesApart(seconds)
     local function names()
         local found = {}
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
-            for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
+            -- A plate faded out whole, as one whose unit stands behind a nearer body, shows none of its lines.
+            local group = plate.Object:GetComponent("CanvasGroup")
+            local faded = group ~= nil and group.Alpha == 0
+            for _, label in pairs(faded and {} or plate.Object:GetComponentsInChildren("TextLabel")) do
                 -- A plate hidden, as one that gives way to another put over its unit, keeps its labels.
                 if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
                     local box = steps.ScreenBox(label.Transform, ui)

@@ -41,6 +41,25 @@ int SceneryLayers() {
 // Each new plate takes the next pass, so that a crowd's scenery tests fall on different view tests.
 int gNextSceneryPass = 0;
 
+// The camera's matrices and pixels as this frame's plates project their units' bodies with them: taken once a frame,
+// as a crowd places hundreds of plates in one.
+struct Lens {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Rect pixels;
+};
+const Lens& LensOfTheFrame(const Ref<Camera>& camera) {
+    static Ref<Camera> taken;
+    static int frame = -1;
+    static Lens lens;
+    if (taken != camera || frame != Time::FrameCount()) {
+        taken = camera;
+        frame = Time::FrameCount();
+        lens = {camera->ViewMatrix(), camera->ProjectionMatrix(), camera->PixelRect()};
+    }
+    return lens;
+}
+
 }  // namespace
 
 bool InView(const Camera& camera, Vector3 point) {
@@ -330,11 +349,30 @@ void HUD::PlaceOnScreen() {
     Vector2 local;
     if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
     std::optional<float> crownLocal;
+    std::optional<Vector2> crownOnScreen;
     if (const std::optional<float> crown = CrownHeight(); crown && screen.z > 0) {
         const Vector3 top = camera->WorldToScreenPoint({targetPos.x, *crown, targetPos.z});
         Vector2 at;
-        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) crownLocal = at.y;
+        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) {
+            crownLocal = at.y;
+            crownOnScreen = Vector2{top.x, top.y};
+        }
     }
+    // The drawn body, from the feet to the crown, and the head and the chest that the lines of sight aim at, on the
+    // screen itself: only compared with one another, they need no conversion to the plate root.
+    const auto& [view, projection, pixels] = LensOfTheFrame(camera);
+    const auto onScreen = [&](Vector3 point) -> std::optional<Vector2> {
+        const Vector3 seen = view.MultiplyPoint(point);
+        const Vector4 clip = projection * Vector4{seen.x, seen.y, seen.z, 1};
+        if (clip.w == 0 || seen.z >= 0) return std::nullopt;
+        return Vector2{pixels.x + (clip.x / clip.w + 1) / 2 * pixels.width,
+                       pixels.y + (clip.y / clip.w + 1) / 2 * pixels.height};
+    };
+    const Vector3 feet = mOwner ? mOwner->Position() : targetPos;
+    const std::optional<Vector2> foot = onScreen(feet);
+    const std::optional<Vector2> chest = onScreen(feet + (targetPos - feet) * kChestHeight);
+    mOnScreen = UnitOnScreen{std::nullopt, {screen.x, screen.y}, chest.value_or(Vector2{screen.x, screen.y})};
+    if (crownOnScreen && foot && crownOnScreen->y > foot->y) mOnScreen.body = BodyBox(*foot, *crownOnScreen);
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
         local.y = PlateHeightOverHead(local.y, crownLocal, kOverCrown - ReadableBox().y);

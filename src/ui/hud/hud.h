@@ -11,6 +11,7 @@
 #include "base/list.h"
 #include "base/math.h"
 #include "engine/core/component.h"
+#include "ui/hud/body_sight.h"
 #include "ui/hud/hud_manager.h"
 
 namespace kage {
@@ -165,6 +166,12 @@ public:
     // Whether this frame's spreading found no room for the plate near its unit (kCrowdedOut), so that it hides for the
     // frame (HUDManager::SpreadCrowdedPlates).
     NO_SCRIPT bool mCrowdedOut = false;
+    // Whether this frame a nearer unit's body stands between the camera and this unit's head and chest, so that the
+    // plate hides for the frame as behind scenery (BehindNearerBodies, HUDManager::SpreadCrowdedPlates).
+    NO_SCRIPT bool mBehindBody = false;
+    // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
+    // whose model draws none yet, and for a ground item.
+    NO_SCRIPT UnitOnScreen mOnScreen;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

@@ -262,6 +262,7 @@ void HUDManager::SpreadCrowdedPlates() {
     for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud) continue;
         hud->mCrowdedOut = false;
+        hud->mBehindBody = false;
         if (hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
             shown.Add({hud->GetLength(), hud});
     }
@@ -269,6 +270,10 @@ void HUDManager::SpreadCrowdedPlates() {
     const std::optional<Rect> mark = LockMarkBox(HUDRoot());
     if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
+    List<UnitOnScreen> sights;
+    for (const auto& [distance, hud] : shown) sights.Add(hud->mOnScreen);
+    const List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
+    List<Ref<HUD>> spread;
     List<List<Rect>> plates;
     // A speaking unit's plate, whose words must be read, goes as high as it needs. The player's own does not: over a
     // nearer unit's bubble it would stand far above his head as the name of nobody there (beside an escort's words),
@@ -278,7 +283,15 @@ void HUDManager::SpreadCrowdedPlates() {
     for (int i = 0; i < shown.Count(); ++i) {
         const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
-        staysShown[static_cast<size_t>(i)] = parts.Count() >= 2;
+        const bool speaks = parts.Count() >= 2;
+        // A unit behind a nearer one's body hides its plate as behind a wall, but for the player's own, which he reads
+        // wherever he stands, and a speaker's, whose words must be read; a ground item has no unit to hide.
+        if (behindBodies[i] && hud->ownerUnit && hud->hudType != ROLE && !speaks) {
+            hud->mBehindBody = true;
+            continue;
+        }
+        staysShown[static_cast<size_t>(spread.Count())] = speaks;
+        spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         for (Rect& part : parts) {
             part.x += hud->currPos.x;
@@ -289,11 +302,11 @@ void HUDManager::SpreadCrowdedPlates() {
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                          mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
-                         std::span<const bool>(staysShown.get(), static_cast<size_t>(shown.Count())),
+                         std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
                          std::span<const float>(barsDrop.begin(), barsDrop.end()));
-    for (int i = 0; i < shown.Count(); ++i) {
-        if (lifts[i] == kCrowdedOut) shown[i].second->mCrowdedOut = true;
-        if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
+    for (int i = 0; i < spread.Count(); ++i) {
+        if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
+        if (lifts[i] > 0) spread[i]->Lift(lifts[i]);
     }
 }
 

@@ -113,7 +113,8 @@ public:
     void CleanCache();
     void OnDestroy();
     // Once a frame, after the plates are placed: the lock-on mark over the local player's target takes its size for the
-    // lens (LockMarkShare), and plates that would cover nearer ones, or that mark, step up clear of them, or hide for
+    // lens (LockMarkShare), the plates of units that stand behind a nearer unit's body hide for the frame
+    // (HUD::mBehindBody), and plates that would cover nearer ones, or that mark, step up clear of them, or hide for
     // the frame where that would take them beyond kPlateReach of their units (HUD::mCrowdedOut).
     NO_SCRIPT void SpreadCrowdedPlates();
     // Then a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift).

@@ -26,9 +26,6 @@ constexpr float kBubbleReach = 100;
 // name whose outline ends a few pixels from the side reads as one that the side cuts.
 constexpr float kEdgeMargin = 12;
 
-// Half the width of a standing body on the screen, as a share of its height from the feet to the head point.
-constexpr float kBodyHalfWidthShare = 0.2f;
-
 // Where a world point shows in the plate root's units; none behind the camera.
 std::optional<Vector2> OnRoot(const Camera& camera, const RectTransform& root, const Canvas& canvas, Vector3 point) {
     const Vector3 screen = camera.WorldToScreenPoint(point);
@@ -51,11 +48,7 @@ List<Rect> LocalPlayerBoxes(const Ref<RectTransform>& root, const Ref<HUD>& plat
     if (crown == Vector3::Zero()) crown = standing + HUD::kDefaultOffset;
     const std::optional<Vector2> feet = OnRoot(*camera, *root, *canvas, standing);
     const std::optional<Vector2> head = OnRoot(*camera, *root, *canvas, crown);
-    if (feet && head && head->y > feet->y) {
-        const float halfWidth = (head->y - feet->y) * kBodyHalfWidthShare;
-        boxes.Add(Rect::MinMax({std::min(feet->x, head->x) - halfWidth, feet->y},
-                               {std::max(feet->x, head->x) + halfWidth, head->y}));
-    }
+    if (feet && head && head->y > feet->y) boxes.Add(BodyBox(*feet, *head));
     if (const Ref<RectTransform> rect = plate && plate->mShow ? plate->RTransform() : nullptr) {
         Rect box = plate->ReadableBox();
         box.x += rect->AnchoredPosition().x;
@@ -109,7 +102,8 @@ void HUDManager::KeepPlatesWhole() {
             Rect box = parts[0];
             box.x += at.x;
             box.y += at.y;
-            cut = hud->mCrowdedOut || UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
+            cut = hud->mCrowdedOut || hud->mBehindBody || UnderABlock(box, spanOf(ControlBlocks)) ||
+                  UnderABlock(box, spanOf(PanelBlocks));
             if (parts.Count() >= 2) {
                 // Where it stands, aside for a block or not.
                 Rect bubble = parts[1];

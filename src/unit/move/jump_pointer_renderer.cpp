@@ -12,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "net/transport/game_command.h"
+#include "ui/hud/body_sight.h"
+#include "ui/hud/hud.h"
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "unit/move/move_component.h"
@@ -122,15 +124,33 @@ void JumpPointerRenderer::OnFrame() {
     mRoot->ScreenToLocal({screen.x, screen.y}, mCanvas ? mCanvas->WorldCamera() : nullptr, local);
     const Vector2 self = mSelfTransform ? mSelfTransform->Size() : Vector2{};
     const bool behind = camera->WorldToViewportPoint(mItem->Position).z < 0;
+    // The player's own body is read before the disc as a plate is: a point just beyond him would lay the disc on him.
+    List<Rect> kept = mPlates;
+    if (const std::optional<Rect> body = PlayerBody(*camera, *player)) kept.Add(*body);
     const Vector2 placed = ClearOfBlocks(ClampToEdges(local, mRoot->Size(), self, behind), mRoot->Size(), self,
-                                         mScreenBlocks, mPlates, kPlateRoom);
+                                         mScreenBlocks, std::span<const Rect>(kept.begin(), kept.end()), kPlateRoom);
     if (mSelfTransform) mSelfTransform->SetAnchoredPosition(placed);
     if (const std::optional<Quaternion> turn = UpAlong(placed); turn && mArrow)
         mArrow->Transform()->SetLocalRotation(*turn);
     if (mGroup) {
-        const float alpha = CoversAny(placed, self, mPlates) ? kOverPlateAlpha : 1;
+        const float alpha = CoversAny(placed, self, kept) ? kOverPlateAlpha : 1;
         if (mGroup->Alpha() != alpha) mGroup->SetAlpha(alpha);
     }
+}
+
+std::optional<Rect> JumpPointerRenderer::PlayerBody(const Camera& camera, RoleObject& player) const {
+    const Vector3 feet = player.Position();
+    // A body whose model has not come yet stands as tall as a plate stands over a unit without a head point.
+    Vector3 top = player.GetHeadPosition();
+    if (top == Vector3::Zero()) top = feet + HUD::kDefaultOffset;
+    const Ref<Camera> rootCamera = mCanvas ? mCanvas->WorldCamera() : nullptr;
+    Vector2 low, high;
+    const Vector3 feetOnScreen = camera.WorldToScreenPoint(feet), topOnScreen = camera.WorldToScreenPoint(top);
+    if (feetOnScreen.z <= 0 || topOnScreen.z <= 0 ||
+        !mRoot->ScreenToLocal({feetOnScreen.x, feetOnScreen.y}, rootCamera, low) ||
+        !mRoot->ScreenToLocal({topOnScreen.x, topOnScreen.y}, rootCamera, high) || high.y <= low.y)
+        return std::nullopt;
+    return BodyBox(low, high);
 }
 
 bool CoversAny(Vector2 placed, Vector2 selfSize, std::span<const Rect> plates) {

@@ -3,6 +3,7 @@
 // tap asks the server for the leap.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "base/list.h"
@@ -12,9 +13,11 @@
 
 namespace kage {
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class RectTransform;
+class RoleObject;
 class TextLabel;
 struct PlayerSnatchItem;
 
@@ -54,8 +57,8 @@ public:
     // rather than over them. Its panel refreshes them every frame.
     List<Rect> mScreenBlocks;
     // What the head plates draw at this moment, in the root's space, which its panel refreshes every frame with the
-    // blocks: a pointer steps aside from them, and one that finds no clear place fades, so that the plate reads
-    // through it.
+    // blocks: a pointer steps aside from them, and from the local player's body, and one that finds no clear place
+    // fades, so that the plate or the player reads through it.
     List<Rect> mPlates;
 
     // How much of itself a pointer shows over a plate, where no place beside the plates is on the screen.
@@ -69,6 +72,9 @@ private:
     void OnFrame() override;
     void OnDestroyed() override;
     void SetScale(float scale);
+    // The local player's body from his feet to his head point, in the root's space; none while any of it is behind
+    // the camera.
+    std::optional<Rect> PlayerBody(const Camera& camera, RoleObject& player) const;
 
     // On the pointer, for its fade over a plate; none in a look without one.
     Ref<CanvasGroup> mGroup;

@@ -171,6 +171,24 @@ protected:
     // A boar that speaks and the plate of a second a little beyond it, the player's own with `own`.
     void FarPlateBehindABubble(bool own);
 
+    // The plate of a boar `ahead` metres in front of the camera whose model draws a body 1.7 m tall and 0.6 m wide,
+    // its head point 1.85 m over its feet.
+    Ref<HUDMonster> BodiedBoar(float ahead, float aside) {
+        const Ref<HUDMonster> hud = Boar(ahead, aside);
+        const Ref<IUnitObject> unit = hud->ownerUnit;
+        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+        model->Transform()->SetLocalPosition({});
+        const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
+        body->Transform()->SetLocalPosition({0, 0.85f, 0});
+        body->Transform()->SetLocalScale({0.6f, 1.7f, 0.6f});
+        body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+        unit->ModelObject = model;
+        const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
+        head->Transform()->SetLocalPosition({0, 1.85f, 0});
+        unit->HeadPoint = head->Transform();
+        return hud;
+    }
+
     // The speaking boar's bubble and name stand where they first showed, over the boar; `why` says what it means if
     // not.
     void ExpectAsFirstShown(const Speaking& boar, std::string_view why) {
@@ -314,6 +332,43 @@ void PlateCrowding::FarPlateBehindABubble(bool own) {
     EXPECT_FALSE(farName.Overlaps(nearName));
     EXPECT_LT(farName.y - nearName.YMax(), H::kPlateReach) << "the farther plate left its boar";
     for (const Ref<HUDMonster>& plate : plates) Free(plate);
+}
+
+// A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate
+// would sit on the nearer boar's head or just over his name, and read as his, so it hides as behind a wall, and the
+// nearer plate stands over its boar. A boar a metre aside, whose head shows, keeps its plate; so does the player's own
+// behind a body, and a boar that speaks, whose words must be read.
+TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
+    const struct {
+        const char* what;
+        float aside;
+        bool own;
+        bool speaks;
+        bool hides;
+    } cases[] = {
+        {"right behind", 0, false, false, true},
+        {"a metre aside", 1, false, false, false},
+        {"the player's own", 0, true, false, false},
+        {"one that speaks", 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> nearer = BodiedBoar(5, 0);
+        const Ref<HUDMonster> farther = BodiedBoar(6, c.aside);
+        if (c.own) farther->SetType(H::ROLE);
+        if (c.speaks) farther->ShowSpeakUI(true, "Grr!");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(farther->mShow && nearer->mShow);
+        EXPECT_EQ(Faded(farther, ""), c.hides);
+        EXPECT_FALSE(Faded(nearer, ""));
+        EXPECT_EQ(nearer->RTransform()->AnchoredPosition(), nearer->currPos) << "the nearer plate left its boar";
+        for (const Ref<HUDMonster>& plate : {nearer, farther}) {
+            SceneObject::Destroy(plate->Owner()->Object());
+            Free(plate);
+        }
+        this->Step();
+    }
 }
 
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
+#include "ui/hud/hud.h"
 #include "unit/move/guide_path_line.h"
 #include "unit/move/jump_pointer_renderer.h"
 #include "unit/move/screen_edge.h"
@@ -161,6 +162,45 @@ TEST_F(JumpPointerTest, APointerStepsAsideFromAPlateAndFadesOnlyWhereNoPlaceIsCl
     Step();
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
     EXPECT_EQ(pointer->mSelfTransform->AnchoredPosition(), Vector2(0, 0)) << "back over its point";
+}
+
+// A jump point just beyond the player as the camera looks: the disc would lie on his head and shoulders, so it steps
+// the least way off his body, as off a plate, whole; with the player aside from the line it stands over its point.
+TEST_F(JumpPointerTest, APointerJustBeyondThePlayerStepsOffHisBody) {
+    const Ref<SceneObject> object = SceneObject::Create("Disc", mCanvas->Transform());
+    object->AddComponent<RectTransform>()->SetSizeDelta({72, 72});
+    const Ref<CanvasGroup> group = object->AddComponent<CanvasGroup>();
+    const Ref<JumpPointerRenderer> pointer = object->AddComponent<JumpPointerRenderer>();
+    pointer->SetData(mPoint);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    mLaunch->AddComponent<CameraManager>()->mCurrentCamera = camera;
+    const Ref<RectTransform> root = SceneObject::Create("Root", mCanvas->Transform())->AddComponent<RectTransform>();
+    root->SetSizeDelta({400, 300});
+    pointer->SetCanvasAndRoot(root, nullptr);
+    const auto onRoot = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        Vector2 local;
+        EXPECT_TRUE(root->ScreenToLocal({screen.x, screen.y}, nullptr, local));
+        return local;
+    };
+    for (const float aside : {0.f, 3.f}) {
+        SCOPED_TRACE(aside);
+        mRole->SetPosition({aside, -1, 10});
+        Step();
+        ASSERT_EQ(pointer->Transform()->LocalScale(), Vector3::One());
+        const Vector2 feet = onRoot({aside, -1, 10}), head = onRoot(Vector3{aside, -1, 10} + HUD::kDefaultOffset);
+        const float halfWidth = (head.y - feet.y) / 5;
+        const Rect body = Rect::MinMax({feet.x - halfWidth, feet.y}, {feet.x + halfWidth, head.y});
+        const Vector2 placed = pointer->mSelfTransform->AnchoredPosition();
+        EXPECT_FALSE((Rect{placed.x - 36, placed.y - 36, 72, 72}).Overlaps(body)) << "the disc lies on the player";
+        EXPECT_FLOAT_EQ(group->Alpha(), 1);
+        if (aside == 0) {
+            EXPECT_LT((placed - Vector2{0, 0}).Magnitude(), 36 + halfWidth + JumpPointerRenderer::kPlateRoom + 1)
+                << "further than the least step off his body";
+        } else {
+            EXPECT_EQ(placed, Vector2(0, 0)) << "not over its point";
+        }
+    }
 }
 
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {

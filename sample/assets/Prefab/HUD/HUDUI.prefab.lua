@@ -21,10 +21,12 @@ return p.plate {
                 mark("AdversaryIma"),
                 mark("GuoQiIma", GUIImageLoader {}),
             }),
+            -- The bars hang just under the name, whose foot the plate keeps at 10: in a column of plates each bar
+            -- reads as its own name's, and a plate stacked over a nearer one stands only a gap over it.
             -- A shield shows as a pale stretch of the bar: after the hit points (Shield1, under the fill) or, when
             -- the two together would overflow the bar, over them from the left (Shield2).
             Object "HPbg" {
-                RectTransform { anchoredPosition = { 0, -20 }, sizeDelta = { 96, 6 } },
+                RectTransform { anchoredPosition = { 0, 3 }, sizeDelta = { 96, 6 } },
                 -- The bars' grounds are opaque, so that what a fill leaves reads as lost over a lantern's halo too.
                 Image { color = "#1d1a16" },
                 Object "Shield1" { active = false, RectTransform { sizeDelta = { 96, 6 } },

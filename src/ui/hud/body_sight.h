@@ -1,0 +1,38 @@
+// What a unit's body takes on the screen, and which units' bodies a nearer one hides. A unit that stands behind
+// another as the camera looks, its head and chest behind his body, is as hidden as one behind a wall: its plate would
+// sit on the nearer unit's head, or just over his name, and read as his (a dog's name under the player's bars, or over
+// his name as his title).
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "base/list.h"
+#include "base/math.h"
+
+namespace kage {
+
+// Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head.
+inline constexpr float kBodyHalfWidthShare = 0.2f;
+
+// The body of a unit that stands from `feet` to `top` on the screen, `top` the higher; in the same space.
+inline Rect BodyBox(Vector2 feet, Vector2 top) {
+    const float halfWidth = (top.y - feet.y) * kBodyHalfWidthShare;
+    return Rect::MinMax({std::min(feet.x, top.x) - halfWidth, feet.y}, {std::max(feet.x, top.x) + halfWidth, top.y});
+}
+
+// A unit as the camera shows it: its drawn body, none while nothing of it is drawn (a model not come yet, a unit
+// that draws no body: a prop's label, a ground item), and the two points that must be in sight for its plate to show,
+// its head point and its chest.
+struct UnitOnScreen {
+    std::optional<Rect> body;
+    Vector2 head;
+    Vector2 chest;
+};
+
+// Of units nearest the camera first, whether each stands hidden behind nearer ones: its head and its chest each lie
+// within a nearer unit's body. A unit looks only at the nearer bodies in its points' columns of the screen, so a crowd
+// twice as wide costs twice as much, not four times.
+List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst);
+
+}  // namespace kage
