@@ -204,7 +204,6 @@ void MoveComponent::CameraFollowsPath() {
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (!role || !camera) return;
     if (!role->mIsFlowQuestNpc && FollowOf(role) == 0) camera->SetmSmooth(true);
-    if (!HasView(kQtePanel)) camera->SetInAutoFindPath(true);
 }
 
 void MoveComponent::FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool includeFindPath) {
