@@ -28,7 +28,8 @@ void PutOnLayer(const Ref<IUnitObject>& unit, std::string_view layerName) {
 // Keeps where the follow has the lens as a focus takes it, once: the talk's panel frames its speaker again and again
 // while he talks. A camera that a story or an animation holds is not the follow's.
 void KeepFollowLens(CameraFollowState& follow, const SceneTransform& camera, bool held) {
-    if (held || follow.mLensTurnBeforeFocus != Quaternion{0, 0, 0, 0}) return;
+    if (held || follow.mLensKeptForFocus) return;
+    follow.mLensKeptForFocus = true;
     follow.mLensBeforeFocus = camera.Position();
     follow.mLensTurnBeforeFocus = camera.Rotation();
 }
@@ -38,10 +39,10 @@ void KeepFollowLens(CameraFollowState& follow, const SceneTransform& camera, boo
 // stood and eased out from there over a couple of seconds, unprobed, with his faded body filling the picture and the
 // wall of the house behind him beside the lens.
 void GiveBackFollowLens(CameraFollowState& follow, const Ref<SceneTransform>& camera) {
-    if (follow.mLensTurnBeforeFocus == Quaternion{0, 0, 0, 0} || !camera) return;
+    if (!follow.mLensKeptForFocus || !camera) return;
+    follow.mLensKeptForFocus = false;
     camera->SetPosition(follow.mLensBeforeFocus);
     camera->SetRotation(follow.mLensTurnBeforeFocus);
-    follow.mLensTurnBeforeFocus = {0, 0, 0, 0};
 }
 
 }  // namespace

@@ -66,13 +66,15 @@ TEST_F(TalkHandBack, HandedBackTheLensGoesOnFromWhereTheFollowHadItAndStandsInNo
     mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, 150, 0.001f);
     Run(1);
     ASSERT_TRUE(LensBehind().empty());
-    const float followed = Vector3::Distance(CameraPosition(), Looked());
+    const Vector3 followedAt = CameraPosition();
+    const float followed = Vector3::Distance(followedAt, Looked());
     ASSERT_LT(followed, 7.0f) << "the smithy's wall no longer pulls the lens in";
 
     mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
     Run(1);
     ASSERT_LT(Vector3::Distance(CameraPosition(), Looked()), 1.5f) << "the talk's pose";
     mManager->FocusNPC(0, {}, {}, false, false);
+    EXPECT_LT(Vector3::Distance(CameraPosition(), followedAt), 1e-4f);
     float nearest = Math::kInfinity;
     for (int frame = 0; frame < 60; ++frame) {
         Run(kFrameSeconds);
