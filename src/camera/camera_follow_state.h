@@ -133,6 +133,11 @@ struct NO_SCRIPT CameraFollowState {
     bool mInFashionMode = false;
     // How the camera looked as the dressing room opened, which its close gives back. All four zero means none.
     Quaternion mRotationBeforeFashion{0, 0, 0, 0};
+    // Where the follow had the lens, and how it looked, as a talk's focus took the camera, which the focus's end gives
+    // back for the follow to go on from; kept while the first is set.
+    bool mLensKeptForFocus = false;
+    Vector3 mLensBeforeFocus;
+    Quaternion mLensTurnBeforeFocus;
 };
 
 }  // namespace kage

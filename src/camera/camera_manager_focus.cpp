@@ -25,6 +25,26 @@ void PutOnLayer(const Ref<IUnitObject>& unit, std::string_view layerName) {
     if (unit && unit->ModelObject) GameTools::SetLayer(unit->ModelObject->Transform(), Layers::Find(layerName));
 }
 
+// Keeps where the follow has the lens as a focus takes it, once: the talk's panel frames its speaker again and again
+// while he talks. A camera that a story or an animation holds is not the follow's.
+void KeepFollowLens(CameraFollowState& follow, const SceneTransform& camera, bool held) {
+    if (held || follow.mLensKeptForFocus) return;
+    follow.mLensKeptForFocus = true;
+    follow.mLensBeforeFocus = camera.Position();
+    follow.mLensTurnBeforeFocus = camera.Rotation();
+}
+
+// The follow goes on from where it had the lens, which its probe chose. From the talk's pose, 2.3 m before the speaker
+// and so a metre or so before the player who stands at his arm's length, it took that distance for where the lens
+// stood and eased out from there over a couple of seconds, unprobed, with his faded body filling the picture and the
+// wall of the house behind him beside the lens.
+void GiveBackFollowLens(CameraFollowState& follow, const Ref<SceneTransform>& camera) {
+    if (!follow.mLensKeptForFocus || !camera) return;
+    follow.mLensKeptForFocus = false;
+    camera->SetPosition(follow.mLensBeforeFocus);
+    camera->SetRotation(follow.mLensTurnBeforeFocus);
+}
+
 }  // namespace
 
 bool CameraManager::FrameUnit(const Ref<SceneTransform>& unit, Ref<SceneTransform> point, Vector3 offset,
@@ -61,6 +81,7 @@ void CameraManager::EndNpcFocus() {
     }
     CameraCullLayer(Define::LayerMask_Talk, false);
     InActAnimation = false;
+    GiveBackFollowLens(*this, mCurrentCamerTransform());
     SetmSmooth(true);
 }
 
@@ -71,6 +92,7 @@ void CameraManager::FocusNPC(int64_t configId, Vector3 offset, Vector3 offsetRet
     const Ref<IUnitObject> npc = units && configId != 0 ? units->FindNearestUnitObjectByConfigId(configId) : nullptr;
     const Ref<SceneTransform> place = TransformOf(npc);
     if (!place) return EndNpcFocus();
+    KeepFollowLens(*this, *mCurrentCamerTransform(), InActAnimation || mIsCameraAnimation);
     FrameUnit(place, firstUseCameraPoint ? npc->TalkCameraPoint : nullptr, offset, offsetRetate, lookatNpc);
     ApplyNpcFocus();
 }
@@ -82,6 +104,7 @@ void CameraManager::FocusNPCByWorldPositon(int64_t configId, Vector3 position, V
     const Ref<SceneTransform> place = TransformOf(npc);
     if (!place) return EndNpcFocus();
     const Ref<SceneTransform> camera = mCurrentCamerTransform();
+    KeepFollowLens(*this, *camera, InActAnimation || mIsCameraAnimation);
     camera->SetPosition(position);
     camera->SetRotation(Quaternion::Euler(rotation));
     if (lookatNpc) camera->LookAt(place->Position());
@@ -99,10 +122,12 @@ void CameraManager::FocusPlayer(bool focus, Vector3 offset, Vector3 offsetRetate
             CameraCullLayer(layer, true);
         }
         InActAnimation = false;
+        GiveBackFollowLens(*this, mCurrentCamerTransform());
         SetmSmooth(true);
         if (mBlur) mBlur->SetEnabled(false);
         return;
     }
+    KeepFollowLens(*this, *mCurrentCamerTransform(), InActAnimation || mIsCameraAnimation);
     FrameUnit(place, mRole->TalkCameraPoint, offset, offsetRetate, lookatNpc);
     mRole->mShowTarget = false;
     CameraCullLayer(Define::LayerMask_Talk, true);

@@ -1,7 +1,9 @@
 // The camera at the end of a walk that the player's mover finds and follows itself, as a go-to request, a walk after
 // a team mate or the walk to a fight starts it.
+#include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "camera/camera_test.h"
 #include "engine/animation/animator.h"
@@ -57,21 +59,25 @@ protected:
 
     float Yaw(Quaternion rotation) const { return rotation.EulerAngles().y; }
 
+    // Both ways a walk starts: the mover's own path request, as a go-to request or the walk to a fight starts it, and
+    // a route that a script hands the mover corner by corner, as the quest tracker's walk does (PathWalk.lua).
+    using Start = std::pair<const char*, std::function<void()>>;
+    std::vector<Start> Starts(Vector3 to) {
+        return {{"a path request", [this, to] { mMover->SetFindPathMove(to, 4, true, false, true); }},
+                {"a script's route", [this, to] {
+                     mRole->SetIsFindingPath(true);
+                     mMover->SetCharacterEnabled(false);
+                     mMover->CameraFollowsPath();
+                     mMover->Move(to, 4, true, true);
+                 }}};
+    }
+
     Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
     Ref<MoveComponent> mMover;
 };
 
-// Both ways a walk starts: the mover's own path request, as a go-to request or the walk to a fight starts it, and a
-// route that a script hands the mover corner by corner, as the quest tracker's walk does (PathWalk.lua).
 TEST_F(CameraWalkEnd, AWalkEndsWithTheCameraOverThePlayersShoulderHoweverItStarted) {
-    const auto byRequest = [&] { mMover->SetFindPathMove({6, 0, 0}, 4, true, false, true); };
-    const auto byScript = [&] {
-        mRole->SetIsFindingPath(true);
-        mMover->SetCharacterEnabled(false);
-        mMover->Move({6, 0, 0}, 4, true, true);
-    };
-    for (const auto& [what, start] :
-         {std::pair<const char*, std::function<void()>>{"a path request", byRequest}, {"a script's route", byScript}}) {
+    for (const auto& [what, start] : Starts({6, 0, 0})) {
         mRole->Transform()->SetPosition({0, 0, 0});
         mRole->Transform()->SetRotation(Quaternion::Identity());
         mManager->InitCameraPosition();
@@ -93,6 +99,30 @@ TEST_F(CameraWalkEnd, AWalkEndsWithTheCameraOverThePlayersShoulderHoweverItStart
         const Vector3 met = Looked() + Vector3{1.7f, 0, 0};
         EXPECT_GT(Vector3::Angle(flat(Looked() - CameraPosition()), flat(met - CameraPosition())), 3.0f) << what;
         EXPECT_LT(AimError(), 0.1f) << what;
+    }
+}
+
+// A walk by the stick leaves the camera where he turned it, and with no auto-follow: he walked at the lens, which
+// looked at his face. A walk that the mover or a script then leads turns it behind him, so that he sees the way ahead.
+TEST_F(CameraWalkEnd, AWalkThatIsLedTurnsTheCameraBehindHimAfterAWalkByTheStick) {
+    for (const auto& [what, start] : Starts({6, 0, 0})) {
+        mRole->Transform()->SetPosition({0, 0, 0});
+        mRole->Transform()->SetEulerAngles({0, 270, 0});
+        mManager->InitCameraPosition();
+        // As the stick leaves it after a walk at the lens: looking west at his face, turned by no drag.
+        mManager->SetmSmooth(true);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, 270, 0);
+        mManager->SetInAutoMode(false);
+        for (int frame = 0; frame < 30; ++frame) WalkFrame();
+        ASSERT_GT(std::abs(Yaw(mManager->mCameraQuaternion) - 90), 170) << what;
+        start();
+        for (int frame = 0; frame < 30 && !mRole->IsFindingPath(); ++frame) WalkFrame();
+        ASSERT_TRUE(mRole->IsFindingPath()) << what;
+        for (int frame = 0; frame < 600 && mRole->IsFindingPath(); ++frame) WalkFrame();
+        for (int frame = 0; frame < 300; ++frame) WalkFrame();
+        // He faces east, the way he walked; the camera looks that way over his shoulder.
+        ASSERT_NEAR(Yaw(mRole->Transform()->Rotation()), 90, 1) << what;
+        EXPECT_LT(std::abs(Yaw(mManager->mCameraQuaternion) - 90), 21.5f) << what;
     }
 }
 

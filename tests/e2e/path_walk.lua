@@ -1,5 +1,6 @@
 -- A go-to request walks the player from the spawn to behind the tea house, around its walls, over the village's
--- walkable grid; a request into the store's walls or off the grid gets no route, and the player stays put.
+-- walkable grid; a request into the store's walls or off the grid gets no route, and the player stays put. After a
+-- walk by the keys at the lens, a request's walk turns the camera behind him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -61,4 +62,17 @@ assert(trees == 6, ("the village has %d trees"):format(trees))
 Run.WaitFrames(3)
 steps.Screenshot("build/path_walk/behind-the-tea-house.png")
 print("the player walked around the tea house")
+
+-- A walk by the keys at the lens leaves the camera looking at his face, as he turned it; a go-to request on the way he
+-- faces then turns it behind him as he walks, so that he sees where he goes rather than run at the lens, which looked
+-- at his face the whole way.
+local function offHisBack() return math.abs((steps.CameraHeading() - role.Transform.EulerAngles.y + 540) % 360 - 180) end
+steps.Walk(Vector3(-24, 0, -4.5), "the way west")
+steps.WalkWithKey(Key.S, 3)
+Run.WaitFrames(10)
+assert(offHisBack() > 120, ("after the walk at the lens the camera looks %.0f degrees off his back"):format(offHisBack()))
+local least = 180
+steps.Walk(Vector3(-12, 0, -4.5), "the way back east", function() least = math.min(least, offHisBack()) end)
+assert(least < 90, ("on the go-to request's walk the camera looked %.0f degrees off his back at the least"):format(least))
+print("the go-to request turned the camera behind him")
 Run.Quit(0)

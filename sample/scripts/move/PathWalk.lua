@@ -145,6 +145,8 @@ local function walk(role, route)
     for index = 3, #route do table.insert(corners, route[index]) end
     role.IsFindingPath = true
     mover.CharacterEnabled = false
+    -- The camera turns behind him as he goes, however he walked before: he looks the way he walks.
+    mover:CameraFollowsPath()
     mover:Move(route[2], speed, true, true)
     drawLine(role, route)
 end

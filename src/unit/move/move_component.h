@@ -151,6 +151,12 @@ public:
     // that it is already within: a walker who cannot turn off his way, such as one who walks a circle, waits while
     // it is false and goes on once the body has gone.
     bool StepKeepsRoom(Vector3 to) const;
+    // The camera on a route that a script walks the local player along corner by corner, as the quest tracker's walk
+    // does, as on a path that the mover finds itself: it follows him turned behind him (auto-follow), unless he
+    // escorts a quest's villager or walks after a team mate. Without it, a walk by the stick before, which leaves the
+    // camera where he turned it, had him run at the lens the whole way. The camera's path mode (InAutoFindPath), which
+    // such a route never had, it leaves as it is.
+    void CameraFollowsPath();
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();

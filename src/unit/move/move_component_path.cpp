@@ -199,6 +199,13 @@ void MoveComponent::CheckFindPathMove() {
     if (mFindingPathMoveData == request) mFindingPathMoveData = nullptr;
 }
 
+void MoveComponent::CameraFollowsPath() {
+    const Ref<RoleObject> role = UnitObject.As<RoleObject>();
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (!role || !camera) return;
+    if (!role->mIsFlowQuestNpc && FollowOf(role) == 0) camera->SetmSmooth(true);
+}
+
 void MoveComponent::FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool includeFindPath) {
     const Ref<IUnitObject> unit = UnitObject;
     if (mIsFly || !unit) return;

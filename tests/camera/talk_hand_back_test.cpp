@@ -1,0 +1,88 @@
+// The follow camera taking the picture back from a talk's focus, among the village's own colliders: the elder stands
+// before the smithy's south-west corner, and whoever talks to him stands by that corner.
+#include <algorithm>
+#include <string>
+
+#include "camera/camera_registry_test.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "support/game/sample_bundle.h"
+
+namespace kage {
+namespace {
+
+// As the talk panel frames its speaker.
+const Vector3 kTalkOffset{0.45f, 1.55f, -2.3f}, kTalkTurn{6, 0, 0};
+
+class TalkHandBack : public CameraRegistryTest {
+protected:
+    TalkHandBack() {
+        SampleBundle sample;
+        if (sample.AddFromSample("Scenes/10600001/colliders.prefab"))
+            mColliders = sample.Instantiate("Scenes/10600001/colliders.prefab");
+        mCamera->SetAspect(16.0f / 9);
+        if (!mRole->LookAtPoint) {
+            const Ref<SceneObject> looked = SceneObject::Create("LookAt", mRole->Transform());
+            looked->Transform()->SetLocalPosition({0, 1.2f, 0});
+            mRole->LookAtPoint = looked->Transform();
+        }
+        // Where the development server stands the elder: facing the crossing, south.
+        mNpc->Transform()->SetPosition({6, 0, 6});
+        mNpc->Transform()->SetEulerAngles({0, 180, 0});
+        mManager->SetSetPathAutoRotate(true);
+    }
+
+    Vector3 CameraPosition() const { return mCamera->Transform()->Position(); }
+    Vector3 Looked() const { return mRole->LookAtPoint->Position(); }
+
+    // What the line from the look-at point to the lens meets, or "" where it meets nothing.
+    std::string LensBehind() const {
+        RayHit hit;
+        if (!Physics::Linecast(Looked(), CameraPosition(), hit, Layers::Mask({"Default", "Build"}))) return "";
+        return hit.collider->Object()->Name();
+    }
+
+    Ref<SceneObject> mColliders;
+};
+
+// He walked up to the elder from the south, facing him with the smithy's south wall behind the elder, and the camera,
+// turned by hand to look at his face, stood pulled in by that wall; the talk framed the elder from before him, the
+// lens a metre before the player. Handed back, the lens goes on from where the follow had it, never nearer him, and
+// turns behind him with no wall between it and him: from the talk's place it stood a metre before his face and eased
+// out over a couple of seconds, unprobed, his faded body filling the picture.
+TEST_F(TalkHandBack, HandedBackTheLensGoesOnFromWhereTheFollowHadItAndStandsInNoWall) {
+    ASSERT_TRUE(mColliders);
+    const Vector3 at = Vector3{6, 0, 6} + Quaternion::Euler(0, 150, 0) * Vector3{0, 0, 1.5f};
+    mRole->Transform()->SetPosition(at);
+    mRole->Transform()->SetEulerAngles({0, 330, 0});
+    mManager->mLengthcoefficient = mManager->tempScale = 1;
+    mManager->SetmSmooth(false);
+    Run(kFrameSeconds);
+    // Turned so by hand once he stood there, it stays turned while he stands.
+    mManager->mTurnedByHand = true;
+    mManager->mTurnedByHandAt = Time::Now();
+    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, 150, 0.001f);
+    Run(1);
+    ASSERT_TRUE(LensBehind().empty());
+    const Vector3 followedAt = CameraPosition();
+    const float followed = Vector3::Distance(followedAt, Looked());
+    ASSERT_LT(followed, 7.0f) << "the smithy's wall no longer pulls the lens in";
+
+    mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+    Run(1);
+    ASSERT_LT(Vector3::Distance(CameraPosition(), Looked()), 1.5f) << "the talk's pose";
+    mManager->FocusNPC(0, {}, {}, false, false);
+    EXPECT_LT(Vector3::Distance(CameraPosition(), followedAt), 1e-4f);
+    float nearest = Math::kInfinity;
+    for (int frame = 0; frame < 60; ++frame) {
+        Run(kFrameSeconds);
+        EXPECT_EQ(LensBehind(), "") << "frame " << frame;
+        nearest = std::min(nearest, Vector3::Distance(CameraPosition(), Looked()));
+    }
+    EXPECT_GT(nearest, followed - 0.3f);
+}
+
+}  // namespace
+}  // namespace kage
