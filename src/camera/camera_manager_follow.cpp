@@ -58,7 +58,8 @@ constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
 // him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
-// anywhere, and his body fades as the lens comes near it (BodyNearCamera).
+// anywhere, and his body fades as the lens comes near it (BodyNearCamera). Under a turn given by hand, where the wall
+// would leave the lens nearer him than the follow lets anything bring it, a rise a metre clear of him counts.
 constexpr float kRiseFarEnough = 1.5f;
 // Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
 // to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
