@@ -58,8 +58,7 @@ constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
 // him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
-// anywhere, and his body fades as the lens comes near it (BodyNearCamera). Under a turn given by hand, where the wall
-// would leave the lens nearer him than the follow lets anything bring it, a rise a metre clear of him counts.
+// anywhere, and his body fades as the lens comes near it (BodyNearCamera).
 constexpr float kRiseFarEnough = 1.5f;
 // Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
 // to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
@@ -813,7 +812,7 @@ CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
     }
     if (best.swing != 0) return best;
     // Where no place shows him so, the least move that stands it a metre clear of him with his head and his plate in
-    // the picture, taken only where the place behind him and every rise stand in him: dragged to look along the
+    // the picture, taken only where the place behind him stands in him: dragged to look along the
     // shrine's steps or the store's wall with his back to them, no place showed all of him, and the lens stood 0.4 to
     // 0.7 m off him, in his dithered body, for as long as he stood.
     for (float lift = 0; lift <= kShoulderLiftMost + kPullTolerance; lift += kShoulderStep) {
@@ -864,20 +863,9 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         const float unshifted =
             Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
         const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
-        // A place that shows only his head and his plate stands only while no rise stands a metre clear of him: taken
-        // as a drag turned the camera toward the wall at his back, it stayed beside him once the drag had ended.
-        const auto riseClear = [&] {
-            float pitch = mCameraQuaternion.EulerAngles().x;
-            if (pitch > 180) pitch -= 360;
-            for (float rise = kRiseStep; rise <= kRiseSteepest - pitch + kPullTolerance; rise += kRiseStep) {
-                const Vector3 risenIdeal = Place(target, Risen(rise), tempScale);
-                const Vector3 risen = ProbeLine(target, RisenReach(target, risenIdeal), Risen(rise)).final;
-                if (Vector3::Distance(target, risen) >= kFollowedNearest - kPullTolerance) return true;
-            }
-            return false;
-        };
         SwingSought beside = clear ? SwingSought{0, 0} : SeekShoulder(target);
-        if (beside.headOnly && (!LevelInHim(target, unshifted) || riseClear())) beside = {0, 0};
+        // A place that shows only his head and his plate stands only while the place behind him stands in him.
+        if (beside.headOnly && !LevelInHim(target, unshifted)) beside = {0, 0};
         if (mTurnedByHand || unshifted >= wanted - kPullTolerance) {
             mClearOfHimHeld = beside.headOnly;
             OverShoulder(target, ideal, final, beside);
@@ -944,7 +932,8 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             const SwingSought sought = SeekSwing(target);
             if (mTurnedByHand) {
                 // Where the level place stands in him, with no room behind the lens to stand it a metre off him, a
-                // place a metre clear of him counts, over his shoulder or over him, rather than the lens in his body.
+                // place over his shoulder a metre clear of him counts, rather than the lens in his body. A rise that
+                // near looked down into his head from a metre over it, 45 degrees, before the tea house.
                 const float clear = kFollowedNearest - kPullTolerance;
                 const bool inHim = LevelInHim(target, sought.off);
                 const SwingSought beside = SeekShoulder(target);
@@ -952,10 +941,6 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
                     (beside.off >= std::min(kSwingFarEnough, wanted) - kPullTolerance ||
                      beside.off > risen + kShoulderGain)) {
                     OverShoulder(target, ideal, final, beside);
-                    return;
-                }
-                if (inHim && mRisePitch > 0 && risen >= clear) {
-                    mClearOfHimHeld = true;
                     return;
                 }
                 if (inHim && beside.swing != 0 && beside.off >= clear) {
