@@ -27,6 +27,12 @@ void ApplyBodyFade(const SceneObject& model, float fade);
 inline constexpr float kBodyFadeFrom = 3;
 inline constexpr float kBodyFadedWithin = 1.5f;
 inline constexpr float kBodyFaded = 0.3f;
+// Nearer than the follow lets anything bring the lens, where no place stands it clear of him, he fades further, to
+// the share of the second at the third: at 0.7 m, held at 0.3, his dithered back was all the picture showed, a screen
+// of dots; at two pixels in sixteen the village shows through him, and he still shows where he stands.
+inline constexpr float kBodyFollowedNearest = 1;
+inline constexpr float kBodyFadedNearest = 0.125f;
+inline constexpr float kBodyFadedNearestWithin = 0.75f;
 // Fades a second by which the body eases toward its share: a wall that pulls the camera in at once fades him over a
 // quarter of a second rather than in one frame.
 inline constexpr float kBodyFadeRate = 4;
@@ -34,6 +40,10 @@ inline constexpr float kBodyFadeRate = 4;
 // The share of the body's pixels drawn with the camera `distance` off the followed point, once it has eased there.
 constexpr float BodyFadeAt(float distance) {
     if (!(distance < kBodyFadeFrom)) return 1;
+    if (distance <= kBodyFadedNearestWithin) return kBodyFadedNearest;
+    if (distance <= kBodyFollowedNearest)
+        return kBodyFadedNearest + (kBodyFaded - kBodyFadedNearest) * (distance - kBodyFadedNearestWithin) /
+                                       (kBodyFollowedNearest - kBodyFadedNearestWithin);
     if (distance <= kBodyFadedWithin) return kBodyFaded;
     return kBodyFaded + (1 - kBodyFaded) * (distance - kBodyFadedWithin) / (kBodyFadeFrom - kBodyFadedWithin);
 }

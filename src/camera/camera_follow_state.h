@@ -71,6 +71,7 @@ struct NO_SCRIPT CameraFollowState {
     float mShoulderSoughtSwing = 0;
     float mShoulderSoughtOff = 0;
     float mShoulderSoughtLift = 0;
+    bool mShoulderSoughtHeadOnly = false;
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;
@@ -83,6 +84,10 @@ struct NO_SCRIPT CameraFollowState {
     bool mTurnedToHisFacing = false;
     // Seconds for which the player's unit has stood still, counted by the follow steps; 0 while it moves.
     float mStoodSeconds = Math::kInfinity;
+    // Whether the lens stood nearer the followed point than the follow lets anything bring it, the frame before.
+    bool mLensInHim = false;
+    // Whether it stands clear of him over him or over his shoulder this frame only because it stood in him.
+    bool mClearOfHimHeld = false;
     // Auto-follow; the script property mSmooth.
     bool bmooth = false;
     bool mIsInCollision = false;

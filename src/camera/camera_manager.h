@@ -356,8 +356,14 @@ private:
         float off;
         // Over his shoulder, the lift, in metres, from which his head, his plate and his waist show from there.
         float lift = 0;
+        // Over his shoulder, a place that shows only his head and his plate, a metre clear of him.
+        bool headOnly = false;
     };
     SwingSought SeekSwing(Vector3 target) const;
+    // Whether the level place behind him, `off` metres off him as the probe leaves it, stands nearer him than the
+    // follow lets anything bring the lens, with no room behind it to stand it that far off, where the lens stood that
+    // near him the frame before: while a drag or the zoom still moves it, it passes through such places.
+    bool LevelInHim(Vector3 target, float off) const;
     // Whether a camera turned by hand stands beside him over his shoulder, or eases to or from there.
     bool Shouldered() const { return mShoulder != 0 || mShoulderGoal != 0 || mShoulderLift != 0; }
     // The point beside `target`, across the view, from which the lens stands over his shoulder now.

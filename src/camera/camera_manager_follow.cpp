@@ -373,6 +373,10 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
         camera->SetPosition(targetPos + QteOffset);
         return;
     }
+    // In him the frame before, or standing clear of him over him or beside him only for that.
+    mLensInHim =
+        mClearOfHimHeld || Vector3::Distance(targetPos, camera->Position()) < kFollowedNearest - kPullTolerance;
+    mClearOfHimHeld = false;
     FollowRotate();
     if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
     if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
@@ -642,6 +646,14 @@ float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest)
     return std::clamp(hit.distance - kWallMargin, std::min(kLensNearest, hit.distance / 2), nearest);
 }
 
+bool CameraManager::LevelInHim(Vector3 target, float off) const {
+    if (!mLensInHim || off >= kFollowedNearest - kPullTolerance) return false;
+    const Vector3 level = Place(target, Risen(0), tempScale);
+    const float from = Vector3::Distance(target, level);
+    return from < kPullTolerance || RoomBehindLens(target, (level - target) / from, std::min(kFollowedNearest, from)) <
+                                        kFollowedNearest - kPullTolerance;
+}
+
 Quaternion CameraManager::Risen(float degrees, float swing) const {
     if (degrees <= 0 && swing == 0) return mCameraQuaternion;
     const Vector3 euler = mCameraQuaternion.EulerAngles();
@@ -734,7 +746,7 @@ CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) {
     if (Vector3::Distance(target, mShoulderSoughtAt) < kSoughtSame &&
         std::abs(tempScale - mShoulderSoughtScale) < kSoughtSameScale && mShoulderGoal == mShoulderSoughtGoal &&
         Quaternion::Angle(turn, mShoulderSoughtTurn) < kSoughtSameDegrees)
-        return {mShoulderSoughtSwing, mShoulderSoughtOff, mShoulderSoughtLift};
+        return {mShoulderSoughtSwing, mShoulderSoughtOff, mShoulderSoughtLift, mShoulderSoughtHeadOnly};
     const SwingSought found = SearchShoulder(target);
     mShoulderSoughtAt = target;
     mShoulderSoughtTurn = turn;
@@ -743,6 +755,7 @@ CameraManager::SwingSought CameraManager::SeekShoulder(Vector3 target) {
     mShoulderSoughtSwing = found.swing;
     mShoulderSoughtOff = found.off;
     mShoulderSoughtLift = found.lift;
+    mShoulderSoughtHeadOnly = found.headOnly;
     return found;
 }
 
@@ -757,8 +770,8 @@ CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
     };
     // How far off him the lens stands behind the point `by` metres beside him and `lift` over him, turned as he
     // turned it; 0 where that point stands in or past a wall, a wall's corner stands between the lens and him, or his
-    // plate, his shoulders or his waist would stand outside the picture.
-    const auto probe = [&](float by, float lift) {
+    // plate, his shoulders or his waist would stand outside the picture; `headOnly`, his head or his plate.
+    const auto probe = [&](float by, float lift, bool headOnly = false) {
         const Vector3 beside = target + across * by;
         const Vector3 over = beside + Vector3{0, lift, 0};
         if (walled(target, beside + across * (by > 0 ? kWallMargin : -kWallMargin)) ||
@@ -767,8 +780,9 @@ CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
         const Vector3 at = ProbeLine(over, Place(over, rotation, tempScale), rotation).final;
         if (walled(target, at)) return 0.0f;
         const Vector3 looked = mRole->LookAtPoint->Position();
-        for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, looked - Vector3{0, kWaistBelow, 0},
+        for (const Vector3 point : {looked + Vector3{0, kPlateAbove, 0}, looked, looked - Vector3{0, kWaistBelow, 0},
                                     looked + across * kBodyHalfWidth, looked - across * kBodyHalfWidth}) {
+            if (headOnly && point.y < looked.y) break;
             if (!InPicture(at, rotation, point, lens.fieldOfView, lens.Aspect(), kShoulderShownWithin)) return 0.0f;
         }
         return Vector3::Distance(target, at);
@@ -793,6 +807,19 @@ CameraManager::SwingSought CameraManager::SearchShoulder(Vector3 target) const {
                 if (off <= best.off + kPullTolerance) continue;
                 best = {side * by, off, lift};
                 if (off >= wanted - kPullTolerance) return best;
+            }
+        }
+    }
+    if (best.swing != 0) return best;
+    // Where no place shows him so, the least move that stands it a metre clear of him with his head and his plate in
+    // the picture, taken only where the place behind him stands in him: dragged to look along the
+    // shrine's steps or the store's wall with his back to them, no place showed all of him, and the lens stood 0.4 to
+    // 0.7 m off him, in his dithered body, for as long as he stood.
+    for (float lift = 0; lift <= kShoulderLiftMost + kPullTolerance; lift += kShoulderStep) {
+        for (float by = kShoulderStep; by <= kShoulderWidest + kPullTolerance; by += kShoulderStep) {
+            for (const float side : {first, -first}) {
+                const float off = probe(side * by, lift, true);
+                if (off >= kFollowedNearest - kPullTolerance) return {side * by, off, lift, true};
             }
         }
     }
@@ -836,8 +863,12 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         const float unshifted =
             Vector3::Distance(target, ProbeLine(target, RisenReach(target, behind), Risen(0)).final);
         const bool clear = !mTurnedByHand || unshifted >= wanted - kPullTolerance;
+        SwingSought beside = clear ? SwingSought{0, 0} : SeekShoulder(target);
+        // A place that shows only his head and his plate stands only while the place behind him stands in him.
+        if (beside.headOnly && !LevelInHim(target, unshifted)) beside = {0, 0};
         if (mTurnedByHand || unshifted >= wanted - kPullTolerance) {
-            OverShoulder(target, ideal, final, clear ? SwingSought{0, 0} : SeekShoulder(target));
+            mClearOfHimHeld = beside.headOnly;
+            OverShoulder(target, ideal, final, beside);
             if (Shouldered()) return;
         } else {
             // A walk that ends his turn where the place behind him stands too near him brings it back behind him at
@@ -898,15 +929,26 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         // wall, the rise stood a metre and a half over his back and his faded body filled the picture.
         const float risen = Vector3::Distance(target, final);
         if (risen < std::min(kSwingFarEnough, wanted) - kPullTolerance) {
+            const SwingSought sought = SeekSwing(target);
             if (mTurnedByHand) {
+                // Where the level place stands in him, with no room behind the lens to stand it a metre off him, a
+                // place over his shoulder a metre clear of him counts, rather than the lens in his body. A rise that
+                // near looked down into his head from a metre over it, 45 degrees, before the tea house.
+                const float clear = kFollowedNearest - kPullTolerance;
+                const bool inHim = LevelInHim(target, sought.off);
                 const SwingSought beside = SeekShoulder(target);
-                if (beside.swing != 0 && (beside.off >= std::min(kSwingFarEnough, wanted) - kPullTolerance ||
-                                          beside.off > risen + kShoulderGain)) {
+                if (beside.swing != 0 && !beside.headOnly &&
+                    (beside.off >= std::min(kSwingFarEnough, wanted) - kPullTolerance ||
+                     beside.off > risen + kShoulderGain)) {
+                    OverShoulder(target, ideal, final, beside);
+                    return;
+                }
+                if (inHim && beside.swing != 0 && beside.off >= clear) {
+                    mClearOfHimHeld = true;
                     OverShoulder(target, ideal, final, beside);
                     return;
                 }
             }
-            const SwingSought sought = SeekSwing(target);
             // A rise that it stands at already is kept until the swing stands clearly farther off.
             const float gain = held ? kChoiceMargin : kPullTolerance;
             if (risen < std::min(kRiseFarEnough, wanted) - kPullTolerance ||

@@ -21,7 +21,8 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 TEST(BodyFadeAt, WholeInTheOpenFadingAsTheCameraComesInAndFadedWhereHeFillsThePicture) {
     // Metres off the followed point and the share of his body drawn there.
     const std::pair<float, float> table[] = {
-        {kFar, 1}, {8, 1}, {3.6f, 1}, {3, 1}, {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f}, {1.3f, 0.3f}, {0, 0.3f},
+        {kFar, 1},    {8, 1},    {3.6f, 1},         {3, 1},          {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f},
+        {1.3f, 0.3f}, {1, 0.3f}, {0.875f, 0.2125f}, {0.75f, 0.125f}, {0, 0.125f},
     };
     for (const auto& [distance, share] : table) EXPECT_NEAR(BodyFadeAt(distance), share, 1e-3f) << distance;
 }
@@ -94,13 +95,13 @@ TEST_F(BodyNearCameraTest, HoweverNearTheCameraTheBodyIsDrawnFadedNeverCutOut) {
     // With the lens in his back, his body's meshes fade to their least share and stay drawn, so that he still sees
     // where he stands; new clothes fade from the next frame on.
     BodyNearCamera near;
-    for (const float distance : {1.0f, 0.2f}) {
+    for (const auto& [distance, fade] : {std::pair{1.0f, kBodyFaded}, std::pair{0.2f, kBodyFadedNearest}}) {
         near.Update(mRole, distance, 1);
-        ExpectFade(kBodyFaded);
+        ExpectFade(fade);
     }
     const Ref<SkinnedMeshRenderer> coat = Skin(mRole->ModelObject, "Coat");
     near.Update(mRole, 0.2f, 0.05f);
-    EXPECT_NEAR(Fade(*coat), kBodyFaded, 1e-4f);
+    EXPECT_NEAR(Fade(*coat), kBodyFadedNearest, 1e-4f);
 }
 
 TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole) {

@@ -606,7 +606,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                 // No room over him, nor along a wall that runs on 20 m either way: level, his body faded.
                 EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
                 EXPECT_LT(Distance(), 1.3f) << action;
-                EXPECT_FLOAT_EQ(mManager->BodyFade(), kBodyFaded) << action;
+                EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << action;
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             TurnByHand(Quaternion::Euler(12, 90, 0.001f));

@@ -90,6 +90,12 @@ protected:
     // The share of it that a house's wall or roof makes.
     float CloseShare(float within) const { return CloseShare(within, kWalls, IsHouse); }
 
+    // The lens stands a metre off his look-at point, or his body is drawn as faded as that distance asks, below the
+    // 0.3 of its pixels at which his back filled the picture as a screen of dots.
+    bool ClearOfHimOrSeenThrough() const {
+        const float fade = mManager->BodyFade();
+        return Distance() >= 1 - 0.05f || (fade < 0.3f - 0.01f && fade <= BodyFadeAt(Distance()) + 0.01f);
+    }
     // The share of his body drawn, once eased, where the lens stands: faded as near as it stands, never cut out.
     bool FadedForItsDistance() const { return std::abs(mManager->BodyFade() - BodyFadeAt(Distance())) < 0.02f; }
 
@@ -438,7 +444,9 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
     // and it stays where he lets it go: dragged toward the wall, it stopped short of it, and a second drag the same
     // way turned it no further. The wall brings the lens nearer or higher instead, and never into it. Nor into him:
     // in the smithy's corner the eased way round him ran through the wall a hand behind him, and the lens stood half
-    // a metre off his look-at point. There alone it turns faster than its ease.
+    // a metre off his look-at point. There alone it turns faster than its ease. Dragged there, a turn given by hand,
+    // which never swings, left the lens half a metre off him, his back a screen of dots: in every frame of the drags
+    // the lens stands clear of him, or his body fades as far as it stands near.
     ASSERT_TRUE(mColliders);
     struct Place {
         float x, z, heading, facing;
@@ -491,10 +499,19 @@ TEST_F(VillageCamera, WalkedBackToAWallItEasesIntoTheSwingAndADragTurnsThePictur
             mManager->xadd = drag;
             mManager->moveRight = drag > 0;
             mManager->mRotateMode = CameraRotateMode_Manul;
+            // Each frame the lens stands clear of him, or his body is drawn as faded as it goes.
+            int inHim = 0;
+            const auto settle = [&] {
+                for (int frame = 0; frame < 120; ++frame) {
+                    Frame();
+                    if (!ClearOfHimOrSeenThrough()) ++inHim;
+                }
+            };
             Frame();
-            Settle();
+            settle();
             const float let = heading();
-            Settle();
+            settle();
+            EXPECT_EQ(inHim, 0) << where() << ": after a drag of " << drag;
             EXPECT_LT(std::abs(Math::DeltaAngle(let, heading())), 0.5f) << where() << ": after a drag of " << drag;
             EXPECT_NEAR(Math::DeltaAngle(seen, let), drag, 1) << where() << ": dragged " << drag;
             EXPECT_FALSE(LensInAWall()) << where();
@@ -838,6 +855,38 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
         }
         EXPECT_GE(nearest, 1 - 0.05f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
                                       << ": at frame " << frameAt;
+    }
+}
+
+TEST_F(VillageCamera, DraggedToLookAlongTheShrinesStepsOrTheStoreWithHisBackToThemItStandsClearOfHimOrSeesThroughHim) {
+    // Turned by hand to look along the shrine's steps or the store's wall, with his back to them, the lens stood
+    // 0.68 m off him for as long as he stood, and his dithered body filled the picture: a turn given by hand is
+    // never swung, and no place over his shoulder passed for one. It stands where it is a metre clear of him, over
+    // him or beside him, at the heading he gave it; where none is, his body fades as far as it lets him see past it.
+    // Either way the lens and the fade hold still as he stands.
+    ASSERT_TRUE(mColliders);
+    struct Stand {
+        Vector2 at;
+        float heading;
+    };
+    for (const Stand s : {Stand{{1.86f, -18.6f}, 140}, Stand{{-1.95f, -18.39f}, 270}, Stand{{5.9f, -3.6f}, 270},
+                          Stand{{1.9f, -18.2f}, 140}, Stand{{2.1f, -18.2f}, 100}}) {
+        Pose({s.at.x, 0, s.at.y}, 180, s.heading, 12, true);
+        Settle();
+        Settle();
+        const auto where = [&] {
+            return ::testing::Message() << "at " << s.at.x << ", " << s.at.y << ", turned to " << s.heading << ": "
+                                        << Distance() << " m off, drawn " << mManager->BodyFade();
+        };
+        const Vector3 was = CameraPosition();
+        const float fade = mManager->BodyFade();
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            EXPECT_TRUE(ClearOfHimOrSeenThrough()) << where() << ", frame " << frame;
+        }
+        EXPECT_LT(Vector3::Distance(was, CameraPosition()), 0.01f) << where();
+        EXPECT_NEAR(fade, mManager->BodyFade(), 0.01f) << where();
+        EXPECT_TRUE(mManager->mTurnedByHand && mManager->mSwingYaw == 0) << where();
     }
 }
 
