@@ -7,6 +7,8 @@
 #include "base/dynamic_cast.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -30,35 +32,58 @@ constexpr std::string_view kFadeProperty = "_Fade";
 // On while the share is below 1: the shaders test their pixels against the pattern only then.
 constexpr std::string_view kFadeKeyword = "FADE";
 
-}  // namespace
-
-List<Ref<Renderer>> BodyParts(const SceneObject& model) {
-    const List<Ref<Renderer>> all = model.GetComponentsInChildren<Renderer>(true);
+// The skeletons of the model's skinned meshes, from which its other meshes may hang.
+List<Ref<SceneTransform>> Skeletons(const List<Ref<Renderer>>& all) {
     List<Ref<SceneTransform>> skeletons;
     for (const Ref<Renderer> renderer : all) {
         if (const auto* skin = DynamicCast<SkinnedMeshRenderer>(renderer.Get()); skin && skin->rootBone) {
             skeletons.Add(skin->rootBone);
         }
     }
+    return skeletons;
+}
+
+bool OnBody(const Renderer& renderer, const List<Ref<SceneTransform>>& skeletons) {
+    if (DynamicCast<const SkinnedMeshRenderer>(&renderer)) return true;
+    const auto onSkeleton = [&](const Ref<SceneTransform>& bone) { return renderer.Transform()->IsChildOf(bone); };
+    return DynamicCast<const MeshRenderer>(&renderer) && std::ranges::any_of(skeletons, onSkeleton);
+}
+
+void SetFade(Renderer& renderer, float fade) {
+    ShaderValues block = renderer.GetPropertyBlock();
+    block.SetFloat(kFadeProperty, fade);
+    fade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
+    renderer.SetPropertyBlock(block);
+}
+
+}  // namespace
+
+List<Ref<Renderer>> BodyParts(const SceneObject& model) {
+    const List<Ref<Renderer>> all = model.GetComponentsInChildren<Renderer>(true);
+    const List<Ref<SceneTransform>> skeletons = Skeletons(all);
     List<Ref<Renderer>> parts;
     for (const Ref<Renderer> renderer : all) {
-        if (!renderer || !IsOpaque(*renderer)) continue;
-        const bool skinned = DynamicCast<SkinnedMeshRenderer>(renderer.Get()) != nullptr;
-        const auto onSkeleton = [&](const Ref<SceneTransform>& bone) { return renderer->Transform()->IsChildOf(bone); };
-        if (skinned || (DynamicCast<MeshRenderer>(renderer.Get()) && std::ranges::any_of(skeletons, onSkeleton))) {
-            parts.Add(renderer);
-        }
+        if (renderer && IsOpaque(*renderer) && OnBody(*renderer, skeletons)) parts.Add(renderer);
     }
     return parts;
 }
 
-void ApplyBodyFade(const SceneObject& model, float fade) {
-    for (const Ref<Renderer> renderer : BodyParts(model)) {
-        ShaderValues block = renderer->GetPropertyBlock();
-        block.SetFloat(kFadeProperty, fade);
-        fade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
-        renderer->SetPropertyBlock(block);
+List<Ref<Renderer>> BodyEffects(const SceneObject& model) {
+    const List<Ref<Renderer>> all = model.GetComponentsInChildren<Renderer>(true);
+    const List<Ref<SceneTransform>> skeletons = Skeletons(all);
+    List<Ref<Renderer>> effects;
+    for (const Ref<Renderer> renderer : all) {
+        if (!renderer || IsOpaque(*renderer)) continue;
+        const bool emitted =
+            DynamicCast<ParticleRenderer>(renderer.Get()) || DynamicCast<RibbonRenderer>(renderer.Get());
+        if (emitted || OnBody(*renderer, skeletons)) effects.Add(renderer);
     }
+    return effects;
+}
+
+void ApplyBodyFade(const SceneObject& model, float fade) {
+    for (const Ref<Renderer> renderer : BodyParts(model)) SetFade(*renderer, fade);
+    for (const Ref<Renderer> renderer : BodyEffects(model)) SetFade(*renderer, fade);
 }
 
 float EaseBodyFade(float fade, float goal, float seconds) {

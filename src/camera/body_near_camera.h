@@ -16,7 +16,12 @@ class SceneObject;
 // nor the target's ring, which lie on the ground at the model's root, nor particles and see-through meshes, which are
 // effects.
 List<Ref<Renderer>> BodyParts(const SceneObject& model);
-// Draws that share of the body's pixels, through the screen-door pattern of the ninjas' and the scenery's shaders.
+// What glows on a body, see-through all: the particles and trails anywhere under the model (a blade's enchantment hangs
+// from a point at the model's root) and the see-through meshes of the body and its skeleton; not the round shadow nor
+// the target's ring.
+List<Ref<Renderer>> BodyEffects(const SceneObject& model);
+// Draws that share of the body's pixels, through the screen-door pattern of the ninjas' and the scenery's shaders, and
+// that share of its effects' light: a body seen through is not a screen of sparks and their bloom.
 void ApplyBodyFade(const SceneObject& model, float fade);
 
 // Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
@@ -51,8 +56,8 @@ constexpr float BodyFadeAt(float distance) {
 // The share after `seconds`, from `fade`, toward `goal`, the whole way from faded to whole in 1 / kBodyFadeRate s.
 float EaseBodyFade(float fade, float goal, float seconds);
 
-// Only the body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) fade; the round shadow
-// at his feet and the effects on him are drawn as ever. This stays apart from the units' layers, by which the pick
+// The body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) and the effects on him
+// fade; the round shadow at his feet is drawn as ever. This stays apart from the units' layers, by which the pick
 // registry and the scripts hide units, so neither undoes the other.
 class BodyNearCamera {
 public:

@@ -36,7 +36,8 @@ TEST(EaseBodyFade, GoesTheWholeWayInAQuarterOfASecondAndStopsAtTheGoal) {
     EXPECT_FLOAT_EQ(EaseBodyFade(0.5f, 1, 0), 0.5f);
 }
 
-// A skinned body with a sheath on its back and a glow and sparks about it, and a round shadow at the model's root.
+// A skinned body with a sheath on its back and a glow and sparks about it, the sparks of a blade's enchantment at a
+// point at the model's root, and a round shadow there.
 class BodyNearCameraTest : public CameraTest {
 protected:
     BodyNearCameraTest() {
@@ -52,6 +53,8 @@ protected:
         mGlow->SetSharedMaterial(Material::Create(BuiltInShader::Particles));
         mSparks = Part(spine, "Sparks")->AddComponent<ParticleRenderer>();
         mSparks->SetSharedMaterial(Material::Create(BuiltInShader::Particles));
+        mEnchant = Part(Part(model, "WQ_2"), "E_Enchant_Blade")->AddComponent<ParticleRenderer>();
+        mEnchant->SetSharedMaterial(Material::Create(BuiltInShader::Particles));
     }
 
     static Ref<SceneObject> Part(const Ref<SceneObject>& parent, const std::string& name) {
@@ -67,15 +70,15 @@ protected:
         return skin;
     }
 
-    // The share of the body drawn, and that the round shadow and the effects are drawn whole.
+    // The share of the body drawn, the effects on him faded by as much, and the round shadow drawn whole.
     void ExpectFade(float fade) const {
-        EXPECT_NEAR(Fade(*mBody), fade, 1e-4f);
-        EXPECT_NEAR(Fade(*mSheath), fade, 1e-4f);
-        for (const Renderer* whole :
-             {static_cast<const Renderer*>(mRound.Get()), static_cast<const Renderer*>(mGlow.Get()),
-              static_cast<const Renderer*>(mSparks.Get())}) {
-            EXPECT_FALSE(whole->GetPropertyBlock().HasProperty("_Fade") && Fade(*whole) < 1);
+        for (const Renderer* part :
+             {static_cast<const Renderer*>(mBody.Get()), static_cast<const Renderer*>(mSheath.Get()),
+              static_cast<const Renderer*>(mGlow.Get()), static_cast<const Renderer*>(mSparks.Get()),
+              static_cast<const Renderer*>(mEnchant.Get())}) {
+            EXPECT_NEAR(Fade(*part), fade, 1e-4f) << part->Object()->Name();
         }
+        EXPECT_FALSE(mRound->GetPropertyBlock().HasProperty("_Fade") && Fade(*mRound) < 1);
     }
 
     // A share below 1 turns on the keyword under which the shaders test their pixels against the pattern.
@@ -88,7 +91,7 @@ protected:
 
     Ref<SkinnedMeshRenderer> mBody;
     Ref<MeshRenderer> mSheath, mRound, mGlow;
-    Ref<ParticleRenderer> mSparks;
+    Ref<ParticleRenderer> mSparks, mEnchant;
 };
 
 TEST_F(BodyNearCameraTest, HoweverNearTheCameraTheBodyIsDrawnFadedNeverCutOut) {

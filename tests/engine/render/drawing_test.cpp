@@ -682,6 +682,32 @@ TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
     EXPECT_THAT(At({3, -0.5f, 0}), IsColor(kBackground));
 }
 
+// Under FADE a line or a spark covers, or adds, only "_Fade" of what it would: the effects on a faded body fade with
+// it.
+TEST_F(Drawing, FadedLinesAndParticlesCoverOnlyTheirShare) {
+    const auto spark = Material::Create(BuiltInShader::Particles);
+    spark->SetColor("_TintColor", Color::Red());
+    const struct {
+        Shared<Material> material;
+        Color color;
+    } cases[] = {{Paint(Color::Green(), BuiltInShader::Line), Color::Green()}, {spark, Color::Red()}};
+    for (const auto& [material, color] : cases) {
+        const auto line = Spawn<LineRenderer>();
+        line->SetSharedMaterial(material);
+        line->positions = {{-3, 0, 0}, {3, 0, 0}};
+        line->width = 1;
+        for (const float fade : {1.0f, 0.5f, 0.25f}) {
+            ShaderValues block;
+            block.SetFloat("_Fade", fade);
+            if (fade < 1) block.EnableKeyword("FADE");
+            line->SetPropertyBlock(block);
+            Draw();
+            EXPECT_THAT(At({0, 0, 0}), IsColor(Color::Lerp(kBackground, color, fade))) << fade;
+        }
+        SceneObject::DestroyImmediate(line->Object());
+    }
+}
+
 // A blit of a part of its destination draws those pixels as the whole blit draws them, to the bit, and leaves the
 // others as they were; a part that reaches past the destination is cut to it.
 TEST_F(Drawing, APartOfABlitIsDrawnAsTheWholeBlitDrawsItAndTheRestKeepsWhatItHeld) {
