@@ -14,16 +14,9 @@ local steps = dofile(here .. "steps.lua")
 -- nor does it ever look down steeper than the last, a rise over him at its steepest and a degree.
 local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 46
 local SETTLE_SECONDS = 2
--- Nearer than the first the body is drawn at the second's share of its pixels; nearer than the third, where it would
--- stand two thirds of the picture tall, it fades, and beyond it is drawn whole; nearer than the fourth it fades on to
--- the fifth's share at the sixth (camera/body_near_camera.h).
-local FADED_MOST_WITHIN, FADED, FADED_WITHIN = 1.5, 0.3, 3
-local NEAREST, FADED_NEAREST, FADED_NEAREST_WITHIN = 1, 0.125, 0.75
-local function fadedAt(off)
-    if off >= NEAREST then return FADED end
-    local share = math.max(off - FADED_NEAREST_WITHIN, 0) / (NEAREST - FADED_NEAREST_WITHIN)
-    return FADED_NEAREST + (FADED - FADED_NEAREST) * share
-end
+-- Nearer than the first the body is drawn at its faded share (steps.BodyFadedAt); nearer than the second, where it
+-- would stand two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
+local FADED_MOST_WITHIN, FADED_WITHIN = 1.5, 3
 -- Metres about that distance where the share may be on its way.
 local FADE_SLACK = 0.1
 
@@ -64,7 +57,7 @@ local function checkBody(what, off)
     -- camera stands back off him.
     if not body then faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was not drawn"):format(
         what, off) end
-    if off < FADED_MOST_WITHIN - FADE_SLACK and math.abs(fade - fadedAt(off)) > FADE_SLACK then
+    if off < FADED_MOST_WITHIN - FADE_SLACK and math.abs(fade - steps.BodyFadedAt(off)) > FADE_SLACK then
         faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
             fade)
     elseif off < FADED_WITHIN - FADE_SLACK and fade >= 1 then

@@ -305,6 +305,17 @@ function steps.CameraSettled()
     return false
 end
 
+-- The share of his pixels at which the body near the lens is drawn once its fade has settled, `off` metres from his
+-- look-at point, within the reach of the fade: a third from a metre on, and on down to an eighth at three quarters of
+-- a metre (camera/body_near_camera.h).
+steps.BODY_FADED = 0.3
+function steps.BodyFadedAt(off)
+    local nearest, fadedNearest, fadedNearestWithin = 1, 0.125, 0.75
+    if off >= nearest then return steps.BODY_FADED end
+    local share = math.max(off - fadedNearestWithin, 0) / (nearest - fadedNearestWithin)
+    return fadedNearest + (steps.BODY_FADED - fadedNearest) * share
+end
+
 -- The square's crate and bench, which stand where they were last left and never walk on.
 steps.PROPS = { [20101] = true, [20102] = true }
 

@@ -8,15 +8,9 @@ local steps = dofile(here .. "steps.lua")
 
 local DOOR, STEP = { 5.2, -2.8 }, { 5.9, -4.05 }
 local SETTLE_SECONDS = 2
--- Nearer the look-at point than the first his body is drawn at the second's share of its pixels, give or take the
--- third, and nearer than the fourth it fades on to the fifth's share at the sixth (camera/body_near_camera.h).
-local FADED_WITHIN, FADED, FADE_SLACK = 1.5, 0.3, 0.05
-local NEAREST, FADED_NEAREST, FADED_NEAREST_WITHIN = 1, 0.125, 0.75
-local function fadedAt(off)
-    if off >= NEAREST then return FADED end
-    local share = math.max(off - FADED_NEAREST_WITHIN, 0) / (NEAREST - FADED_NEAREST_WITHIN)
-    return FADED_NEAREST + (FADED - FADED_NEAREST) * share
-end
+-- Nearer the look-at point than the first his body is drawn at its faded share (steps.BodyFadedAt), give or take the
+-- second (camera/body_near_camera.h).
+local FADED_WITHIN, FADE_SLACK = 1.5, 0.05
 
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
@@ -36,7 +30,7 @@ local function look(what)
         walled and (", behind " .. hit.collider.Object.Name) or ""))
     Run.Shot(what)
     Run.WaitFrames(2)
-    if off < FADED_WITHIN - FADE_SLACK and math.abs(cameras.BodyFade - fadedAt(off)) > FADE_SLACK then
+    if off < FADED_WITHIN - FADE_SLACK and math.abs(cameras.BodyFade - steps.BodyFadedAt(off)) > FADE_SLACK then
         faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
             cameras.BodyFade)
     end
