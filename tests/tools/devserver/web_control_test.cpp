@@ -1,5 +1,6 @@
 // The web services and the game server in one process, started as the development server's main() starts them, while
 // several control requests already come in: the races stage runs this under ThreadSanitizer.
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,8 +22,8 @@ constexpr int kAskers = 4;
 struct StateAsker {
     explicit StateAsker(int port) : client("127.0.0.1", port) {}
 
-    void AskUntilAnswered() {
-        for (;;) {
+    void AskUntilAnswered(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
             const httplib::Result result = client.Get("/dev/state");
             if (!result) continue;
             status = result->status;
@@ -35,17 +36,19 @@ struct StateAsker {
     std::string body;
 };
 
-TEST(WebControl, RequestsThatComeBeforeTheGameServerIsAttachedAreRefusedAndThoseAfterItAnswered) {
+TEST(WebControl, ControlRequestsThatComeWhileTheGameServerStartsAreAnsweredOnceItIsAttached) {
     WebServices services({});
     std::vector<StateAsker> askers;
     askers.reserve(kAskers);
     for (int index = 0; index < kAskers; ++index) askers.emplace_back(services.Port());
-    // The askers ask while the game server starts; they end once it answers them.
+    // The askers ask while the game server starts, until it answers them; should it fail to start, they are stopped.
     std::vector<std::jthread> asking;
-    for (StateAsker& asker : askers) asking.emplace_back([&asker] { asker.AskUntilAnswered(); });
+    for (StateAsker& asker : askers) {
+        asking.emplace_back([&asker](const std::stop_token& stop) { asker.AskUntilAnswered(stop); });
+    }
     GameServer game({.isAccount = [&](const std::string& account) { return services.IsAccount(account); }});
     services.Attach(game);
-    asking.clear();
+    for (std::jthread& thread : asking) thread.join();
     for (const StateAsker& asker : askers) {
         EXPECT_EQ(asker.status, 200);
         EXPECT_TRUE(nlohmann::json::parse(asker.body, nullptr, false).contains("players")) << asker.body;
