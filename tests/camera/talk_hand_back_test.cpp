@@ -4,11 +4,11 @@
 #include <string>
 
 #include "camera/camera_registry_test.h"
+#include "camera/village_colliders.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
-#include "support/game/sample_bundle.h"
 
 namespace kage {
 namespace {
@@ -19,9 +19,7 @@ const Vector3 kTalkOffset{0.45f, 1.55f, -2.3f}, kTalkTurn{6, 0, 0};
 class TalkHandBack : public CameraRegistryTest {
 protected:
     TalkHandBack() {
-        SampleBundle sample;
-        if (sample.AddFromSample("Scenes/10600001/colliders.prefab"))
-            mColliders = sample.Instantiate("Scenes/10600001/colliders.prefab");
+        mColliders = LoadVillageColliders();
         mCamera->SetAspect(16.0f / 9);
         if (!mRole->LookAtPoint) {
             const Ref<SceneObject> looked = SceneObject::Create("LookAt", mRole->Transform());

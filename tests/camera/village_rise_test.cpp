@@ -7,12 +7,12 @@
 
 #include "camera/body_near_camera.h"
 #include "camera/camera_test.h"
+#include "camera/village_colliders.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "support/game/sample_bundle.h"
 
 namespace kage {
 namespace {
@@ -20,9 +20,7 @@ namespace {
 class VillageCamera : public CameraTest {
 protected:
     VillageCamera() {
-        SampleBundle sample;
-        if (sample.AddFromSample("Scenes/10600001/colliders.prefab"))
-            mColliders = sample.Instantiate("Scenes/10600001/colliders.prefab");
+        mColliders = LoadVillageColliders();
         mCamera->SetAspect(16.0f / 9);
     }
 

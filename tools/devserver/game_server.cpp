@@ -258,7 +258,7 @@ struct GameServer::Connection {
     Unit player;
     bool inScene = false;
     bool ready = false;
-    // Heartbeats heard; the client sends its first once it is in the scene and watches the connection.
+    // Heartbeats heard, under mMutex; the client sends its first once it is in the scene and watches the connection.
     int heartbeats = 0;
     // The rows of its "team_rec" that the client holds.
     int teamRows = 0;
@@ -732,10 +732,13 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
     const int id = static_cast<int>(args[0].Number());
     if (HandleFight(connection, id, args)) return;
     switch (id) {
-        case custom::kHeartBeat:
+        case custom::kHeartBeat: {
+            std::unique_lock lock(mMutex);
             ++connection.heartbeats;
+            lock.unlock();
             connection.Send(Custom({Arg::Int(custom::kHeartBeatAnswer)}), *this);
             return;
+        }
         case custom::kServerTimeAsk: {
             // The seconds, and the whole clock in milliseconds, which the client's cool-downs are counted on.
             const int64_t ms = WallMs();

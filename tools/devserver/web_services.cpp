@@ -82,7 +82,9 @@ struct WebServices::State {
     httplib::Server server;
     int port = 0;
     std::thread thread;
-    GameServer* game = nullptr;
+    // Attached once the game server exists, after the handlers have begun to run: the atomic hands them the server
+    // whole.
+    std::atomic<GameServer*> game = nullptr;
     mutable std::mutex mutex;
     std::map<std::string, std::string> passwords;
     // The device ids that guests signed in with, for a test to look for in the clients' logs.
@@ -317,6 +319,7 @@ struct WebServices::State {
                           platform = Value(request, "platform");
         if (!IsSigned(request, version + openId + platform)) return Reply(response, Json{{"code", kBadSignature}});
         if (const double seconds = listStallSeconds; seconds > 0) Wait(seconds);
+        GameServer* const game = this->game.load();
         const int gatePort = game ? game->GatePort() : 0;
         Reply(response,
               Json{{"code", 0},
@@ -363,6 +366,7 @@ struct WebServices::State {
     }
 
     void Control(const httplib::Request& request, httplib::Response& response) {
+        GameServer* const game = this->game.load();
         if (!game) return void(response.status = 503);
         const std::string what = request.matches[1];
         Json result{{"fault", what}};
@@ -478,7 +482,7 @@ WebServices::~WebServices() {
 
 int WebServices::Port() const { return mState->port; }
 
-void WebServices::Attach(GameServer& game) { mState->game = &game; }
+void WebServices::Attach(GameServer& game) { mState->game.store(&game); }
 
 bool WebServices::IsAccount(const std::string& account) const {
     const std::scoped_lock lock(mState->mutex);
