@@ -14,6 +14,7 @@
 #include "support/engine/engine_test.h"
 #include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
+#include "unit/move/internal/air_wall_stop.h"
 #include "unit/move/round_bodies.h"
 #include "village_colliders.h"
 
@@ -65,6 +66,37 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
             EXPECT_GE(Vector2::Distance(at, crate.centre), crate.radius + kEscortRoom - 0.01f)
                 << "in the crate at " << at.x << ", " << at.y;
             EXPECT_LE(intoWall(at), 0.01f) << "her body in a wall at " << at.x << ", " << at.y;
+        }
+    }
+}
+
+// Two players who walk a villager home together through the gap at the cross path's east end, between the pond's
+// north-east corner and the south end of the air wall across the path: the one who stands on the pond's rim there,
+// west of the wall, is gone round north, as the pond leaves no way south, and the way round him from east of the
+// wall, as the mover bends it, cut the wall's end. The player's probe touched it, which broke the walk and with it
+// his follow of the villager, who then waited a few metres on until he tapped again. The way round is taken only
+// once he is past the wall, and his walk goes round the other body all the same.
+TEST_F(VillageBodies, AWayRoundAPlayerOnThePondsRimKeepsOutOfTheAirWallAtTheCrossPathsEnd) {
+    ASSERT_TRUE(mColliders);
+    // The spot beside the villager, who waited on the rim west of the pond's corner, that the follow walked the first
+    // player to; where the other stood, with the room that the mover keeps from a standing player's body; the first
+    // one's places on his way, the last past the wall's west face; in metres, as his client logged them.
+    const Vector3 beside{6.73f, 0, 2.22f};
+    const std::vector<StandingBody> other{{{7.77f, 2.15f}, 0.8f}};
+    constexpr float kWallsWestFace = 8.85f;
+    const auto onMesh = [](Vector3 at) { return OnMesh(at); };
+    for (const Vector3 from : {Vector3{10.9f, 0, 2.13f}, Vector3{9.35f, 0, 2.15f}, Vector3{8.8f, 0, 2.15f}}) {
+        NavPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(from, beside, NavMesh::kAllAreas, path));
+        ASSERT_TRUE(detail::ClearOfAirWalls(from, beside)) << "the way itself misses the wall";
+        const List<Vector3> walk = RoundBodies(path.corners, other, 0, onMesh, detail::ClearOfAirWalls);
+        for (int index = 1; index < walk.Count(); ++index) {
+            EXPECT_TRUE(detail::ClearOfAirWalls(walk[index - 1], walk[index]))
+                << "from " << from.x << ", " << from.z << ": the leg to " << walk[index].x << ", " << walk[index].z
+                << " cuts the air wall";
+        }
+        if (from.x < kWallsWestFace) {
+            EXPECT_GT(walk.Count(), path.corners.Count()) << "through his body from " << from.x;
         }
     }
 }

@@ -205,7 +205,9 @@ private:
     bool KeepsRoomOnTheWay() const;
     // Bends the rest of the route round the props, the other players and the villagers who stand on it, a corner in
     // one of them moved out of him, and walks on along the bend; false where none stands on it. A player who still
-    // walks is passed by: his mirror runs a report and a trip behind him.
+    // walks is passed by: his mirror runs a report and a trip behind him. A bend that would take the player's probe
+    // into an air wall that the route itself passes is not taken, as the wall would break the walk: it is bent once
+    // he is past the wall.
     bool RoundBodiesOnTheWay();
     // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, and the villagers and
     // players who stand still.

@@ -20,6 +20,7 @@
 #include "unit/base/unit_motion_rules.h"
 #include "unit/move/air_walk_role_collision.h"
 #include "unit/move/find_path.h"
+#include "unit/move/internal/air_wall_stop.h"
 #include "unit/move/internal/move_unit.h"
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
@@ -302,7 +303,7 @@ float MoveComponent::PropRoom() const {
 List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     const std::vector<StandingBody> bodies = PropBodies(UnitObject);
     if (bodies.empty()) return route;
-    return RoundBodies(route, bodies, PropRoom(), OnWalkableMesh);
+    return RoundBodies(route, bodies, PropRoom(), OnWalkableMesh, detail::ClearOfAirWalls);
 }
 
 Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
@@ -378,7 +379,7 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     if (bodies.empty()) return false;
     List<Vector3> route{Transform()->Position(), leg};
     route.AddRange(mFindingPaths);
-    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
+    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
     if (SameWay(bent, route)) return false;
     mFindingPaths.Clear();
     for (int index = 2; index < bent.Count(); ++index) mFindingPaths.Add(bent[index]);
@@ -390,7 +391,7 @@ List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
     if (route.Count() < 2) return route;
     const std::vector<StandingBody> bodies = BodiesOnTheWay();
     if (bodies.empty()) return route;
-    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh);
+    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
     return SameWay(bent, route) ? route : bent;
 }
 

@@ -102,7 +102,8 @@ Vector3 OnLeg(Vector2 point, Vector3 a, Vector3 b) {
 }  // namespace
 
 List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
-                          const std::function<bool(Vector3)>& walkable) {
+                          const std::function<bool(Vector3)>& walkable,
+                          const std::function<bool(Vector3, Vector3)>& passable) {
     if (corners.Count() < 2 || bodies.empty()) return corners;
     const auto circle = [&](const StandingBody& body) { return body.radius + room; };
     const auto inside = [&](Vector2 point, const StandingBody& body) {
@@ -175,13 +176,25 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
                         bodies, [&](const StandingBody& body) { return &body != first && inside(Flat(point), body); });
                 });
             };
+            // Where the leg as it is passes, so must a way round.
+            const bool checkLegs = passable && passable(a, b);
+            const auto legsPass = [&](const List<Vector3>& points) {
+                if (!checkLegs) return true;
+                Vector3 last = a;
+                for (const Vector3 point : points) {
+                    if (!passable(last, point)) return false;
+                    last = point;
+                }
+                return passable(last, b);
+            };
             for (const bool keepOut : {true, false}) {
                 for (const float angle : {AngleOf(side), AngleOf(side) + kPi}) {
                     List<Vector3> points;
                     for (const Vector2 point : Round(from, to, first->centre, firstRadius, angle)) {
                         points.Add(OnLeg(point, a, b));
                     }
-                    if (std::ranges::all_of(points, walkable) && (!keepOut || clearOfOthers(points))) {
+                    if (std::ranges::all_of(points, walkable) && (!keepOut || clearOfOthers(points)) &&
+                        legsPass(points)) {
                         bent = std::move(points);
                         break;
                     }

@@ -30,9 +30,12 @@ struct StandingBody {
 // who walks into a body stops at it. A leg that starts inside a circle, as a walk asked for again after one that cut
 // a corner of the way round, goes round at the distance that its start keeps; one that starts in the body itself is
 // left alone, so that a walker who stands in a body walks out of it. Points that `walkable` refuses are not added,
-// and that leg is left as it was. Heights run on along each leg.
+// and that leg is left as it was; so is a way round one of whose legs `passable`, where given, refuses while it takes
+// the leg as it was, as a way round a body on the pond's rim that cuts the end of the cross path's air wall, which
+// the leg itself passes. Heights run on along each leg.
 List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
-                          const std::function<bool(Vector3)>& walkable);
+                          const std::function<bool(Vector3)>& walkable,
+                          const std::function<bool(Vector3, Vector3)>& passable = {});
 
 // Where a walker who would stop at `end`, beside the one who stands at `centre`, stops instead so that his middle
 // keeps `room` beyond the radius of each of `others`, as a teammate who came up to the same villager first: `end`

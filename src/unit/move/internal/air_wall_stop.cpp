@@ -53,4 +53,17 @@ Vector3 StopAtAirWall(Vector3 from, Vector3 to) {
     return OnFace(corner, from) ? Vector3{from.x, to.y, from.z} : OffFace(corner, to.y);
 }
 
+bool ClearOfAirWalls(Vector3 from, Vector3 to) {
+    static const int walls = Layers::Mask({"AirWall"});
+    const Vector3 lift{0, AirWalkRoleCollision::kProbeHeight, 0};
+    Vector3 across{to.z - from.z, 0, from.x - to.x};
+    const float length = across.Magnitude();
+    across = length > 1e-4f ? across * (AirWalkRoleCollision::kProbeRadius / length) : Vector3{};
+    RayHit hit;
+    for (const Vector3 side : {Vector3{}, across, -across}) {
+        if (Physics::Linecast(from + lift + side, to + lift + side, hit, walls)) return false;
+    }
+    return true;
+}
+
 }  // namespace kage::detail

@@ -13,4 +13,8 @@ namespace kage::detail {
 // meadow run through the cross path's wall, which only breaks them.
 Vector3 StopAtAirWall(Vector3 from, Vector3 to);
 
+// Whether the player's probe, carried straight from `from` to `to`, touches no air wall on the way: the ray at its
+// height and the two along its sides.
+bool ClearOfAirWalls(Vector3 from, Vector3 to);
+
 }  // namespace kage::detail
