@@ -162,6 +162,87 @@ function village.lantern(name, x, z)
     }
 end
 
+-- The ground that a player walks, in metres from the square: to the north, west and south just past the farthest of
+-- the development server's bots' circles, and to the ground's east edge beyond the meadow. The air walls of the
+-- scene's colliders stand outside it, the fence along it, and the mini map paints it.
+village.walk = { west = -27, east = 40, south = -27, north = 27 }
+
+-- A post-and-rail fence of split wood along the edge of the walkable ground, so that a player sees where the air wall
+-- will stop him: it stands just outside the line, where his body comes to rest against the wall. Each side is one
+-- mesh, so that the whole fence costs four draws, and fades while it stands between the camera and the player, as a
+-- camera that backs out over the edge looks in at him across it. It has no collider of its own: the air walls stop a
+-- walk there already, and neither the camera's probe nor the navigation mesh is to change for it.
+local FENCE_OUT, FENCE_POST_APART = 0.1, 2.5
+local FENCE_POST, FENCE_HEIGHT = { 0.13, 1.05, 0.13 }, 1.05
+local FENCE_RAILS, FENCE_RAIL = { 0.45, 0.85 }, { 0.07, 0.1 }
+
+-- Adds a box to the lists, its faces turned outward as the paths' are, and their uv in metres, so that the wood's grain
+-- keeps its size.
+local function addBox(lists, centre, size)
+    for axis = 1, 3 do
+        for _, side in ipairs { -1, 1 } do
+            local u, v = axis % 3 + 1, (axis + 1) % 3 + 1
+            local outward = { 0, 0, 0 }
+            outward[axis] = side
+            local corners = {}
+            for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, 1 }, { 1, -1 } } do
+                local at = { centre[1], centre[2], centre[3] }
+                at[axis] = at[axis] + side * size[axis] / 2
+                at[u] = at[u] + corner[1] * size[u] / 2
+                at[v] = at[v] + corner[2] * size[v] / 2
+                corners[#corners + 1] = at
+            end
+            local a, b, c = corners[1], corners[2], corners[3]
+            local p, q = { b[1] - a[1], b[2] - a[2], b[3] - a[3] }, { c[1] - a[1], c[2] - a[2], c[3] - a[3] }
+            local normal = { p[2] * q[3] - p[3] * q[2], p[3] * q[1] - p[1] * q[3], p[1] * q[2] - p[2] * q[1] }
+            if normal[axis] * side < 0 then corners = { corners[4], corners[3], corners[2], corners[1] } end
+            local first = #lists.vertices
+            for _, at in ipairs(corners) do
+                lists.vertices[#lists.vertices + 1] = at
+                lists.normals[#lists.normals + 1] = outward
+                lists.uv[#lists.uv + 1] = { at[u] + at[axis], at[v] }
+            end
+            for _, offset in ipairs { 0, 1, 2, 2, 3, 0 } do lists.indices[#lists.indices + 1] = first + offset end
+        end
+    end
+end
+
+-- One side of the fence from (x0, z0) to (x1, z1), along x or along z.
+local function fenceSide(name, x0, z0, x1, z1)
+    local lists = { vertices = {}, normals = {}, uv = {}, indices = {} }
+    local length = math.max(math.abs(x1 - x0), math.abs(z1 - z0))
+    local posts = math.ceil(length / FENCE_POST_APART)
+    for index = 0, posts do
+        local share = index / posts
+        addBox(lists, { x0 + (x1 - x0) * share, FENCE_HEIGHT / 2, z0 + (z1 - z0) * share }, FENCE_POST)
+    end
+    local alongX = math.abs(x1 - x0) > math.abs(z1 - z0)
+    for _, height in ipairs(FENCE_RAILS) do
+        local size = alongX and { length, FENCE_RAIL[2], FENCE_RAIL[1] } or { FENCE_RAIL[1], FENCE_RAIL[2], length }
+        addBox(lists, { (x0 + x1) / 2, height, (z0 + z1) / 2 }, size)
+    end
+    return Object(name) {
+        FadeInSight {},
+        MeshRenderer {
+            mesh = { vertices = lists.vertices, normals = lists.normals, uv = lists.uv,
+                     subMeshes = { { indices = lists.indices } } },
+            sharedMaterials = { "Mat/Wood.mat" },
+        },
+    }
+end
+
+function village.fence(name)
+    local walk = village.walk
+    local west, east = walk.west - FENCE_OUT, walk.east + FENCE_OUT
+    local south, north = walk.south - FENCE_OUT, walk.north + FENCE_OUT
+    return Object(name) {
+        fenceSide("North", west, north, east, north),
+        fenceSide("South", west, south, east, south),
+        fenceSide("West", west, south, west, north),
+        fenceSide("East", east, south, east, north),
+    }
+end
+
 -- A slab of grass at the bottom of the world, which casts no shadow: the sun shines on it from above, so its shadow
 -- falls only inside it and under it, where nothing is seen, and the shadow map's bias keeps its own top lit as it
 -- keeps everything that stands on it (a look-up off a surface goes under the top by less than that bias). Drawn into
@@ -186,6 +267,7 @@ function village.scenery()
         village.tree("Old pine", -3, 16, 3.5, 2.7), village.tree("Pine", 4, 17, 3), village.tree("Maple", -13, 3, 2.6),
         village.tree("Cedar", 13, 2, 3.2), village.tree("Willow", -12, -10, 2.8), village.tree("Birch", 12, -11, 3),
         village.steps("Shrine steps", 0, -16, 5),
+        village.fence("Fence"),
         block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),
         village.lantern("Lantern by the elder", table.unpack(village.lanterns[1])),
         village.lantern("Lantern by the smithy", table.unpack(village.lanterns[2])),

@@ -35,13 +35,12 @@ bool SegmentMeetsBox(Vector3 from, Vector3 to, const Bounds& box) {
     return true;
 }
 
-bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box) {
+bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box, float within) {
     const Vector3 low = box.Min(), high = box.Max();
     const Vector3 nearest{std::clamp(eye.x, low.x, high.x), std::clamp(eye.y, low.y, high.y),
                           std::clamp(eye.z, low.z, high.z)};
     const Vector3 way = sight - eye;
-    return Vector3::Dot(nearest - eye, way) >= 0 &&
-           Vector3::Distance(eye, nearest) < kSightForeground * way.Magnitude();
+    return Vector3::Dot(nearest - eye, way) >= 0 && Vector3::Distance(eye, nearest) < within;
 }
 
 float EaseSightFade(float fade, bool inTheWay, float seconds) {
@@ -73,9 +72,10 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
             for (const Vector3 sight : sights) {
                 const float length = Vector3::Distance(*eye, sight);
                 const Vector3 end = length > 0 ? sight + (sight - *eye) * (behind / length) : sight;
-                inTheWay = inTheWay ||
-                           ((SegmentMeetsBox(*eye, end, box) || (foreground && StandsBeforeLens(*eye, sight, box))) &&
-                            !box.Contains(sight));
+                const float before = foreground ? std::max(kSightAtLens, kSightForeground * length) : kSightAtLens;
+                inTheWay =
+                    inTheWay || ((SegmentMeetsBox(*eye, end, box) || StandsBeforeLens(*eye, sight, box, before)) &&
+                                 !box.Contains(sight));
             }
             if (inTheWay) break;
         }

@@ -2,7 +2,9 @@
 // he shows through it. The camera looks past a trunk as he walks by rather than jump in front of it, and the trunk
 // would otherwise hide him for as long as it crosses the line of sight. A lens that looks down on him from high up, as
 // the fixed and the 2.5D views do, stands among the crowns, and one below it, off the lines, filled the lower part of
-// the picture and the stick over it: for such a lens it fades as well while it stands close before the lens.
+// the picture and the stick over it: for such a lens it fades as well while it stands close before the lens. The follow
+// camera, which passes a trunk or a lantern a hand's breadth off as it swings round him, fades what stands that near
+// before its lens too: a lantern's glow there filled the picture.
 #pragma once
 
 #include <span>
@@ -26,13 +28,16 @@ inline constexpr float kSightMargin = 0.3f;
 // past, wherever it stands in the picture: the fixed view's lens stands some 11 m off him, and the crown that covered
 // the stick 5 m off the lens.
 inline constexpr float kSightForeground = 0.5f;
+// Metres before any lens, past kSightMargin, within which a thing counts as at the lens: the follow keeps a wall or a
+// post 0.6 m off its lens across the view, and one nearer fills a band of the picture.
+inline constexpr float kSightAtLens = 0.3f;
 
 // Whether the segment from `from` to `to` passes through `box`.
 bool SegmentMeetsBox(Vector3 from, Vector3 to, const Bounds& box);
 
-// Whether some of `box` stands ahead of a lens at `eye` that looks at `sight`, nearer it than kSightForeground of the
-// way there; the lens inside the box counts.
-bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box);
+// Whether some of `box` stands ahead of a lens at `eye` that looks at `sight`, nearer it than `within` metres; the lens
+// inside the box counts.
+bool StandsBeforeLens(Vector3 eye, Vector3 sight, const Bounds& box, float within);
 
 // The fade after `seconds`, from `fade`, toward kSightFaded where the thing stands in the way and 1 where not.
 float EaseSightFade(float fade, bool inTheWay, float seconds);
@@ -41,8 +46,9 @@ float EaseSightFade(float fade, bool inTheWay, float seconds);
 class FadeInSight : public Component {
 public:
     // The thing is in the way where a line from `eye` to any of `sights` meets the bounds of one of its renderers
-    // that do not hold that sight itself, or, with `foreground` (a lens that looks down on him), where such bounds
-    // stand before the lens; no eye (a camera that does not follow the player) leaves nothing in the way.
+    // that do not hold that sight itself, or where such bounds stand before the lens: within kSightAtLens of it, or
+    // with `foreground` (a lens that looks down on him) within kSightForeground of the way; no eye (a camera that does
+    // not follow the player) leaves nothing in the way.
     NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds,
                                     bool foreground = false);
 

@@ -1,6 +1,8 @@
 // A tree that fades while it stands between the follow camera and the player, and comes back once it stands aside.
 #include "camera/fade_in_sight.h"
 
+#include <utility>
+
 #include "camera/camera_test.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
@@ -35,24 +37,47 @@ TEST(SegmentMeetsBox, MeetsOnlyWhatItPassesThrough) {
             << each.to.z;
 }
 
-TEST(StandsBeforeLens, HoldsWhatIsAheadOfTheLensWithinTheNearerHalfOfTheWay) {
-    // A lens 8 m up looking down at a player 8 m off: the way is 10.6 m long, and the foreground 5.3 m deep.
-    const Vector3 eye{0, 8, 0}, sight{0, 1.2f, 8};
-    const Vector3 crown{1.1f, 0.9f, 1.1f};
+TEST(StandsBeforeLens, HoldsWhatIsAheadOfTheLensWithinItsReach) {
+    // A lens 8 m up looking down at a player 8 m off: the way is 10.6 m long, and the fixed view's foreground 5.3 m
+    // deep; the follow's lens, 2.5 m up and 5 m behind him, reaches kSightAtLens.
+    const Vector3 high{0, 8, 0}, below{0, 1.2f, 8};
+    const Vector3 follow{0, 2.5f, 0}, him{0, 1.2f, 5};
+    const float foreground = kSightForeground * Vector3::Distance(high, below);
+    const Vector3 crown{1.1f, 0.9f, 1.1f}, trunk{0.2f, 1.5f, 0.2f}, glow{0.45f, 0.45f, 0.45f};
     struct Case {
+        const char* what;
+        Vector3 eye, sight;
+        float within;
         Vector3 centre, extents;
         bool before;
     };
     const Case cases[] = {
-        {{-1.5f, 3.4f, 2.5f}, crown, true},  // a crown under the lens, off the line to him, 4 m off
-        {{0, 9, -2}, crown, false},          // one over and behind the lens
-        {{3, 1, 6.5f}, crown, false},        // one beside him, farther than half the way
-        {{0.5f, 8, 0.5f}, crown, true},      // one about the lens
-        {{-7, 7, 0.5f}, crown, false},       // one beside the lens, farther than half the way
+        {"a crown under the fixed lens, off the line to him, 4 m off",
+         high,
+         below,
+         foreground,
+         {-1.5f, 3.4f, 2.5f},
+         crown,
+         true},
+        {"a crown over and behind it", high, below, foreground, {0, 9, -2}, crown, false},
+        {"a crown beside him, farther than half the way", high, below, foreground, {3, 1, 6.5f}, crown, false},
+        {"a crown about the lens", high, below, foreground, {0.5f, 8, 0.5f}, crown, true},
+        {"a crown beside the lens, farther than half the way", high, below, foreground, {-7, 7, 0.5f}, crown, false},
+        {"a trunk a hand's breadth beside the follow's lens",
+         follow,
+         him,
+         kSightAtLens,
+         {0.4f, 1.5f, 0.3f},
+         trunk,
+         true},
+        {"a lantern's glow just under it and ahead", follow, him, kSightAtLens, {0, 1.85f, 0.4f}, glow, true},
+        {"a trunk a metre beside it", follow, him, kSightAtLens, {1.2f, 1.5f, 0.5f}, trunk, false},
+        {"a glow a hand's breadth behind it", follow, him, kSightAtLens, {0, 2.5f, -0.6f}, glow, false},
+        {"a crown 3 m ahead of it, off the line", follow, him, kSightAtLens, {1.5f, 4, 3}, crown, false},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(StandsBeforeLens(eye, sight, Bounds{each.centre, each.extents}), each.before)
-            << each.centre.x << " " << each.centre.y << " " << each.centre.z;
+        EXPECT_EQ(StandsBeforeLens(each.eye, each.sight, Bounds{each.centre, each.extents}, each.within), each.before)
+            << each.what;
 }
 
 TEST(EaseSightFade, FadesAndComesBackAtItsRateAndStopsAtEachEnd) {
@@ -145,6 +170,23 @@ TEST_F(FadeInSightTest, TheFollowFadesATreeBehindThePlayer) {
     mTree->Transform()->SetPosition({30, 0, 30});
     Frame(30);
     EXPECT_FLOAT_EQ(mFade->Fade(), 1);
+}
+
+// The follow's lens that passes a trunk a hand's breadth off, beside the lines to the player, fades it as it fades one
+// on the lines; a metre off, the trunk stays whole.
+TEST_F(FadeInSightTest, TheFollowFadesATrunkRightAtItsLens) {
+    // The crown high out of the way, so that the trunk alone is near the lens.
+    mCrown->Transform()->SetLocalPosition({0, 30, 0});
+    Frame(30);
+    const Vector3 lens = CameraPosition(), him = Looked();
+    const Vector3 across = Vector3::Cross(Vector3::Up(), him - lens).Normalized();
+    for (const auto& [off, faded] : {std::pair{0.4f, true}, {1.2f, false}}) {
+        mTree->Transform()->SetPosition(Vector3{lens.x, 0, lens.z} + across * off);
+        Frame(30);
+        for (const Vector3 sight : {him, mRole->Transform()->Position() + Vector3{0, 0.5f, 0}})
+            ASSERT_FALSE(SegmentMeetsBox(lens, sight, mTrunk->WorldBounds())) << off;
+        EXPECT_FLOAT_EQ(mFade->Fade(), faded ? kSightFaded : 1) << off;
+    }
 }
 
 // Looking down on the player from high up, the fixed camera stands among the crowns: one below the lens, off the lines

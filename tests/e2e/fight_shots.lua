@@ -64,11 +64,14 @@ local function fight(shot)
     -- each under its own plate. A stand that lines the two up along the view puts the nearer plate over the farther
     -- one, which is where the plates' depth order draws them.
     local camera = CameraManager.Instance().mCurrentCamera.Transform
-    local function standOff(gap)
+    -- `ahead`, if given, is the angle in degrees between the camera's look and the player's way to the monster: 90,
+    -- straight across the picture, without it.
+    local function standOff(gap, ahead)
         -- The boar that a kunai of the last picture felled, or that has gone since, gives way to a living one.
         if fallen() then Run.WaitUntil(nearestMonster, steps.AWHILE, "a living monster in the meadow") end
-        local at, right = monster.Position, camera.Right
-        local across = math.sqrt(right.x ^ 2 + right.z ^ 2)
+        local at, right, look = monster.Position, camera.Right, camera.Forward
+        local across, along = math.sqrt(right.x ^ 2 + right.z ^ 2), math.sqrt(look.x ^ 2 + look.z ^ 2)
+        local sideways, forward = math.sin(math.rad(ahead or 90)) * gap, math.cos(math.rad(ahead or 90)) * gap
         -- Of the stands on either side, the one farther from the other monsters: beside another, the combo would
         -- lock on to that one and cut it, and throw its kunai from next to it.
         local function room(stand)
@@ -83,7 +86,8 @@ local function fight(shot)
         end
         local stand
         for _, side in ipairs({ 1, -1 }) do
-            local here = Vector3(at.x - side * gap * right.x / across, 0, at.z - side * gap * right.z / across)
+            local here = Vector3(at.x - side * sideways * right.x / across - forward * look.x / along, 0,
+                                 at.z - side * sideways * right.z / across - forward * look.z / along)
             if not stand or room(here) > room(stand) then stand = here end
         end
         FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
@@ -109,12 +113,12 @@ local function fight(shot)
             / math.sqrt((look.x ^ 2 + look.z ^ 2) * (x ^ 2 + z ^ 2))))))
         return turn < 65
     end
-    local forCut = false
+    local forCut, cutsFirst = false, false
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
         return math.abs(a.x - b.x) > steps.At(forCut and 150 or 260, 0)
             and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
-            and (not forCut or cameraKeeps())
+            and (not cutsFirst or cameraKeeps())
     end
     -- A drag sets where the camera turns to, and it gets there some frames later: the two stand apart in the picture
     -- only once it has come to rest, not while it still swings on past them.
@@ -143,19 +147,24 @@ local function fight(shot)
     end
     -- How far from the monster a cut starts: near enough for the cut to land on it.
     local CUT_REACH = 1.6
-    local function standBeside(gap)
+    -- How far from the monster the throw starts, and at what angle from the camera's look: the cuts before it turn
+    -- the player to the monster, as a cut does, and from across the picture the camera would turn back behind him.
+    local THROW_STAND, THROW_AHEAD = 8, 45
+    local function standBeside(gap, ahead)
         forCut = gap == CUT_REACH
-        standOff(gap)
+        cutsFirst = forCut or gap == THROW_STAND
+        standOff(gap, ahead)
         turnTheCamera()
-        forCut = false
+        forCut, cutsFirst = false, false
     end
 
-    -- J held, well out of a cut's and a dash's reach of the monster, with the two across the picture: the cuts go into
-    -- the air, the throw locks on to the monster and its kunai flies across the view, not away from the camera behind
-    -- the player's back or the monster's body. The game's clock runs slowly from before the throw, so that a slow
-    -- frame does not carry the kunai to the monster, and stands still once it is on its way, well short of the
-    -- monster, where it stays for the picture.
-    standBeside(8)
+    -- J held, well out of a cut's and a dash's reach of the monster, with the two apart in the picture: the cuts go
+    -- into the air, the throw locks on to the monster and its kunai flies across the view, not away from the camera
+    -- behind the player's back or the monster's body. The game's clock runs slowly from before the throw, so that a
+    -- slow frame does not carry the kunai to the monster, more slowly still once the throw begins, and stands still
+    -- once the kunai is a third of its way out, far enough from his hand on the screen to read as thrown and well short
+    -- of the monster, where it stays for the picture. Only a step out of his hand, it read as a knife in his hand.
+    standBeside(THROW_STAND, THROW_AHEAD)
     local function kunai()
         for _, trail in ipairs(SceneObject.FindComponents("TrailRenderer")) do
             local parent = trail.Transform.Parent
@@ -167,8 +176,9 @@ local function fight(shot)
         local at = kunai()
         if not at then return false end
         local out, left = distance(at.Position, player.Position), distance(at.Position, monster.Position)
-        local seen = lens:WorldToScreenPoint(at.Position)
-        return out > 1.5 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
+        local seen, hand = lens:WorldToScreenPoint(at.Position), lens:WorldToScreenPoint(player.Position)
+        return out > 2.5 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth and
+                   math.abs(seen.x - hand.x) > steps.At(120, 0)
     end
     local function throwing() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end
     Run.KeyDown(Key.J)
@@ -179,6 +189,7 @@ local function fight(shot)
         "the combo's third cut")
     Time.SetScale(0.1)
     Run.WaitUntil(throwing, steps.AWHILE, "the combo's throw")
+    Time.SetScale(0.04)
     Run.KeyUp(Key.J)
     print(("fight-projectile: the throw %.1f m from the monster"):format(distance(player.Position, monster.Position)))
     local flying = pcall(Run.WaitUntil, inFlight, steps.AWHILE, "the kunai in flight")

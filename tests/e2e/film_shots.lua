@@ -4,9 +4,11 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local HARU, QUEST = 20001, 2001
--- Open ground where the shrine path leaves the square, where the film's swing (up to 3.4 m before the player and 3 m
--- to his east) passes nothing that would fill the lens.
-local FILM_X, FILM_Z = 0, -6.5
+-- Open ground east of where the shrine path leaves the square, south of the store, where the film's swing (up to 3.4 m
+-- before the player and 3 m to his east) passes nothing that would fill the lens, and more than the film's 4.5 m from
+-- Kenta's circle south of the tea house: on the path, 1.5 m from it, he came round behind the player during the
+-- swing, his body at the player's back and his plate on the player's.
+local FILM_X, FILM_Z = 3.5, -8.5
 local TALK = "TalkDialogPanel"
 local AWHILE = 30
 

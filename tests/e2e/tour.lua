@@ -24,6 +24,10 @@ local SQUARE, UP_THE_PATH, LOOKING_BACK = -8, -125, -140
 local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
 -- Where it looks for the screen effects, from the square just south of where he comes in.
 local SCREEN_EFFECTS = 75
+-- Where it looks at the player who hangs from the old pine's branch: west, side on to the branch.
+local CLIMB_SIDE_ON = -90
+-- Where it looks for the chat's pictures: east of south, away from the store and from Kenta's circle.
+local CHAT_HEADING = 120
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 -- The server's clock turns the village to night every few minutes of the tour, at a picture that differs from run to
@@ -149,9 +153,16 @@ dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
 dofile(here .. "embrace_shots.lua")(shot)
--- The watchman's beat passes the old pine: the climber's picture lets his body walk on in from the screen's edge.
+-- The watchman's beat passes the old pine: the climber's picture lets his body walk on in from the screen's edge. It
+-- looks at the hanging player from the side, from the east, with the trunk to the right and the branch reaching left
+-- to him: from behind him, looking north along the branch, the branch stood hidden behind his body, the trunk behind
+-- him filled the middle of the picture, and the elder's red roof lay over the stick.
 dofile(here .. "climb_shots.lua")(function(name)
-    if name == "links-climb" then steps.BodiesWhole() end
+    if name == "links-climb" then
+        steps.TurnCameraTo(CLIMB_SIDE_ON, 5)
+        Run.WaitFrames(10)
+        steps.BodiesWhole()
+    end
     shot(name)
 end)
 -- The watchman on his beat and in his talk, the thorn trap, the founder's statue and the treasure dog: names with
@@ -207,6 +218,11 @@ _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 2
 shot("effect-screen-shake")
 -- The camera's films: names with "world-".
 dofile(here .. "film_shots.lua")(shot)
+-- The chat's pictures, where the film left the player south of the store, looking east of south over the open
+-- ground toward the birch: looking down the shrine path from there, the store's wall stood beside the lens over a
+-- fifth of the picture, and back where the shrine path leaves the square Kenta's circle, 1.5 m off, brought him
+-- before the lens over the fight buttons.
+steps.TurnCameraTo(CHAT_HEADING, 10)
 dofile(here .. "chat_shots.lua")(shot)
 looks.dressing(shot)
 

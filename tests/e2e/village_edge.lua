@@ -1,9 +1,9 @@
 -- The village's walkable ground ends 27 m north of the square, some metres past the pines, where open ground that
 -- nothing stands on goes on to the horizon. A player who walks north with the keys is stopped at the edge and stays on
 -- the ground, rather than walking off onto a bare plain that the mini map does not show, and on to the ground's end,
--- where he would fall under the world and no walk leads back. What stops him there is not drawn, and the ground goes
--- on past it: the camera, turned to look at him from beyond the edge, stands as far off him as in the open, rather
--- than close and steep over him.
+-- where he would fall under the world and no walk leads back. What stops him there is an air wall behind the fence
+-- that marks the edge, and the ground goes on past it: the camera, turned to look at him from beyond the edge, stands
+-- as far off him as in the open, rather than close and steep over him, for neither stops its probe.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 

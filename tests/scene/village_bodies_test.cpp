@@ -268,6 +268,53 @@ TEST_F(VillageBodies, AWalkByHandOutOfTheVillageStopsAtItsEdge) {
     }
 }
 
+// The fence that marks the village's edge stands where a walk out of the village stops, all round: a player who walks
+// into the air wall comes to rest with his body a few centimetres off the fence's rails, so that what stops him is
+// what he sees. It has no collider: the air walls stop the walk, and the camera's probe and the navigation mesh stay
+// as they were without it.
+TEST_F(VillageBodies, TheFenceStandsWhereAWalkOutOfTheVillageStops) {
+    // How far off the fence's nearest face the body may come to rest.
+    constexpr float kMostOff = 0.15f;
+    ASSERT_TRUE(mColliders);
+    RegisterSampleShaders();
+    SampleBundle bundle;
+    bundle.Add("Fence.prefab", AsBytes(std::string_view("return require('village').fence('Fence')")));
+    ASSERT_TRUE(bundle.AddFile("Mat/Wood.mat"));
+    const Ref<SceneObject> fence = bundle.Instantiate("Fence.prefab");
+    ASSERT_TRUE(fence);
+    EXPECT_TRUE(fence->GetComponentsInChildren<Collider>().IsEmpty());
+
+    const struct {
+        const char* side;
+        HandWalk walk;
+        int axis;
+    } walks[] = {
+        {"South", {{2, -22}, {0, -0.1f}}, 2},
+        {"North", {{0, 20}, {0, 0.1f}}, 2},
+        {"West", {{-18, 3}, {-0.1f, 0}}, 0},
+        {"East", {{36, 4}, {0.1f, 0}}, 0},
+    };
+    for (const auto& [side, walk, axis] : walks) {
+        const Ref<SceneTransform> part = fence->Transform()->Find(side);
+        ASSERT_TRUE(part) << side;
+        const Bounds drawn = part->Object()->GetComponent<Renderer>()->WorldBounds();
+        const Ref<CharacterController> body = Walker(walk.from);
+        for (int stride = 0; stride < 150; ++stride) body->Move({walk.step.x, -0.2f, walk.step.y});
+        const Vector3 at = body->Transform()->Position();
+        SceneObject::DestroyImmediate(body->Object());
+        const float outward = axis == 0 ? walk.step.x : walk.step.y;
+        const float reach = at[axis] + (outward > 0 ? kPlayerRoom : -kPlayerRoom);
+        const float off = outward > 0 ? drawn.Min()[axis] - reach : reach - drawn.Max()[axis];
+        EXPECT_GE(off, 0) << side << ": the body stops inside the fence";
+        EXPECT_LT(off, kMostOff) << side << ": the body stops short of the fence";
+        // The side runs the edge's whole length: the walkable ground reaches from -27 m to 27 m north and south, and
+        // from -27 m to 40 m west and east.
+        const int along = 2 - axis;
+        EXPECT_LE(drawn.Min()[along], -27) << side;
+        EXPECT_GE(drawn.Max()[along], axis == 0 ? 27 : 40) << side;
+    }
+}
+
 // The lamp by each house's door hangs out from the wall about as far as a player stands from it with his back to
 // it, as the store's front puts him: its lowest point is above the tallest ninja's head, hood and headband on, so that
 // he walks under it and no picture shows it through his head.

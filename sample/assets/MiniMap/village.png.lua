@@ -1,9 +1,11 @@
 -- The mini map's picture of the village and the meadow east of it, drawn from the village's plan: fields, the
--- village's ground, the paths, the four houses, the trees, the shrine and the meadow. One pixel is half a metre;
--- the picture's centre is the world point (20, 0), and its lower edge lies to the south (z falls).
+-- village's ground and its fence, the paths, the four houses, the trees, the shrine and the meadow. One pixel is half
+-- a metre; the picture's centre is the world point (20, 0), and its lower edge lies to the south (z falls).
 local W, H = 256, 144
 local CENTRE_X, SPAN_X, SPAN_Z = 20, 128, 72
-local WALK_WEST, WALK_EAST, WALK_NORTH = -27, 40, 27
+local WALK = (require "village").walk
+-- The fence along the walk's edge, a pixel wide, in the brown of the houses' wood.
+local FENCE = 0.5
 
 local function inside(x, z, cx, cz, w, d) return math.abs(x - cx) <= w / 2 and math.abs(z - cz) <= d / 2 end
 
@@ -21,8 +23,13 @@ return png(W, H, function(px, py)
     end
     if inside(x, z, 0, -19.5, 3, 2) then return 0.72, 0.2, 0.16, 1 end
     if inside(x, z, 0, 0, 3, 40) or inside(x, z, 0, 4, 30, 2.5) then return 0.82, 0.72, 0.52, 1 end
-    -- The ground that a player walks, to the air walls round the village and the meadow (colliders of its scene).
-    if x >= WALK_WEST and x <= WALK_EAST and math.abs(z) <= WALK_NORTH then return 0.52, 0.64, 0.4, 1 end
+    -- The ground that a player walks, to the air walls round the village and the meadow (colliders of its scene),
+    -- and the fence just outside it.
+    local within = x >= WALK.west and x <= WALK.east and z >= WALK.south and z <= WALK.north
+    if within then return 0.52, 0.64, 0.4, 1 end
+    if x >= WALK.west - FENCE and x <= WALK.east + FENCE and z >= WALK.south - FENCE and z <= WALK.north + FENCE then
+        return 0.4, 0.27, 0.16, 1
+    end
     -- The meadow, a lighter green with tufts.
     if x > 40 then
         local tuft = (math.floor(x) * 7 + math.floor(z) * 13) % 11 == 0

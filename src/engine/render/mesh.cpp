@@ -77,21 +77,27 @@ void Mesh::Apply() {
     }
     bounds = Bounds::MinMax(low, high);
 
-    mBoneReach.Clear();
+    mBoneBounds.Clear();
     if (boneWeights.Count() != vertices.Count()) return;
-    mBoneReach.Resize(bindPoses.Count(), -1);
+    mBoneBounds.Resize(bindPoses.Count());
     for (int vertex = 0; vertex < vertices.Count(); ++vertex) {
         for (int slot = 0; slot < 4; ++slot) {
             const int bone = boneWeights[vertex].bones[slot];
             if (boneWeights[vertex].weights[slot] <= 0 || !bindPoses.HasIndex(bone)) continue;
-            mBoneReach[bone] = std::max(mBoneReach[bone], bindPoses[bone].MultiplyPoint(vertices[vertex]).Magnitude());
+            const Vector3 rest = bindPoses[bone].MultiplyPoint(vertices[vertex]);
+            std::optional<Bounds>& box = mBoneBounds[bone];
+            if (box) {
+                box->Encapsulate(rest);
+            } else {
+                box = Bounds{rest, {}};
+            }
         }
     }
 }
 
 void Mesh::Clear(int subMeshCount) {
     const auto clear = [](auto&... lists) { (lists.Clear(), ...); };
-    clear(vertices, normals, tangents, colors, uv, uv2, uv3, uv4, boneWeights, bindPoses, mBoneReach);
+    clear(vertices, normals, tangents, colors, uv, uv2, uv3, uv4, boneWeights, bindPoses, mBoneBounds);
     subMeshes.Resize(subMeshCount);
     for (SubMesh& subMesh : subMeshes) subMesh.indices.Clear();
     mChanged = true;

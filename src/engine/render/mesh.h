@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/annotations.h"
@@ -43,8 +44,10 @@ public:
     void AddQuadIndices(int first);
     Shared<Mesh> Clone() const { return MakeShared<Mesh>(*this); }
 
-    // For each bone, how far the vertices that it moves lie from it; negative if it moves none.
-    NO_SCRIPT const List<float>& BoneReach() const { return mBoneReach; }
+    // For each bone, the box in that bone's rest space round the vertices that it moves; none if it moves none. Posed
+    // by its bone, it holds what the bone bends into place, turned with it, so the drawn body's bounds follow the pose
+    // rather than a ball round each bone.
+    NO_SCRIPT const List<std::optional<Bounds>>& BoneBounds() const { return mBoneBounds; }
 
     std::string name;
     List<Vector3> vertices;
@@ -70,7 +73,7 @@ private:
         int count = 0;
     };
 
-    List<float> mBoneReach;
+    List<std::optional<Bounds>> mBoneBounds;
 
     GpuObject mVertexArray;
     GpuObject mVertexBuffer;

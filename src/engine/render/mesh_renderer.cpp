@@ -1,15 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace kage {
-namespace {
-
-float LargestScale(const Matrix4x4& matrix) {
-    float largest = 0;
-    for (int axis = 0; axis < 3; ++axis) largest = std::max(largest, matrix.GetColumn(axis).XYZ().SqrMagnitude());
-    return std::sqrt(largest);
-}
-
-}  // namespace
 
 std::optional<Bounds> MeshRenderer::ComputeBounds() {
     if (!mesh) return std::nullopt;
@@ -18,20 +9,21 @@ std::optional<Bounds> MeshRenderer::ComputeBounds() {
 
 Renderer::Geometry MeshRenderer::BuildGeometry(const Viewpoint&) { return {mesh.Get(), Transform()->LocalToWorld()}; }
 
-bool SkinnedMeshRenderer::IsSkinned() const { return mesh && !mesh->BoneReach().IsEmpty() && !bones.IsEmpty(); }
+bool SkinnedMeshRenderer::IsSkinned() const { return mesh && !mesh->BoneBounds().IsEmpty() && !bones.IsEmpty(); }
 
 std::optional<Bounds> SkinnedMeshRenderer::ComputeBounds() {
     if (!mesh) return std::nullopt;
     const auto atRest = [this] { return Transform()->LocalToWorld().MultiplyBounds(mesh->bounds); };
     if (!IsSkinned()) return atRest();
 
+    // A vertex that several bones move lies between the places that each would give it, so within the box round
+    // all of them.
     std::optional<Bounds> bounds;
-    for (int index = 0; index < mesh->BoneReach().Count(); ++index) {
-        const float reach = mesh->BoneReach()[index];
-        if (reach < 0) continue;
+    for (int index = 0; index < mesh->BoneBounds().Count(); ++index) {
+        const std::optional<Bounds>& moved = mesh->BoneBounds()[index];
+        if (!moved) continue;
         const SceneTransform* bone = bones.Get(index).Get();
-        const Bounds around =
-            bone ? Bounds{bone->Position(), Vector3::One() * (reach * LargestScale(bone->LocalToWorld()))} : atRest();
+        const Bounds around = bone ? bone->LocalToWorld().MultiplyBounds(*moved) : atRest();
         if (bounds) {
             bounds->Encapsulate(around);
         } else {

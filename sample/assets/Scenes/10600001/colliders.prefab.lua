@@ -66,11 +66,11 @@ end
 -- shrine lay a bare plain that the mini map does not show, and off the ground he would fall under the world, where no
 -- walk leads back. So four walls, higher than any jump, stand round the village's walkable ground, outside it, as air
 -- walls that stop a walk: to the north, west and south just past the farthest of the development server's bots'
--- circles, 26 m from the square, and at the ground's east edge beyond the meadow. The navigation mesh ends at them too. Nothing of them is drawn and the ground goes on past
--- them, so they stop neither the camera's probe nor the plates' view: as solids of "Build" they held the camera a
--- couple of metres off a player who stood near the edge with his back to it, close and steep over him, before open
--- ground.
-local WALK = { west = -27, east = 40, south = -27, north = 27 }
+-- circles, 26 m from the square, and at the ground's east edge beyond the meadow. The navigation mesh ends at them too.
+-- Only the village's fence along their inner faces is drawn, and the ground goes on past them, so they stop neither
+-- the camera's probe nor the plates' view: as solids of "Build" they held the camera a couple of metres off a player
+-- who stood near the edge with his back to it, close and steep over him, before open ground.
+local WALK = (require "village").walk
 local EDGE_THICKNESS, EDGE_HEIGHT = 1, 12
 local ACROSS_X, ACROSS_Z = WALK.east - WALK.west + 2 * EDGE_THICKNESS, WALK.north - WALK.south + 2 * EDGE_THICKNESS
 local MID_X, MID_Z = (WALK.west + WALK.east) / 2, (WALK.south + WALK.north) / 2
