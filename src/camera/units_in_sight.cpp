@@ -46,7 +46,7 @@ bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& bo
     const float depth = Vector3::Dot(body.center - eye, look) / length;
     if (depth <= 0 || depth >= length - kUnitBefore) return false;
     Bounds wide = body;
-    wide.extents = wide.extents + Vector3::One() * kUnitSightMargin;
+    if (depth < length * (1 - kUnitBesideShare)) wide.extents = wide.extents + Vector3::One() * kUnitSightMargin;
     for (const Vector3 sight : sights)
         if (SegmentMeetsBox(eye, sight, wide) && !wide.Contains(sight)) return true;
     return false;

@@ -23,9 +23,13 @@ inline constexpr float kUnitSightMargin = 1;
 // How far nearer the lens than the player's look-at point, along the line of sight, a body's middle must stand to be
 // before her: one who stands beside her is part of what she sees.
 inline constexpr float kUnitBefore = 0.8f;
+// Within this share of the way from her to the lens a body hides her only where a line passes through its bounds: the
+// margin took in one who stood beside her, a little nearer the lens, as a team mate 1.7 m to her right or a boar of
+// the fight beside her did, drawn beside her in the picture rather than over her.
+inline constexpr float kUnitBesideShare = 0.4f;
 
 // Whether a body whose bounds are `body` stands before the player and a line from `eye` to one of `sights` (the first
-// the look-at point) passes through it.
+// the look-at point) passes through it, or within the margin of it farther before her.
 bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& body);
 
 class NO_SCRIPT UnitsInSight {

@@ -31,6 +31,8 @@ TEST(BodyInTheWay, ABodyBeforeThePlayerOnOrNearALineOfSightIsInTheWay) {
         {0.6f, 2.5f, true},   // its side a few centimetres off the line
         {1.1f, 2.5f, true},   // its side most of a metre off the line, large beside her in the foreground
         {1.5f, 2.5f, false},  // its side more than a metre off the line
+        {0.2f, 3.5f, true},   // on the line, 1.5 m before her
+        {0.9f, 3.5f, false},  // its side most of a metre off the line, 1.5 m before her: beside her in the picture
         {0, 4.5f, false},     // beside the player rather than before her
         {0, 7, false},        // behind her
         {0, -1, false},       // behind the lens

@@ -80,7 +80,12 @@ end
 -- back (about 12 m at a metre a second, and four rests of 2 s), and `CIRCLE_TURN` those of Kenta's circle, by which he
 -- comes to the player however far round it he had gone while the player stepped onto it. He waits when he stays
 -- within `HELD` of one place for a second.
+-- The player walks up to a couple of metres off the beat, and steps onto it once the watchman rests at its far end,
+-- its third point, some 7 s along it from where the player comes to stand. A walk onto it as the watchman passes that
+-- spot ends beside him: a route keeps no room from a villager who walks, nor his beat from a player who walks, and the
+-- run measured where the player's walk ended, 0.4 to 0.7 m off him, rather than how near the watchman came.
 local WATCHMAN, CAME_BY, BEAT_SECONDS, CIRCLE_TURN, HELD = 20013, 1.5, 26, 14, 0.05
+local FAR_END, AT_FAR_END = Vector3(5.8, 0, 14.4), 0.1
 local function watch(walker, seconds, enough)
     local closest, since = math.huge, Time.Now
     while Time.Now - since < seconds do
@@ -91,12 +96,17 @@ local function watch(walker, seconds, enough)
     return closest
 end
 local goro = steps.ShownUnit(WATCHMAN, "Watchman Goro")
+steps.WalkTo(5.1, 12.5, "the walk up to the watchman's beat")
+Run.WaitUntil(function() return steps.Flat(goro.Position, FAR_END) < AT_FAR_END end, steps.AWHILE,
+    "the watchman at the far end of his beat")
 steps.WalkTo(3.3, 12.9, "the walk onto the watchman's beat")
+local onTheBeat = steps.Flat(goro.Position, role.Position)
 local side = goro.Position.z > role.Position.z
 local byGoro = watch(goro, BEAT_SECONDS, function(closest)
     return closest < CAME_BY and (goro.Position.z > role.Position.z) ~= side
 end)
-print(("Watchman Goro came %.2f m near the player who stood on his beat"):format(byGoro))
+print(("Watchman Goro came %.2f m near the player who stood on his beat, %.2f m off as he stepped on"):format(byGoro,
+    onTheBeat))
 if byGoro < APART then error(("the watchman walked into the player: %.2f m apart"):format(byGoro)) end
 if byGoro > CAME_BY then error(("the watchman never came by the player on his beat (%.2f m)"):format(byGoro)) end
 
