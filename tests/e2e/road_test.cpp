@@ -575,6 +575,14 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOt
     PlayTrackerPair("together", {"says he stands", "on the walk"}, {"says he stands", "on the walk"});
 }
 
+// The same while each player's moves reach the other client 3 s late, longer than a walk waits at its end for another
+// player near it to stop: each client still sees the other on his way when its own walk ends there.
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOtherThoughEachHearsOfTheOtherLate) {
+    ASSERT_NE(mWeb, 0);
+    ASSERT_EQ(Control("late_moves?seconds=3")["fault"].AsText(), "late_moves");
+    PlayTrackerPair("together", {"says he stands", "on the walk"}, {"says he stands", "on the walk"});
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

@@ -4,7 +4,7 @@
 -- sees, and goes round him on the way rather than through him. Each prints how far his walk ran with the other's body
 -- in his. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
 -- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
--- clear of each other where each player says he stands.
+-- clear of each other where each player says he stands once he sees the other stand.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -109,6 +109,26 @@ return function(name, other, leads, together)
             steps.WaitToBeTold(other, GO, "the leader to tap")
         end
         tapTheTracker()
+        -- However late this client hears of the other's walk, it says where it stands only once it sees him stand
+        -- by the elder clear of this player, who stands too: one of two whose walks ended on one spot steps aside
+        -- once his client sees the other there, which may be after his talk has opened.
+        local ok, failed = pcall(Run.WaitUntil, function()
+            local mate = otherUnit()
+            return mate and not role.IsFindingPath and not role.MoveComponent:WalkerNear(mate.Position, MIRROR) and
+                steps.Flat(mate.Position, elder.Position) < FARTHEST and
+                steps.Flat(mate.Position, role.Position) >= APART
+        end, steps.AWHILE, "the other to stand by the elder, clear of this player")
+        if not ok then
+            local mate, object = steps.Player(other)
+            print(("%s at %.2f, %.2f sees %s %.2f m from him and %.2f m from the elder"):format(name, role.Position.x,
+                role.Position.z, other, mate and steps.Flat(mate.Position, role.Position) or -1,
+                mate and steps.Flat(mate.Position, elder.Position) or -1))
+            if object then
+                print(("%s's mirror at %.2f, %.2f is told mode %d to %.2f, %.2f"):format(other, mate.Position.x,
+                    mate.Position.z, object:GetMode(), object:GetDestX(), object:GetDestZ()))
+            end
+            error(failed)
+        end
         steps.Tell(other, ("%s %.2f %.2f"):format(STANDS, role.Position.x, role.Position.z))
         local told
         Run.WaitUntil(function()

@@ -774,9 +774,9 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
                 connection.player.at = motion->destination;
             }
             if (motion->jumpStep) {
-                Broadcast(ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}), &connection);
+                TellOthersOfMove(connection, ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}));
             }
-            Broadcast(Moving(connection.player.id, motion->destination), &connection);
+            TellOthersOfMove(connection, Moving(connection.player.id, motion->destination));
             const std::scoped_lock telling(mTellingTeams);
             std::unique_lock lock(mMutex);
             const Telling positions = TeammatePositions(connection);
@@ -980,6 +980,33 @@ void GameServer::Broadcast(const Bytes& message, const Connection* except) {
         }
     }
     for (const auto& target : targets) target->Send(message, *this);
+}
+
+void GameServer::TellOthersOfMove(const Connection& connection, const Bytes& message) {
+    {
+        // Once the delay ends, what is still on its way goes first.
+        const std::scoped_lock lock(mMutex);
+        if (const double delay = mMoveDelay; delay > 0 || !mLateMoves.empty()) {
+            mLateMoves.push_back({Now() + delay, connection.player.id, message});
+            return;
+        }
+    }
+    Broadcast(message, &connection);
+}
+
+void GameServer::SendLateMoves(double now) {
+    std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> due;
+    {
+        const std::scoped_lock lock(mMutex);
+        for (; !mLateMoves.empty() && mLateMoves.front().due <= now; mLateMoves.pop_front()) {
+            const LateMove& move = mLateMoves.front();
+            for (const auto& connection : mConnections) {
+                if (connection->ready && !(connection->player.id == move.mover))
+                    due.emplace_back(connection, move.message);
+            }
+        }
+    }
+    for (const auto& [connection, message] : due) connection->Send(message, *this);
 }
 
 Bytes GameServer::AddOf(const Unit& unit, bool packed) const { return AddObject(unit.id, unit.at, unit.props, packed); }
@@ -1706,6 +1733,7 @@ void GameServer::Tick() {
         if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
             Broadcast(SystemInfo(kPassingInfo, TurnLine(*due)), nullptr);
     }
+    SendLateMoves(now);
     Say(now);
     LapseEmbraceAsks(now);
     std::vector<Outgoing> fights;
@@ -1779,6 +1807,13 @@ int GameServer::Kick() {
 
 int GameServer::Stall(double seconds) {
     mStalledUntil = Now() + seconds;
+    const std::scoped_lock lock(mMutex);
+    return static_cast<int>(mConnections.size());
+}
+
+int GameServer::DelayMoves(double seconds) {
+    mMoveDelay = seconds;
+    Log(fmt::format("the players' moves reach the others {:.1f} s late", seconds));
     const std::scoped_lock lock(mMutex);
     return static_cast<int>(mConnections.size());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     int Cut();
     int Kick();
     int Stall(double seconds);
+    // From now on each player's moves reach the other players `seconds` after this server took them, in their order,
+    // as over a slow link; 0 tells them at once again.
+    int DelayMoves(double seconds);
     int Corrupt();
     // Switches that last until they are turned off: logins are taken and never answered; each new game connection is
     // closed as soon as it opens.
@@ -242,6 +246,9 @@ private:
     // what it has now (custom 109).
     void TellTeammatesHp(const std::map<int64_t, int64_t>& before);
     void Broadcast(const Bytes& message, const Connection* except);
+    // Tells the other players of a move of this player's, at once or as late as DelayMoves has it.
+    void TellOthersOfMove(const Connection& connection, const Bytes& message);
+    void SendLateMoves(double now);
     Bytes AddOf(const Unit& unit, bool packed) const;
     static Combatant CombatantOf(Connection& connection);
     // A drop that the client picked up; coins go into the purse.
@@ -287,6 +294,15 @@ private:
     // what it holds. Taken before mMutex.
     std::mutex mTellingTeams;
     std::atomic<double> mStalledUntil = 0;
+    // A player's move on its way to the others while moves are delayed, due at a steady second; guarded by mMutex, and
+    // sent by the ticking thread.
+    struct LateMove {
+        double due;
+        ObjectId mover;
+        Bytes message;
+    };
+    std::atomic<double> mMoveDelay = 0;
+    std::deque<LateMove> mLateMoves;
     std::atomic<bool> mSilentLogins = false;
     std::atomic<bool> mHangsUp = false;
     // Game connections accepted since the start, those hung up on included.

@@ -378,6 +378,10 @@ struct WebServices::State {
             const std::optional<double> seconds = Seconds(request);
             if (!seconds) return void(response.status = 400);
             result["connections"] = game->Stall(*seconds);
+        } else if (what == "late_moves") {
+            const std::optional<double> seconds = Seconds(request);
+            if (!seconds) return void(response.status = 400);
+            result["connections"] = game->DelayMoves(*seconds);
         } else if (what == "silent_login" || what == "hang_up" || what == "still_meadow") {
             const std::optional<bool> on = Switch(request);
             if (!on) return void(response.status = 400);

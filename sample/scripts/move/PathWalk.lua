@@ -2,7 +2,7 @@
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
--- anyone who stands there already.
+-- anyone who stands there already or comes to stand there with him.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
 -- the player walks it.
@@ -16,6 +16,8 @@ local loadedFor
 -- A quest step's target; the walk to it is watched so that the driver hears of the arrival.
 local QUEST_WALK = 1
 local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
+-- Keeps the player's room where a walk to an NPC left him (keepRoom), checked as often.
+local ROOM_TIMER = "PathWalkRoom"
 -- Metres from where an NPC stands, on the ground, at which a walk to him ends: an arm's length past the two bodies,
 -- and within the reach at which a tapped villager's talk opens (NpcTalk.lua).
 local NPC_APPROACH = 1.5
@@ -27,7 +29,10 @@ local SAME_SPOT = 1
 -- the grid, no air wall and no house, and bends the chord round the props as it does every leg.
 local CLEAR_TURN = math.pi / 2
 
-events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
+events:AddEventListener(ClientEventDefine.SwitchScene, function()
+    loadedFor = nil
+    TimerManager.Instance():RemoveTimer(ROOM_TIMER, true)
+end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
 events:AddEventListener(ClientEventDefine.SceneLoaded, function()
     local scene = GameSceneManager.Instance().SceneRes
@@ -153,16 +158,56 @@ end
 
 -- Metres from the end within which another player who still walks is waited for before the end is looked at again,
 -- and the seconds for which he is waited for at the most: his mirror runs up to a report and a trip behind him, so a
--- teammate who walked up at the same time shows short of the end that he has reached already.
+-- teammate who walked up at the same time shows short of the end that he has reached already. The wait only spares
+-- most such pairs a step aside after the talk has opened: a mirror that runs later than that, or farther behind, is
+-- met by keepRoom, however late.
 local WALKER_NEAR, WALKER_WAIT = 3, 2
+
+-- Metres on the ground that the player may stand off the spot where his walk left him and still stand there: his own
+-- place moves only when he does.
+local ON_THE_SPOT = 0.1
+
+-- For as long as the player stands where a walk to the NPC who stands at `beside` left him: he steps aside round the
+-- NPC, as at the arrival, for another player whom his client sees stand on that spot and whom he makes room for
+-- (MoveComponent.MakesRoomAt), so that two whose walks ended on one spot while neither client yet saw the other there
+-- part as soon as one of them hears where the other stands. Another walk, a walk broken off, or a step of his own
+-- ends it.
+local function keepRoom(role, beside)
+    local timers = TimerManager.Instance()
+    local spot = role.Transform.Position
+    timers:AddLuaRepeatTimer(ROOM_TIMER, ARRIVAL_CHECK, -1, function()
+        local mover = moverOf(role)
+        if not mover then return timers:RemoveTimer(ROOM_TIMER) end
+        if role.IsFindingPath then return end
+        local here = role.Transform.Position
+        -- Where the last step aside brought him.
+        spot = spot or here
+        if math.sqrt((here.x - spot.x) ^ 2 + (here.z - spot.z) ^ 2) > ON_THE_SPOT then
+            return timers:RemoveTimer(ROOM_TIMER)
+        end
+        if not mover:MakesRoomAt(here) then return end
+        local clear = mover:StandClearOf(here, beside, CLEAR_TURN)
+        if clear.x ~= here.x or clear.z ~= here.z then
+            spot = nil
+            walk(role, { here, clear })
+        end
+    end)
+end
+
+local function stopWatching()
+    local timers = TimerManager.Instance()
+    timers:RemoveTimer(ARRIVAL_TIMER, true)
+    timers:RemoveTimer(ROOM_TIMER, true)
+end
 
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
 -- walk to the NPC who stands at `beside` first looks once more where it ended, once no other player near it still
 -- walks: a teammate who walked up beside him at the same time ends on the same spot, and the one who finds the
--- other's body there steps aside round the NPC; two who find each other at once step to opposite sides.
+-- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Then the
+-- player keeps his room there (keepRoom).
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
-    timers:RemoveTimer(ARRIVAL_TIMER, true)
+    stopWatching()
     if info.type ~= QUEST_WALK and not beside then return end
     local settled, stoppedAt = not beside, nil
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
@@ -177,6 +222,7 @@ local function watchArrival(role, info, beside)
             if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }) end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
+        if beside then keepRoom(role, beside) end
         if info.type == QUEST_WALK then QuestManager.Instance():OnQuestFindPathOver(info) end
     end)
 end
@@ -216,9 +262,7 @@ end)
 
 -- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
 -- stops is no arrival, and the driver does not talk, fight or report there.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
-    TimerManager.Instance():RemoveTimer(ARRIVAL_TIMER, true)
-end)
+events:AddEventListener(ClientEventDefine.BreakAutoPath, stopWatching)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
     local mover = moverOf(UnitObjectManager.Instance().mRoleObject)

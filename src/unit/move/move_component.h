@@ -135,6 +135,12 @@ public:
     // behind him, so a walk that ends beside him waits for this to turn false before it looks whether his body
     // stands on its end.
     bool WalkerNear(Vector3 point, float metres);
+    // Whether another player stands still on `point`, as this screen draws him, his middle nearer to it on the ground
+    // than any walk that ends clear of his body stops, and comes before this unit by role id: the one for whom this
+    // unit, standing at `point`, steps aside. Two whose walks ended on one spot while neither client yet saw the other
+    // there part so, however late either client hears of the other: the later by role id steps aside once his client
+    // sees the other stand on his spot, and the other, who makes room for him on no client, stays.
+    bool MakesRoomAt(Vector3 point);
     // Where a walk whose last leg runs from `from` to `end`, before the one who stands at `beside`, stops so that he
     // stands a body's room off that leg's line and shows beside the walker rather than behind his back: `end` turned
     // about `beside` by at most `widest` radians (StandInSight), or `end`. The camera that follows him comes to rest

@@ -412,6 +412,21 @@ bool MoveComponent::WalkerNear(Vector3 point, float metres) {
     return false;
 }
 
+bool MoveComponent::MakesRoomAt(Vector3 point) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return false;
+    // A walk that ends clear of another's body ends a body's room from his middle, and stops up to an arrival's reach
+    // short of that: nearer than this, the two walks ended on one spot.
+    constexpr float kOnOneSpot = MoveRules::kBodyRoom - MoveRules::kArrivalRadius;
+    const int64_t own = RoleIdOf(UnitObject);
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
+        if (MoveRules::Horizontal(unit->Position(), point) < kOnOneSpot && !Walks(unit) && RoleIdOf(unit) < own)
+            return true;
+    }
+    return false;
+}
+
 Vector3 MoveComponent::StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest) {
     // The camera's line runs from its lens to the point it looks at, whose heading the mover's last corner can bend
     // by some degrees as he comes to a stop: the plan keeps an arrival's reach of room over the body's.

@@ -162,7 +162,7 @@ TEST_F(Links, AStepAsideFromATeammateTakesTheSideThatNoWallStandsOn) {
 // Two players whose walks to a villager end on one spot at the same moment: each client waits while the other still
 // walks near the end, as the server last told or as his mirror still runs, and then each finds the other's body there
 // and turns to the side that their role ids give him, the same on both clients, so that they step apart rather than
-// onto one new spot together.
+// onto one new spot together; where neither saw the other there, one of them makes room for the other.
 TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
     SpawnFlatNavMesh(40);
     const Ref<IUnitObject> mate = Player(3);
@@ -196,6 +196,19 @@ TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
     const Vector3 smaller = mover->StandClearOf(end, {}, kQuarter);
     EXPECT_LT(greater.z * smaller.z, 0) << "both to one side";
     EXPECT_GE(Vector2::Distance({greater.x, greater.z}, {smaller.x, smaller.z}), MoveRules::kBodyRoom);
+
+    // Where neither client saw the other on the end as he stopped there, the later by role id makes room once his
+    // client sees the other stand on it, and the other never does.
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    roleIds(20, 10);
+    EXPECT_TRUE(mover->MakesRoomAt(end)) << "the later, the earlier standing on his spot";
+    EXPECT_FALSE(mover->MakesRoomAt(end + Vector3{MoveRules::kBodyRoom - MoveRules::kArrivalRadius, 0, 0}))
+        << "where a walk that ends clear of him stops";
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
+    EXPECT_FALSE(mover->MakesRoomAt(end)) << "the earlier still walking there";
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    roleIds(10, 20);
+    EXPECT_FALSE(mover->MakesRoomAt(end)) << "the earlier";
 }
 
 TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {
