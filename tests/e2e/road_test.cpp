@@ -746,6 +746,14 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
     EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
 }
 
+// Watched from before his house, the elder runs behind it and back, 0.4 m a frame as at 15 frames a second: his plate
+// never shows on the wall while the house hides his head and his chest, and is back as he comes out
+// (behind_a_house.lua).
+TEST_F(Road, APlateLeavesTheWallOfTheHouseThatHidesItsRunner) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("behind_a_house.lua", "player"), 0);
+}
+
 // A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera
 // rise over him no steeper than 45 degrees where that leaves it far enough off him, or swing round him along the wall,
 // and stay level behind him, nearer, elsewhere, never looking down into his head nor straight down on him, and a reset

@@ -325,7 +325,35 @@ void HUD::OnLateFrame() {
         if (targetPos == Vector3::Zero()) targetPos = mOwner->Position() + offset;
     }
     PlaceOnScreen();
-    if (Time::FrameCount() % kViewTestFrames == 0) TestRange();
+    if (Time::FrameCount() % kViewTestFrames == 0) {
+        TestRange();
+    } else if (const Ref<Camera> camera = GameCamera(); camera && SightMoved(*camera)) {
+        // Between view tests only the scenery's answer is new: the rest of the test runs when it changes.
+        const bool wasBehind = mBehindScenery;
+        AskScenery(*camera);
+        if (mBehindScenery != wasBehind) TestRange(false);
+    }
+}
+
+void HUD::AskScenery(const Camera& camera) {
+    const Vector3 head = SightHead();
+    const Vector3 feet = mOwner->Position();
+    mSceneryPass = 0;
+    mAskedFrom = camera.Transform()->Position();
+    mAskedHead = head;
+    mBehindScenery = BehindScenery(mAskedFrom, head, feet + (head - feet) * kChestHeight);
+}
+
+Vector3 HUD::SightHead() const {
+    const Vector3 feet = mOwner->Position();
+    return targetPos == Vector3::Zero() ? feet + offset : targetPos;
+}
+
+bool HUD::SightMoved(const Camera& camera) const {
+    // The local player's own plate never asks; one out of range asks as it comes in.
+    if (!mWasInRange || !mOwner || hudType == HUDManager::ROLE) return false;
+    return Vector3::Distance(camera.Transform()->Position(), mAskedFrom) + Vector3::Distance(SightHead(), mAskedHead) >=
+           kSightStep;
 }
 
 void HUD::ChooseTarget() {
@@ -380,7 +408,7 @@ void HUD::PlaceOnScreen() {
     mTransform->SetAnchoredPosition(local);
 }
 
-void HUD::TestRange() {
+void HUD::TestRange(bool onCadence) {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = GameCamera();
     const Ref<RoleObject> role = LocalPlayer();
@@ -393,7 +421,8 @@ void HUD::TestRange() {
         const bool cameIntoRange = inRange && !mWasInRange;
         mWasInRange = inRange;
         // The camera's sight is asked only of a unit in range, and hides its icon with its name.
-        const bool seen = inRange ? !HiddenFromCamera(*camera, cameIntoRange) && !OverControls(*manager) : true;
+        const bool seen =
+            inRange ? !HiddenFromCamera(*camera, cameIntoRange, onCadence) && !OverControls(*manager) : true;
         if (inRange && seen) {
             if (!mShow) ActiveNameOnce();
             mShow = true;
@@ -428,20 +457,17 @@ bool HUD::OverControls(const HUDManager& manager) {
     return UnderABlock(box, spanOf(manager.ControlBlocks)) || UnderABlock(box, spanOf(manager.PanelBlocks));
 }
 
-bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange) {
+bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence) {
     if (!mOwner) return false;
     const Vector3 feet = mOwner->Position();
-    const Vector3 head = targetPos == Vector3::Zero() ? feet + offset : targetPos;
+    const Vector3 head = SightHead();
     const Vector3 chest = feet + (head - feet) * kChestHeight;
     // A far clip brought in hides even the local player's own plate, with his body.
     if (BeyondFarClip(camera, head, chest)) return true;
     // The local player's own plate stays behind scenery: the camera keeps him in sight, and his name and bars are his
     // to read.
     if (hudType == HUDManager::ROLE) return false;
-    if (++mSceneryPass >= kSceneryTestPasses || cameIntoRange) {
-        mSceneryPass = 0;
-        mBehindScenery = BehindScenery(camera.Transform()->Position(), head, chest);
-    }
+    if ((onCadence && ++mSceneryPass >= kSceneryTestPasses) || cameIntoRange) AskScenery(camera);
     return mBehindScenery;
 }
 

@@ -40,6 +40,10 @@ public:
     // frames), each plate on a pass of its own so that the rays of a crowd spread over the frames; and at once when
     // it comes into range or takes a new unit.
     static constexpr int kSceneryTestPasses = 3;
+    // A plate in range asks again, in any frame, once its line of sight has moved this far since it last asked (its
+    // unit's head and the eye, in metres, added): a runner covers 0.4 m a frame at 15 frames a second, and on the
+    // cadence alone his plate hung on the wall of the house he had gone behind for most of a second.
+    static constexpr float kSightStep = 0.25f;
     // The world point, between feet and head, that the second line of sight aims at: about the chest.
     static constexpr float kChestHeight = 0.6f;
     // Room, in the plate root's units, that a farther plate leaves over a nearer one's mark beyond what it leaves
@@ -207,10 +211,19 @@ private:
     // Where the plate should stand this frame.
     void ChooseTarget();
     void PlaceOnScreen();
-    void TestRange();
+    // `onCadence` on the view test's own frames, whose count paces the plate's asks of the scenery; off it, when the
+    // scenery's answer has just changed.
+    void TestRange(bool onCadence = true);
+    // Whether the plate, in range, must ask the scenery again before the next view test: its unit or the eye has
+    // moved kSightStep since it last asked.
+    bool SightMoved(const Camera& camera) const;
+    // The unit's head point, which the first line of sight aims at.
+    Vector3 SightHead() const;
     // Whether the plate, in view and in range, must hide as the camera draws nothing of its unit: past the far clip
     // plane, which it asks at every view test, or behind scenery, which it asks the world on its own cadence.
-    bool HiddenFromCamera(const Camera& camera, bool cameIntoRange);
+    bool HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence);
+    // Asks the world whether scenery hides the unit from the eye now, and keeps the answer in mBehindScenery.
+    void AskScenery(const Camera& camera);
     // Whether the plate, where it stands now, would lie over the stick or the combat buttons, or partly under a panel.
     bool OverControls(const HUDManager& manager);
     // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
@@ -221,6 +234,9 @@ private:
     List<Ref<SceneObject>> mFadedParts;
     // View tests since the scenery was last asked; a new plate starts on a pass of its own.
     int mSceneryPass = 0;
+    // Where the eye and the unit's head stood when the plate last asked the scenery.
+    Vector3 mAskedFrom;
+    Vector3 mAskedHead;
     // The last view test found the unit in view and in range.
     bool mWasInRange = false;
     // The skinned pieces of the unit's model, whose tops make its crown; found again when the model changes.

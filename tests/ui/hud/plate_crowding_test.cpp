@@ -1,5 +1,7 @@
 // Plates that crowd: the bars under the fighters' names, and the lock-on mark over the local player's target.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -803,6 +805,59 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             EXPECT_GE(room, nearName.height / 2) << "the two names read as one plate of two lines";
             EXPECT_LT(room, H::kPlateGap + 6) << "the farther plate stepped over a mark that is not there";
         }
+    }
+}
+
+// The coins of a fight lying near one another and near a boar, as a tester met them in the meadow: no label lies on
+// another's name or on the boar's name or bar, whichever of them is nearer, and the farther steps up clear of the
+// nearer rather than hide.
+TEST_F(PlateCrowding, CoinLabelsKeepClearOfOneAnotherAndOfPlates) {
+    struct Case {
+        const char* what;
+        std::vector<Vector3> coins;
+        std::optional<Vector3> boar;
+    };
+    const Case cases[] = {
+        {"two coins one behind the other", {{0, 0, 5}, {0.3f, 0, 5.6f}}, std::nullopt},
+        {"three coins a step apart", {{-0.3f, 0, 5}, {0, 0, 5.2f}, {0.3f, 0, 5.4f}}, std::nullopt},
+        // A coin's label stands half a metre over it, a boar's plate 1.85 m over his feet: these coins lie up a
+        // step, where the label meets the boar's plate on the screen.
+        {"a coin before a boar", {{0.1f, 1.4f, 5}}, Vector3{0, 0, 5.4f}},
+        {"a boar before a coin", {{0.1f, 1.4f, 5.5f}}, Vector3{0, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Shown {
+            Ref<HUD> hud;
+            List<Rect> parts;
+        };
+        List<Ref<HUD>> plates;
+        for (const Vector3 at : c.coins) plates.Add(Coin(at));
+        if (c.boar) {
+            const Ref<HUDMonster> boar = Boar(c.boar->z, c.boar->x, "Grey Boar");
+            plates.Add(boar);
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        List<Shown> shown;
+        for (const Ref<HUD>& hud : plates) {
+            ASSERT_TRUE(hud->mShow && !hud->mCrowdedOut) << "a plate hides";
+            List<Rect> parts = {NameLine(mHudRoot, hud)};
+            if (hud->Type() == H::MONSTER) parts.Add(Drawn(mHudRoot, hud, "HpBg"));
+            shown.Add({hud, parts});
+        }
+        for (int i = 0; i < shown.Count(); ++i) {
+            for (int j = i + 1; j < shown.Count(); ++j) {
+                for (const Rect& a : shown[i].parts)
+                    for (const Rect& b : shown[j].parts) EXPECT_FALSE(a.Overlaps(b)) << "plates " << i << " and " << j;
+            }
+        }
+        for (const Ref<HUD>& hud : plates) {
+            const Ref<SceneObject> owner = hud->Owner()->Object();
+            Free(hud);
+            SceneObject::Destroy(owner);
+        }
+        this->Step();
     }
 }
 
