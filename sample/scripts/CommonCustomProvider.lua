@@ -13,8 +13,8 @@ local NOTICE_SECONDS = 4
 -- The bar is laid out for one line; it grows by as much as the text needs beyond that, so that no line is cut.
 local NOTICE_LINE_HEIGHT, NOTICE_MARGIN = 48, 8
 
--- Shows a text over every panel for a few seconds, on as many lines as it takes.
-local function notify(text)
+-- Shows a text over every panel for a few seconds, or for `seconds`, on as many lines as it takes.
+local function notify(text, seconds)
     local root = SceneObject.Find(NOTICE_ROOT)
     local found = root and root.Transform:Find(NOTICE)
     if not found or type(text) ~= "string" or text == "" then return end
@@ -28,18 +28,36 @@ local function notify(text)
     notice:SetActive(true)
     local timers = TimerManager.Instance()
     timers:RemoveTimer(NOTICE_TIMER, true)
-    timers:AddLuaOnceTimer(NOTICE_TIMER, NOTICE_SECONDS, function() notice:SetActive(false) end)
+    timers:AddLuaOnceTimer(NOTICE_TIMER, seconds or NOTICE_SECONDS, function() notice:SetActive(false) end)
+end
+
+-- The notice while it shows `text`, or nothing.
+local function showing(text)
+    local root = SceneObject.Find(NOTICE_ROOT)
+    local found = root and root.Transform:Find(NOTICE)
+    if not found then return nil end
+    local notice = found.Object
+    local label = notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+    if not notice.ActiveSelf or label.Text ~= text then return nil end
+    return notice
+end
+
+-- Shows a text for as long as its news holds (the lift's offer, for the seconds in which it can be taken).
+function _G.ShowNotice(text, seconds) notify(text, seconds) end
+
+-- Puts `text` in the place of `shown` for `seconds` while the notice still shows `shown`, and says whether it did: a
+-- line that tells how long its news has left. A text that has taken its place stays.
+function _G.ReplaceNotice(shown, text, seconds)
+    if not showing(shown) then return false end
+    notify(text, seconds)
+    return true
 end
 
 -- Takes the notice down at once while it still shows `text`: a line whose news is spent before its time is up (the
 -- lift's offer, once the lift has happened). A text that has taken its place stays for its own time.
 function _G.WithdrawNotice(text)
-    local root = SceneObject.Find(NOTICE_ROOT)
-    local found = root and root.Transform:Find(NOTICE)
-    if not found then return end
-    local notice = found.Object
-    local label = notice.Transform:Find("Text").Object:GetComponent("TextLabel")
-    if not notice.ActiveSelf or label.Text ~= text then return end
+    local notice = showing(text)
+    if not notice then return end
     TimerManager.Instance():RemoveTimer(NOTICE_TIMER, true)
     notice:SetActive(false)
 end

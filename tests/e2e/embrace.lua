@@ -1,7 +1,9 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
--- The holder asks for the embrace until it starts, with H, the combat screen's lift key, while the other stands
--- within its reach (custom 553 straight out from farther); the other takes it with H when it is asked. The notice of
--- the offer, on either screen, comes down as the lift happens. Once lifted, the holder, once the other has told it that it sees the embrace, walks off with
+-- The holder asks for the embrace with H, the combat screen's lift key, while the other stands within its reach
+-- (custom 553 straight out from farther). The other lets the first offer lapse: its notice counts down the seconds in
+-- which it can be taken, then says that it lapsed, and H then says so again and offers no lift back. The holder then
+-- asks until the embrace starts, and the other takes it with H when it is asked. The notice of the offer, on either
+-- screen, comes down as the lift happens. Once lifted, the holder, once the other has told it that it sees the embrace, walks off with
 -- the other in its arms and stands; the one held gets up out of it with the combat screen's get-up button once it has
 -- been carried a metre, both see the pair part, and the one held leaves once the holder has told it so, then the
 -- holder once it has gone.
@@ -17,8 +19,9 @@ local LIFT_REACH = 3
 -- Metres between the two centres once they have parted, at the least: a body's room, less what a mirror may lag; and
 -- off the line from the holder's camera through the holder, once it stands, where his back would hide the one let go.
 local PARTED_ROOM, PARTED_IN_SIGHT = 0.75, 0.5
--- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part.
-local HELD, PARTED = "held", "parted"
+-- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part; and what the
+-- one held tells once it has seen the first offer, and once it has let it lapse.
+local HELD, PARTED, OFFERED, LAPSED = "held", "parted", "offered", "lapsed"
 -- Seconds that the holder stands before his camera may turn behind him, when the walk left its lens before his face;
 -- and the degrees from its goal within which its turn has ended.
 local TURN_AFTER_STANDING, TURNED_WITHIN = 0.5, 1
@@ -109,10 +112,18 @@ return function(name, other, holds)
 
     -- The notice of the lift's offer, which the lift itself takes down: on a client that draws the lift later than
     -- the notice's own seconds it would be gone anyway.
-    local function noticeShows(text)
+    local function noticeText()
         local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
         local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
-        return notice and notice.ActiveSelf and label.Text == text
+        return notice and notice.ActiveSelf and label.Text or nil
+    end
+    local function noticeShows(text) return noticeText() == text end
+    -- The seconds that the notice of the other's offer says are left to take it, or nothing.
+    local OFFER = other .. " offers to lift you: press H to accept ("
+    local function offerSeconds()
+        local text = noticeText()
+        if not text or text:sub(1, #OFFER) ~= OFFER then return nil end
+        return tonumber(text:sub(#OFFER + 1):match("^(%d+) s%)%.$"))
     end
     local function expectOfferDown(text)
         Run.WaitFrames(2)
@@ -122,19 +133,26 @@ return function(name, other, holds)
 
     if holds then
         -- H asks while the other stands within its reach, as a player would; from farther the ask goes straight out.
+        -- The asks come again and again, while the other may not listen yet.
         local askedAt, offer = -ASK_AGAIN, nil
-        Run.WaitUntil(function()
-            if Time.RealNow - askedAt >= ASK_AGAIN then
-                askedAt = Time.RealNow
-                if apart(role, held) <= LIFT_REACH then
-                    offer = "You offer to lift " .. other .. "."
-                    Run.Press(Key.H, 1)
-                else
-                    GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+        local function askUntil(done, what, seconds)
+            Run.WaitUntil(function()
+                if Time.RealNow - askedAt >= ASK_AGAIN then
+                    askedAt = Time.RealNow
+                    if apart(role, held) <= LIFT_REACH then
+                        offer = "You offer to lift " .. other .. "."
+                        Run.Press(Key.H, 1)
+                    else
+                        GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+                    end
                 end
-            end
-            return embraced()
-        end, steps.AWHILE, "the embrace")
+                return done()
+            end, seconds, what)
+        end
+        askUntil(function() return steps.WasTold(other, OFFERED) end, "the other to see an offer", 2 * steps.AWHILE)
+        steps.WaitToBeTold(other, LAPSED, "the other to let the offer lapse")
+        askedAt = -ASK_AGAIN
+        askUntil(embraced, "the embrace", steps.AWHILE)
         print("the embrace stands")
         if offer then expectOfferDown(offer) end
         -- The one held measures its metre from where it first sees the embrace, which a loaded client sees late:
@@ -150,19 +168,37 @@ return function(name, other, holds)
         steps.Tell(other, PARTED)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
+        -- The first offer is left to lapse: its notice stays for as long as it can be taken, counting the seconds
+        -- down, then says that it lapsed; H then says so again and asks nothing of the holder, which the server logs.
+        local first = Run.WaitUntil(offerSeconds, 2 * steps.AWHILE, "the first offer's notice, with its seconds")
+        steps.Tell(other, OFFERED)
+        local least, lapse = first, other .. "'s offer to lift you has lapsed."
+        Run.WaitUntil(function()
+            least = math.min(least, offerSeconds() or least)
+            return noticeShows(lapse)
+        end, steps.AWHILE, "the offer to lapse")
+        if least >= first then error(("the offer's seconds did not count down from %d"):format(first)) end
+        Run.Press(Key.H, 1)
+        Run.WaitFrames(2)
+        if not noticeShows(lapse) then error("H after the lapse says \"" .. tostring(noticeText()) .. "\"") end
+        print(("the offer counted down from %d s to %d s and lapsed, and H after it offers no lift"):format(first, least))
+        asked = false
+        steps.Tell(other, LAPSED)
+
         local since = Time.RealNow
-        local offer = other .. " offers to lift you: press H to accept."
         while not embraced() do
             if asked then
                 asked = false
-                if not noticeShows(offer) then error("the ask is not told as \"" .. offer .. "\"") end
+                if not offerSeconds() then error("the ask is not told: \"" .. tostring(noticeText()) .. "\"") end
                 Run.Press(Key.H, 1)
             end
             if Time.RealNow - since > 2 * steps.AWHILE then error("waited in vain for the embrace") end
             Run.WaitFrames(1)
         end
         print("the embrace stands")
-        expectOfferDown(offer)
+        Run.WaitFrames(2)
+        if offerSeconds() then error("the notice still says \"" .. noticeText() .. "\" once the lift has happened") end
+        print("the offer's notice is down")
         local from = role.Transform.Position
         steps.Tell(other, HELD)
         Run.WaitUntil(function()

@@ -529,13 +529,16 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
-// One player asks another for an embrace, which the other takes with the lift key; both see the one held at the
-// holder's chest while it walks, and both see them part when the one held gets up with the combat screen's button.
+// One player asks another for an embrace, which the other lets lapse first and then takes with the lift key; the lift
+// key pressed after the lapse offers no lift back. Both see the one held at the holder's chest while it walks, and
+// both see them part when the one held gets up with the combat screen's button.
 TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
+    PrintLogged("held", "lapsed");
     PrintLogged("holder", "offer's notice");
     PrintLogged("held", "offer's notice");
+    EXPECT_FALSE(Logged("devserver.log", "Goro asks Fumi for an embrace"));
     PrintLogged("holder", "the pair has parted");
     EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));

@@ -58,4 +58,37 @@ Run.WaitFrames(3)
 steps.Screenshot("build/tracker_walk/quest-taken.png")
 Run.WaitUntil(function() return not SceneObject.Find(CELL .. "/updateEffect") end, steps.AWHILE, "the flash to end")
 print("the tracker's cell flashed for the quest taken up")
+
+-- The cell takes a tap wherever its lines are drawn, the step's line too, which wraps onto a second row: each line's
+-- text lies on the cell's ground, which is what takes the taps, and a tap near each corner of its text runs the quest.
+local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+local events = ClientEventManager.Instance()
+local taken = 0
+local function onTaken() taken = taken + 1 end
+events:AddEventListener(ClientEventDefine.ClickMianLeftPanelItem, onTaken)
+local ground = steps.ScreenBox(cell.Transform, ui)
+local lines = 0
+for _, label in pairs(cell:GetComponentsInChildren("TextLabel")) do
+    if label.Object.ActiveInHierarchy and label.PreferredWidth > 0 then
+        lines = lines + 1
+        -- The text from the top left of its label, as wide as its longest row and as tall as its rows.
+        local box = steps.ScreenBox(label.Transform, ui)
+        local scale = (box[3] - box[1]) / label.Transform.LocalRect.width
+        local right = box[1] + math.min(label.PreferredWidth, label.Transform.LocalRect.width) * scale
+        local bottom = box[4] - label.PreferredHeight * scale
+        local drawn = ("\"%s\" drawn over x %.0f..%.0f, y %.0f..%.0f"):format(label.Text, box[1], right, bottom, box[4])
+        assert(box[1] >= ground[1] and right <= ground[3] and bottom >= ground[2] and box[4] <= ground[4],
+               ("%s, off the cell's ground over x %.0f..%.0f, y %.0f..%.0f"):format(drawn, table.unpack(ground)))
+        for _, at in ipairs({ { 0.1, 0.2 }, { 0.9, 0.2 }, { 0.1, 0.8 }, { 0.9, 0.8 } }) do
+            local before = taken
+            local x, y = box[1] + (right - box[1]) * at[1], box[4] - (box[4] - bottom) * at[2]
+            Run.Tap(x, y)
+            Run.WaitFrames(2)
+            assert(taken > before, ("a tap at %.0f, %.0f on %s was not taken"):format(x, y, drawn))
+        end
+        print("the tracker's cell takes taps across " .. drawn)
+    end
+end
+events:RemoveEventListener(ClientEventDefine.ClickMianLeftPanelItem, onTaken)
+assert(lines >= 2, "the tracker's cell shows " .. lines .. " lines")
 Run.Quit(0)

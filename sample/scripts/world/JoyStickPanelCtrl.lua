@@ -46,16 +46,45 @@ local PLAY_ACTION, ASK, BREAK, TAKE, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 local PLAYER_TYPE = 2
 -- Metres within which a player can be lifted, as far as a follower stands from his leader at rest: his follow stops
 -- his walk within 2 m of the leader, and the stand point it walks him to, kept clear of the leader's body and out from
--- behind his own back, can lie a little beyond that. Seconds for which an ask can be taken.
+-- behind his own back, can lie a little beyond that. Seconds for which an ask can be taken, which the server waits
+-- for and one more for the answer on its way; the server tells only the asker that it lapsed.
 local LIFT_REACH, ASK_LASTS = 3, 10
+-- Seconds for which the line that an offer lapsed shows; H while it shows, which a player slow to take the offer
+-- presses to take it, tells it again rather than offer the lift the other way round.
+local LAPSE_TOLD = 4
 local askedBy, askedAt, askedName
+-- The whole seconds that the offer's line says are left, and the moment that an offer lapsed with its line.
+local secondsTold, lapsedAt, lapseLine
 -- The offer that the notice tells of, the player's own or another's; it is taken down once the lift has happened.
 local liftLine
 
-local function tellOffer(text)
+local function tellOffer(text, seconds)
     liftLine = text
-    tip(text)
+    if _G.ShowNotice then _G.ShowNotice(text, seconds) else tip(text) end
 end
+
+local function offerLine(name, seconds)
+    return ("%s offers to lift you: press H to accept (%d s)."):format(name, seconds)
+end
+
+-- The offer to the player shows for as long as it can be taken, counting its seconds down, and then says that it has
+-- lapsed; a line that has taken the offer's place is left alone.
+local function keepOffer(now)
+    if not askedBy then return end
+    local left = ASK_LASTS - (now - askedAt)
+    if left > 0 then
+        local seconds = math.ceil(left)
+        if seconds == secondsTold then return end
+        secondsTold = seconds
+        local line = offerLine(askedName, seconds)
+        if _G.ReplaceNotice and _G.ReplaceNotice(liftLine, line, left) then liftLine = line end
+        return
+    end
+    askedBy, lapsedAt = nil, now
+    lapseLine = askedName .. "'s offer to lift you has lapsed."
+    tellOffer(lapseLine, LAPSE_TOLD)
+end
+
 -- Once the player holds another or is held, the offer has been taken and its line is spent.
 local function endOffer(player)
     if not liftLine or not player or not (player.mIsEmbrace or player.mIsBeEmbrace) then return end
@@ -86,10 +115,11 @@ end
 
 local function onPlayAction(args)
     if args:GetInt(2) ~= ASKED or args:GetInt(3) ~= EMBRACE then return end
-    askedBy, askedAt = args:GetObject(4), Time.RealNow
+    askedBy, askedAt, lapsedAt = args:GetObject(4), Time.RealNow, nil
     local object = NetManager.Instance().GameClient:GetSceneObj(askedBy)
     askedName = object and object:QueryPropString("Name") or ""
-    tellOffer(askedName .. " offers to lift you: press H to accept.")
+    secondsTold = ASK_LASTS
+    tellOffer(offerLine(askedName, ASK_LASTS), ASK_LASTS)
 end
 
 local function lift()
@@ -98,10 +128,16 @@ local function lift()
     if player.mIsEmbrace or player.mIsBeEmbrace then
         return GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
     end
-    if askedBy and Time.RealNow - askedAt <= ASK_LASTS then
+    local now = Time.RealNow
+    if askedBy and now - askedAt <= ASK_LASTS then
         local asker = askedBy
         askedBy = nil
         return GameCommand.SendCustom(PLAY_ACTION, { TAKE, EMBRACE, asker })
+    end
+    keepOffer(now)
+    if lapsedAt and now - lapsedAt <= LAPSE_TOLD then
+        lapsedAt = now
+        return tellOffer(lapseLine, LAPSE_TOLD)
     end
     local other, name = nearestPlayer(player)
     if not other then return tip("Nobody stands near enough to lift.") end
@@ -149,6 +185,7 @@ function onshow() end
 
 function update()
     showGetUp()
+    keepOffer(Time.RealNow)
     endOffer(UnitObjectManager.Instance().mRoleObject)
 end
 
