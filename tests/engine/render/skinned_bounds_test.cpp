@@ -5,32 +5,13 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/posed_mesh.h"
 
 namespace kage {
 namespace {
 
 // Metres that a bound may stand off the posed body on each side.
 constexpr float kSlack = 1e-3f;
-
-// The box round the vertices as the bones bend them, worked out on the CPU as the GPU does.
-Bounds PosedBox(const Mesh& mesh, const List<Ref<SceneTransform>>& bones) {
-    std::optional<Bounds> box;
-    for (int vertex = 0; vertex < mesh.vertices.Count(); ++vertex) {
-        Vector3 posed{};
-        for (int slot = 0; slot < 4; ++slot) {
-            const int bone = mesh.boneWeights[vertex].bones[slot];
-            const float weight = mesh.boneWeights[vertex].weights[slot];
-            if (weight <= 0) continue;
-            posed += (bones[bone]->LocalToWorld() * mesh.bindPoses[bone]).MultiplyPoint(mesh.vertices[vertex]) * weight;
-        }
-        if (box) {
-            box->Encapsulate(posed);
-        } else {
-            box = Bounds{posed, {}};
-        }
-    }
-    return box.value_or(Bounds{});
-}
 
 void ExpectHolds(const Bounds& bounds, const Bounds& body, const std::string& pose) {
     for (int axis = 0; axis < 3; ++axis) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "engine/core/scene_transform.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/engine/posed_mesh.h"
 #include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 #include "support/game/table_fixture.h"
@@ -28,28 +28,6 @@ namespace {
 constexpr float kMostLoose = 0.3f;
 // The chief of the meadow's boars, the largest.
 constexpr int64_t kChief = 30004;
-
-// The box round the vertices as the bones bend them, worked out on the CPU as the GPU does.
-Bounds PosedBox(const SkinnedMeshRenderer& skin) {
-    const Mesh& mesh = *skin.mesh;
-    std::optional<Bounds> box;
-    for (int vertex = 0; vertex < mesh.vertices.Count(); ++vertex) {
-        Vector3 posed{};
-        for (int slot = 0; slot < 4; ++slot) {
-            const int bone = mesh.boneWeights[vertex].bones[slot];
-            const float weight = mesh.boneWeights[vertex].weights[slot];
-            if (weight <= 0) continue;
-            const Matrix4x4 toWorld = skin.bones[bone]->LocalToWorld() * mesh.bindPoses[bone];
-            posed += toWorld.MultiplyPoint(mesh.vertices[vertex]) * weight;
-        }
-        if (box) {
-            box->Encapsulate(posed);
-        } else {
-            box = Bounds{posed, {}};
-        }
-    }
-    return box.value_or(Bounds{});
-}
 
 class SampleBoarBounds : public TableTest {
 protected:
@@ -99,7 +77,7 @@ TEST_F(SampleBoarBounds, TheChiefsBoundsHoldItsBodyInEveryClipAndLittleMore) {
         ASSERT_TRUE(animator->HasState(0, Animator::Hash(clip))) << clip;
         animator->Play(clip, Animator::kAnyLayer, 0.5f);
         animator->Update(0);
-        const Bounds body = PosedBox(*skin);
+        const Bounds body = PosedBox(*skin->mesh, skin->bones);
         const Bounds bounds = skin->WorldBounds();
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_LE(bounds.Min()[axis], body.Min()[axis] + 1e-3f) << clip << ", axis " << axis << ": cut";

@@ -1,0 +1,17 @@
+// The box round a skinned mesh's vertices as its bones bend them, worked out on the CPU as the GPU does, for tests of
+// the bounds that the renderer keeps for a skinned body.
+#pragma once
+
+#include "base/list.h"
+#include "base/math.h"
+#include "base/ref.h"
+
+namespace kage {
+
+class Mesh;
+class SceneTransform;
+
+// `bones` are the transforms that the mesh's bone indexes name, as a skinned renderer holds them.
+Bounds PosedBox(const Mesh& mesh, const List<Ref<SceneTransform>>& bones);
+
+}  // namespace kage
