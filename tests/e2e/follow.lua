@@ -7,8 +7,9 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 -- Metres: how far the leader walks at the least, and how near the follower comes; the tracker stops it within two
--- metres of a point beside the leader.
-local WALK, NEAR = 4, 3.5
+-- metres of a point beside the leader. A follower never stands in the leader's body (a body's room is 0.8 m): the
+-- leader's mirror only trails him as he walks away, so lag leaves them no nearer.
+local WALK, NEAR, ROOM = 4, 3.5, 0.6
 -- Where the leader walks to, up the main path from the spawn.
 local AWAY = Vector3(0, 0, 7)
 local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
@@ -77,7 +78,10 @@ return function(name, other, leads, lift)
             return walker and steps.Flat(walker.Transform.Position, start) >= WALK and arrived() and
                        not role.IsFindingPath
         end, 2 * steps.AWHILE, "to come near the leader")
-        print("near the leader")
+        local walker = leader()
+        local apart = walker and steps.Flat(walker.Transform.Position, role.Transform.Position) or ROOM
+        print(("near the leader, %.2f m from him"):format(apart))
+        if apart < ROOM then error(("the follower stands in the leader: %.2f m apart"):format(apart)) end
         steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
         if lift then
             if role.DataObject:QueryPropInt64("TeamFollowRGUID") ~= otherGuid then error("the follow has ended") end
