@@ -11,8 +11,10 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 -- Nearer the look-at point than this, a camera that looks down steeper than the pitch after it shows only his hood;
--- nor does it ever look down steeper than the last, a rise over him at its steepest and a degree.
-local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 46
+-- nor does it ever look down steeper than the third, a rise over him at its steepest and a degree, but where a turn
+-- given by hand climbs the wall at his back, with his plate and his feet in the picture, and then no steeper than the
+-- last.
+local NEAR_METRES, STEEPEST_NEAR, STEEPEST, STEEPEST_CLIMBED = 1.4, 30, 46, 81
 local SETTLE_SECONDS = 2
 -- Nearer than the first the body is drawn at its faded share (steps.BodyFadedAt); nearer than the second, where it
 -- would stand two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
@@ -35,7 +37,7 @@ local role = UnitObjectManager.Instance().mRoleObject
 local cameras = CameraManager.Instance()
 local lens = cameras.mCurrentCamera.Transform
 
-local worst, steepest = 0, 0
+local worst, steepest, climbed = 0, 0, 0
 local faults = {}
 
 -- Whether any mesh of his body was drawn in this frame or the last.
@@ -76,7 +78,7 @@ local function look(what)
     print(("back to a wall, %s: player %.2f, %.2f; camera %.2f, %.2f, %.2f, pitch %.1f degrees, %.2f m off him"):format(
         what, at.x, at.z, eye.x, eye.y, eye.z, pitch, off))
     if off < NEAR_METRES then worst = math.max(worst, pitch) end
-    steepest = math.max(steepest, pitch)
+    if cameras.mTurnedByHand then climbed = math.max(climbed, pitch) else steepest = math.max(steepest, pitch) end
     Run.Shot(what)
     return checkBody(what, off)
 end
@@ -89,7 +91,7 @@ local function settle(what)
         local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
         local pitch = math.deg(math.asin(-lens.Forward.y))
         if off < NEAR_METRES then worst = math.max(worst, pitch) end
-        steepest = math.max(steepest, pitch)
+        if cameras.mTurnedByHand then climbed = math.max(climbed, pitch) else steepest = math.max(steepest, pitch) end
     end
     return look(what)
 end
@@ -185,10 +187,11 @@ for _, place in ipairs(places) do
     settle(name .. "-reset")
 end
 
-print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
-    NEAR_METRES, worst, steepest))
-if worst > STEEPEST_NEAR or steepest > STEEPEST then
-    error(("the camera looked down into the player's head at %.1f degrees, and at %.1f"):format(worst, steepest))
+print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f, turned by"
+    .. " hand %.1f"):format(NEAR_METRES, worst, steepest, climbed))
+if worst > STEEPEST_NEAR or steepest > STEEPEST or climbed > STEEPEST_CLIMBED then
+    error(("the camera looked down into the player's head at %.1f degrees, and at %.1f (turned by hand, %.1f)"):format(
+        worst, steepest, climbed))
 end
 if #faults > 0 then error(table.concat(faults, "; ")) end
 Run.Quit(0)
