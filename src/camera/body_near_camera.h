@@ -32,12 +32,15 @@ void ApplyBodyFade(const SceneObject& model, float fade);
 inline constexpr float kBodyFadeFrom = 3;
 inline constexpr float kBodyFadedWithin = 1.5f;
 inline constexpr float kBodyFaded = 0.3f;
-// Nearer than the follow lets anything bring the lens, where no place stands it clear of him, he fades further, to
-// the share of the second at the third: at 0.7 m, held at 0.3, his dithered back was all the picture showed, a screen
-// of dots; at two pixels in sixteen the village shows through him, and he still shows where he stands.
+// Nearer than that, where he stands taller than the picture and his head and shoulder fill a third of it cut by its
+// edge, he fades on to the share of the fifth at the fourth, the metre that the follow keeps from him, and nearer
+// still, where no place stands the lens clear of him, to the share of the seventh at the sixth: held at 0.3, his
+// dithered back and head were all the picture showed, a screen of dots over the chat and the stick; at one pixel in
+// sixteen the village shows through him, and he still shows where he stands and which way he faces.
 inline constexpr float kBodyFollowedNearest = 1;
-inline constexpr float kBodyFadedNearest = 0.125f;
+inline constexpr float kBodyFadedAtFollowedNearest = 0.125f;
 inline constexpr float kBodyFadedNearestWithin = 0.75f;
+inline constexpr float kBodyFadedNearest = 0.0625f;
 // Fades a second by which the body eases toward its share: a wall that pulls the camera in at once fades him over a
 // quarter of a second rather than in one frame.
 inline constexpr float kBodyFadeRate = 4;
@@ -45,12 +48,15 @@ inline constexpr float kBodyFadeRate = 4;
 // The share of the body's pixels drawn with the camera `distance` off the followed point, once it has eased there.
 constexpr float BodyFadeAt(float distance) {
     if (!(distance < kBodyFadeFrom)) return 1;
+    const auto between = [distance](float near, float nearShare, float far, float farShare) {
+        return nearShare + (farShare - nearShare) * (distance - near) / (far - near);
+    };
     if (distance <= kBodyFadedNearestWithin) return kBodyFadedNearest;
     if (distance <= kBodyFollowedNearest)
-        return kBodyFadedNearest + (kBodyFaded - kBodyFadedNearest) * (distance - kBodyFadedNearestWithin) /
-                                       (kBodyFollowedNearest - kBodyFadedNearestWithin);
-    if (distance <= kBodyFadedWithin) return kBodyFaded;
-    return kBodyFaded + (1 - kBodyFaded) * (distance - kBodyFadedWithin) / (kBodyFadeFrom - kBodyFadedWithin);
+        return between(kBodyFadedNearestWithin, kBodyFadedNearest, kBodyFollowedNearest, kBodyFadedAtFollowedNearest);
+    if (distance <= kBodyFadedWithin)
+        return between(kBodyFollowedNearest, kBodyFadedAtFollowedNearest, kBodyFadedWithin, kBodyFaded);
+    return between(kBodyFadedWithin, kBodyFaded, kBodyFadeFrom, 1);
 }
 
 // The share after `seconds`, from `fade`, toward `goal`, the whole way from faded to whole in 1 / kBodyFadeRate s.

@@ -387,6 +387,11 @@ private:
     // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,
     // and lowers it again as the room lets it; moves `ideal` and `final` with it.
     void RiseOver(Vector3 target, Vector3& ideal, Vector3& final);
+    // For a turn given by hand that no rise up to the steepest nor any place over his shoulder stands clear of him:
+    // the rise past the steepest, up the wall at his back, from which the lens stands far enough off him with his
+    // plate and his feet in the picture, the lowest that does, else the farthest off that still shows him so; none
+    // where none stands farther off than `off`, where the lens stands now. Moves `ideal` and `final` with it.
+    bool ClimbOver(Vector3 target, Vector3& ideal, Vector3& final, float pitch, float off);
     // Brings `final` nearer `target` until nothing stands close before the lens along the picture's edges; false
     // when the edges are clear where it stands, or clear nowhere within reach.
     bool ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const;

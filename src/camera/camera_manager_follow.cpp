@@ -60,6 +60,14 @@ constexpr float kRiseEaseDegrees = 45;
 // him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
 // anywhere, and his body fades as the lens comes near it (BodyNearCamera).
 constexpr float kRiseFarEnough = 1.5f;
+// A turn given by hand is never swung, and where neither a rise up to the steepest nor a place over his shoulder
+// stands the lens clear of him, it climbs on up the wall at his back, by steps of the first, to a pitch no steeper
+// than the second, looking down on him, with his plate and his feet within the third's share of the picture: level,
+// a wall or a step's side a hand behind him held it 0.4 to 1 m off him, his dithered head and shoulder a third of the
+// picture, cut by its edge, and the rest grass. Eaves and roofs over him stop it as they stop the rise.
+constexpr float kClimbStep = 5;
+constexpr float kClimbSteepest = 80;
+constexpr float kClimbShownWithin = 0.9f;
 // Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
 // to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
 // stand in the picture at a field of view of 50 degrees: it looks along the wall at his back, at him, rather than into
@@ -897,9 +905,12 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     float pitch = mCameraQuaternion.EulerAngles().x;
     if (pitch > 180) pitch -= 360;
     const float most = std::max(kRiseSteepest - pitch, 0.0f);
-    // A drag that pitched it down while it stood risen would take it past the steepest.
-    if (mRisePitch > most) {
-        mRisePitch = most;
+    // A drag that pitched it down while it stood risen would take it past the steepest; a climb up the wall stands
+    // past it only while the turn is his.
+    if (const float limit = mTurnedByHand ? std::max(kClimbSteepest - pitch, most) : most; mRisePitch > limit) {
+        mRisePitch = limit;
+        final = probe(mRisePitch, ideal);
+    } else if (mRisePitch > most) {
         final = probe(mRisePitch, ideal);
     }
     const bool held = mRisePitch > 0;
@@ -943,6 +954,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
                     OverShoulder(target, ideal, final, beside);
                     return;
                 }
+                if (ClimbOver(target, ideal, final, pitch, risen)) return;
                 if (inHim && beside.swing != 0 && beside.off >= clear) {
                     mClearOfHimHeld = true;
                     OverShoulder(target, ideal, final, beside);
@@ -971,6 +983,39 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     mRisePitch = lower;
     ideal = lowerIdeal;
     final = lowered;
+}
+
+bool CameraManager::ClimbOver(Vector3 target, Vector3& ideal, Vector3& final, float pitch, float off) {
+    const float most = std::max(kRiseSteepest - pitch, 0.0f);
+    const float steepest = std::max(kClimbSteepest - pitch, most);
+    const float wanted = std::min(kSwingFarEnough, tempScale * std::abs(mCameraOffset.z));
+    const Camera& lens = *mCurrentCamera;
+    const Vector3 looked = mRole->LookAtPoint->Position();
+    const Vector3 shown[] = {looked + Vector3{0, kPlateAbove, 0}, looked, mRole->Transform()->Position()};
+    float best = 0, bestOff = std::max(off, kRiseFarEnough - kPullTolerance);
+    Vector3 bestIdeal, bestFinal;
+    for (float rise = most + kClimbStep; rise <= steepest + kPullTolerance; rise += kClimbStep) {
+        const Quaternion rotation = Risen(rise);
+        const Vector3 climbedIdeal = Place(target, rotation, tempScale);
+        const Vector3 climbed = ProbeLine(target, RisenReach(target, climbedIdeal), rotation).final;
+        const float at = Vector3::Distance(target, climbed);
+        if (at <= bestOff + kPullTolerance) continue;
+        const Quaternion looking = Quaternion::LookRotation(target - climbed);
+        const auto inPicture = [&](Vector3 point) {
+            return InPicture(climbed, looking, point, lens.fieldOfView, lens.Aspect(), kClimbShownWithin);
+        };
+        if (!std::ranges::all_of(shown, inPicture)) continue;
+        best = rise;
+        bestOff = at;
+        bestIdeal = climbedIdeal;
+        bestFinal = climbed;
+        if (at >= wanted - kPullTolerance) break;
+    }
+    if (best == 0) return false;
+    mRisePitch = best;
+    ideal = bestIdeal;
+    final = bestFinal;
+    return true;
 }
 
 Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion rotation) const {

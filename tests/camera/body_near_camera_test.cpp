@@ -21,8 +21,8 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 TEST(BodyFadeAt, WholeInTheOpenFadingAsTheCameraComesInAndFadedWhereHeFillsThePicture) {
     // Metres off the followed point and the share of his body drawn there.
     const std::pair<float, float> table[] = {
-        {kFar, 1},    {8, 1},    {3.6f, 1},         {3, 1},          {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f},
-        {1.3f, 0.3f}, {1, 0.3f}, {0.875f, 0.2125f}, {0.75f, 0.125f}, {0, 0.125f},
+        {kFar, 1},     {8, 1},      {3.6f, 1},          {3, 1},           {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f},
+        {1.3f, 0.23f}, {1, 0.125f}, {0.875f, 0.09375f}, {0.75f, 0.0625f}, {0, 0.0625f},
     };
     for (const auto& [distance, share] : table) EXPECT_NEAR(BodyFadeAt(distance), share, 1e-3f) << distance;
 }
@@ -98,7 +98,7 @@ TEST_F(BodyNearCameraTest, HoweverNearTheCameraTheBodyIsDrawnFadedNeverCutOut) {
     // With the lens in his back, his body's meshes fade to their least share and stay drawn, so that he still sees
     // where he stands; new clothes fade from the next frame on.
     BodyNearCamera near;
-    for (const auto& [distance, fade] : {std::pair{1.0f, kBodyFaded}, std::pair{0.2f, kBodyFadedNearest}}) {
+    for (const auto& [distance, fade] : {std::pair{1.5f, kBodyFaded}, std::pair{0.2f, kBodyFadedNearest}}) {
         near.Update(mRole, distance, 1);
         ExpectFade(fade);
     }

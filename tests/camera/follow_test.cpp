@@ -558,8 +558,8 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     // across his path, and stands: the camera stands east of him, between him and the wall. It keeps his turn, with
     // or without a fight's framing. Two steps off the wall it rises over him, out of the wall and looking down on
     // him no steeper than 45 degrees. Half a metre off it, no place up to that stands far enough off him to show him:
-    // it stays level before the wall, his body not drawn, where it went on up over his head and looked straight down
-    // on him.
+    // level before the wall, it stood 0.4 m off him and his dithered body filled the picture. It climbs on up the
+    // wall instead, to where his plate and his feet stand in the picture, and no further: never straight down on him.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
     const Camera& lens = *mManager->mCurrentCamera;
@@ -587,7 +587,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     ASSERT_LT(CameraPosition().x, gap) << action << ": out of the wall, frame " << frame;
                 }
             }
-            EXPECT_LT(steepest, 45 + 0.5f) << gap << ", " << action;
+            EXPECT_LT(steepest, (room ? 45 : 80) + 0.5f) << gap << ", " << action;
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
             EXPECT_EQ(mManager->CameraAct(), action);
             EXPECT_FALSE(mManager->mSmooth()) << action;
@@ -603,10 +603,15 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
-                // No room over him, nor along a wall that runs on 20 m either way: level, his body faded.
-                EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
-                EXPECT_LT(Distance(), 1.3f) << action;
+                // No room along a wall that runs on 20 m either way: up the wall, looking down on him whole.
+                EXPECT_GT(mManager->mRisePitch, 45 - 12) << action << ": up the wall";
+                EXPECT_GE(Distance(), 1.5f - 0.05f) << action;
                 EXPECT_NEAR(mManager->BodyFade(), BodyFadeAt(Distance()), 0.02f) << action;
+                for (const Vector3 point : {Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+                    const Vector3 seen = mCamera->WorldToViewportPoint(point);
+                    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                        << action << ": " << point.y << " m up at " << seen.x << ", " << seen.y;
+                }
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             TurnByHand(Quaternion::Euler(12, 90, 0.001f));

@@ -888,5 +888,59 @@ TEST_F(VillageCamera, DraggedToLookAlongTheShrinesStepsOrTheStoreWithHisBackToTh
     }
 }
 
+TEST_F(VillageCamera, WhereNoPlaceAtHisHeadingStandsClearOfHimItClimbsTheWallOrHisBodyFadesAndTheTurnStands) {
+    // Turned by hand with his back to a wall, at headings that leave no place a metre clear of him: the lens stood a
+    // metre or less off him, level, his dithered head and shoulder a third of the picture, cut by its edge. Where the
+    // space over him lets it, it climbs the wall, looking down on him with his plate and his feet in the picture, that
+    // many metres off him; where it must stand within his body's reach, his body is drawn at most that share, one or
+    // two pixels in sixteen (a place over his shoulder may stand it clear of him instead, by where it stood before).
+    // Either way the heading that he gave it stands.
+    ASSERT_TRUE(mColliders);
+    struct Row {
+        Vector2 at;
+        float facing, heading;
+        float clearBy;
+        float drawnAtMost;
+    };
+    const Row rows[] = {
+        {{10.6f, -3}, 90, 90, 1.9f, 1},       {{10.6f, -3}, 90, 60, 1.9f, 1},       {{10.6f, -3}, 90, 135, 1.9f, 1},
+        {{8, -6}, 180, 105, 0, 0.13f},        {{5.9f, -3.6f}, 180, 225, 0, 0.07f},  {{5.9f, -3.6f}, 180, 270, 0, 0.07f},
+        {{1.86f, -18.6f}, 180, 60, 0, 0.07f}, {{1.86f, -18.6f}, 180, 135, 0, 0.1f},
+    };
+    for (const Row& row : rows) {
+        Pose({row.at.x, 0, row.at.y}, row.facing, row.heading, 12, true);
+        const float steepest = Settle();
+        Settle();
+        const auto where = [&] {
+            return ::testing::Message() << "at " << row.at.x << ", " << row.at.y << ", turned to " << row.heading
+                                        << ": " << Distance() << " m off, pitched " << Pitch() << ", drawn "
+                                        << mManager->BodyFade();
+        };
+        const Quaternion turned = Quaternion::Euler(12, row.heading, 0.001f);
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+        const Vector3 looks = mCamera->Transform()->Forward(), wants = turned * Vector3::Forward();
+        EXPECT_LT(Vector3::Angle({looks.x, 0, looks.z}, {wants.x, 0, wants.z}), 1) << where() << ": the way it looks";
+        EXPECT_TRUE(mManager->mTurnedByHand && mManager->mSwingYaw == 0) << where();
+        EXPECT_FALSE(LensInAWall()) << where();
+        EXPECT_TRUE(FadedForItsDistance()) << where();
+        EXPECT_LE(steepest, 80 + 0.5f) << where() << ": never straight down on him";
+        if (row.clearBy > 0) {
+            EXPECT_GE(Distance(), row.clearBy) << where();
+            for (const Vector3 point : {Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+                const Vector3 seen = mCamera->WorldToViewportPoint(point);
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+                    << where() << ": " << point.y << " m up at " << seen.x << ", " << seen.y;
+            }
+        } else {
+            // Within a metre and a half of him, where he stands taller than the picture.
+            EXPECT_TRUE(Distance() >= 1.5f || mManager->BodyFade() <= row.drawnAtMost) << where();
+            EXPECT_GT(mManager->BodyFade(), 0) << where() << ": never cut out";
+        }
+        // It holds as he stands: it never turns back by itself.
+        Settle();
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": still its turn";
+    }
+}
+
 }  // namespace
 }  // namespace kage

@@ -2,8 +2,9 @@
 -- back to a house's wall, a step or less off it (the store's corner at the pond's south rim, and the tea house's
 -- front), and beside the tea house a couple of metres off its wall. With the camera turned to look at him from the
 -- wall's side, it is brought in by the wall and rises over him, no steeper than 45 degrees, only where that leaves it
--- far enough off him to show him, or swings round him along the wall; elsewhere it stays level behind him, nearer: it
--- never looks down into his head from a metre over it, nor straight down on him from over it. Where it would fill the
+-- far enough off him to show him, or swings round him along the wall, or, turned by hand, climbs the wall with his
+-- plate and his feet in the picture, no steeper than 80; elsewhere it stays level behind him, nearer: it never looks
+-- down into his head from a metre over it, nor straight down on him from over it. Where it would fill the
 -- picture his body is drawn faded, however near the camera stands, with his plate, and whole again once the camera
 -- stands back off him; nor is another body that stands beside him there drawn. A drag turns it away from the wall, and a reset puts it behind him again. A picture
 -- of each goes into the --pictures folder, when one is given.
@@ -11,8 +12,10 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 -- Nearer the look-at point than this, a camera that looks down steeper than the pitch after it shows only his hood;
--- nor does it ever look down steeper than the last, a rise over him at its steepest and a degree.
-local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 46
+-- nor does it ever look down steeper than the third, a rise over him at its steepest and a degree, but where a turn
+-- given by hand climbs the wall at his back, with his plate and his feet in the picture, and then no steeper than the
+-- last.
+local NEAR_METRES, STEEPEST_NEAR, STEEPEST, STEEPEST_CLIMBED = 1.4, 30, 46, 81
 local SETTLE_SECONDS = 2
 -- Nearer than the first the body is drawn at its faded share (steps.BodyFadedAt); nearer than the second, where it
 -- would stand two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
@@ -35,7 +38,9 @@ local role = UnitObjectManager.Instance().mRoleObject
 local cameras = CameraManager.Instance()
 local lens = cameras.mCurrentCamera.Transform
 
-local worst, steepest = 0, 0
+local worst, steepest, climbed = 0, 0, 0
+-- Turned by hand, or on its way down from a climb over a fifth of a second once a reset or a walk ended the turn.
+local function climbing() return cameras.mTurnedByHand or cameras.mRiseShown > cameras.mRisePitch + 0.5 end
 local faults = {}
 
 -- Whether any mesh of his body was drawn in this frame or the last.
@@ -76,7 +81,7 @@ local function look(what)
     print(("back to a wall, %s: player %.2f, %.2f; camera %.2f, %.2f, %.2f, pitch %.1f degrees, %.2f m off him"):format(
         what, at.x, at.z, eye.x, eye.y, eye.z, pitch, off))
     if off < NEAR_METRES then worst = math.max(worst, pitch) end
-    steepest = math.max(steepest, pitch)
+    if climbing() then climbed = math.max(climbed, pitch) else steepest = math.max(steepest, pitch) end
     Run.Shot(what)
     return checkBody(what, off)
 end
@@ -89,7 +94,7 @@ local function settle(what)
         local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
         local pitch = math.deg(math.asin(-lens.Forward.y))
         if off < NEAR_METRES then worst = math.max(worst, pitch) end
-        steepest = math.max(steepest, pitch)
+        if climbing() then climbed = math.max(climbed, pitch) else steepest = math.max(steepest, pitch) end
     end
     return look(what)
 end
@@ -185,10 +190,11 @@ for _, place in ipairs(places) do
     settle(name .. "-reset")
 end
 
-print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
-    NEAR_METRES, worst, steepest))
-if worst > STEEPEST_NEAR or steepest > STEEPEST then
-    error(("the camera looked down into the player's head at %.1f degrees, and at %.1f"):format(worst, steepest))
+print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f, turned by"
+    .. " hand %.1f"):format(NEAR_METRES, worst, steepest, climbed))
+if worst > STEEPEST_NEAR or steepest > STEEPEST or climbed > STEEPEST_CLIMBED then
+    error(("the camera looked down into the player's head at %.1f degrees, and at %.1f (turned by hand, %.1f)"):format(
+        worst, steepest, climbed))
 end
 if #faults > 0 then error(table.concat(faults, "; ")) end
 Run.Quit(0)
