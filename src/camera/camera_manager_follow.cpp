@@ -68,6 +68,10 @@ constexpr float kRiseFarEnough = 1.5f;
 constexpr float kClimbStep = 5;
 constexpr float kClimbSteepest = 80;
 constexpr float kClimbShownWithin = 0.9f;
+// On its way up to a climb or down from it, nearer him than a rise stands far enough off, a lens that looks down
+// steeper than this, in degrees of pitch, looks into his hood: under load, easing up the store's wall, it looked down
+// at 74 degrees from 1.3 m.
+constexpr float kSteepestNear = 30;
 // Where no rise does, the camera swings round him, level, by steps of the first in degrees of yaw, to either side, up
 // to the second, to the least swing that stands it the third off him, where his whole body and his plate over his head
 // stand in the picture at a field of view of 50 degrees: it looks along the wall at his back, at him, rather than into
@@ -442,15 +446,24 @@ void CameraManager::EaseClearOfHim(Vector3 target, Quaternion& shown, Vector3& i
     // along the shrine's steps, it stood a quarter metre off his look-at point, in his head, for a third of a second
     // at a time as it went from the one to the other and back, his faded body filling the picture. Where the place
     // on the arc stands that near him, the lens goes on along the arc, at once, to the first place that stands clear
-    // of him, where one before the end does.
-    if (Vector3::Distance(target, final) >= kFollowedNearest - kPullTolerance) return;
+    // of him. The same holds of a place near him from which it would look down into his hood, on the way up the wall
+    // to a climb or down from it.
+    const auto intoHim = [&](Vector3 at, Quaternion rotation) {
+        const float off = Vector3::Distance(target, at);
+        if (off < kFollowedNearest - kPullTolerance) return true;
+        const float pitch = Math::kRadToDeg * std::asin(std::clamp(-(rotation * Vector3::Forward()).y, -1.0f, 1.0f));
+        return off < kRiseFarEnough - kPullTolerance && pitch > kSteepestNear;
+    };
+    if (!intoHim(final, shown)) return;
     const float rise = mRiseShown, swing = mSwingYaw;
     for (int share = 1; share <= kEaseSkipShares; ++share) {
         const float t = static_cast<float>(share) / kEaseSkipShares;
         const Quaternion on = Risen(Math::Lerp(rise, mRisePitch, t), Math::Lerp(swing, mSwingGoal, t));
         const Vector3 onIdeal = Place(target, on, tempScale);
         const Vector3 onFinal = ProbeLine(target, RisenReach(target, onIdeal), on).final;
-        if (Vector3::Distance(target, onFinal) < kFollowedNearest - kPullTolerance) continue;
+        // Where every place before the end stands in him or over his hood, it goes on to the end at once: down from a
+        // climb to a level place near him, the way ran through his hood.
+        if (share < kEaseSkipShares && intoHim(onFinal, on)) continue;
         mRiseShown = Math::Lerp(rise, mRisePitch, t);
         mSwingYaw = Math::Lerp(swing, mSwingGoal, t);
         if (share == kEaseSkipShares) mRiseSpeed = mSwingSpeed = 0;
