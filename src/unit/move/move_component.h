@@ -207,8 +207,9 @@ private:
     // one of them moved out of him, and walks on along the bend; false where none stands on it. A player who still
     // walks is passed by: his mirror runs a report and a trip behind him.
     bool RoundBodiesOnTheWay();
-    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, and the villagers and
-    // players who stand still.
+    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, the villagers and
+    // players who stand still, and, for a walker whom the client walks on its own but an escort, the local player
+    // even while he walks.
     std::vector<StandingBody> BodiesOnTheWay() const;
 };
 
