@@ -82,8 +82,8 @@ end
 -- within `HELD` of one place for a second.
 -- The player walks up to a couple of metres off the beat, and steps onto it once the watchman rests at its far end,
 -- its third point, some 7 s along it from where the player comes to stand. A walk onto it as the watchman passes that
--- spot ends beside him: a route keeps no room from a villager who walks, nor his beat from a player who walks, and the
--- run measured where the player's walk ended, 0.4 to 0.7 m off him, rather than how near the watchman came.
+-- spot would measure where the player's walk ended as the watchman came up to him, rather than how near the watchman
+-- comes to a player who stands on his beat.
 local WATCHMAN, CAME_BY, BEAT_SECONDS, CIRCLE_TURN, HELD = 20013, 1.5, 26, 14, 0.05
 local FAR_END, AT_FAR_END = Vector3(5.8, 0, 14.4), 0.1
 local function watch(walker, seconds, enough)

@@ -215,8 +215,9 @@ private:
     // into an air wall that the route itself passes is not taken, as the wall would break the walk: it is bent once
     // he is past the wall.
     bool RoundBodiesOnTheWay();
-    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, and the villagers and
-    // players who stand still.
+    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, the villagers and
+    // players who stand still, and, for a walker whom the client walks on its own but an escort, the local player
+    // even while he walks.
     std::vector<StandingBody> BodiesOnTheWay() const;
 };
 

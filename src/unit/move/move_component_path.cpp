@@ -354,11 +354,16 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
         body.radius = MoveRules::kBodyRoom;
         bodies.push_back(body);
     }
+    // The local player stands where this screen has him, with no mirror's lag: a walker whom the client walks keeps
+    // room from him even while he walks, or his beat ends inside him as he walks up. An escort, who walks at his side,
+    // passes him by as she does another player who walks.
+    const bool besideRole = UnitObject && UnitObject->ScriptText() == kEscortScript;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
             if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
-                !unit->ModelObject || unit->IsLinked() || Walks(unit))
+                !unit->ModelObject || unit->IsLinked())
                 continue;
+            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit))) continue;
             const Vector3 at = unit->Position();
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
         }

@@ -237,5 +237,56 @@ TEST_F(VillagerBodies, AWalkerOnHisBeatOrHisCircleGoesRoundAPlayerWhoStandsInHis
     EXPECT_GT(Flat(apprentice->Position(), held), 0.5f) << "he stayed held once the player had gone";
 }
 
+// The player walks a route onto the watchman's beat, or over it, while the watchman walks it: whether the route ends
+// before he comes by, as he passes or after, the watchman never walks into him, the player's walk ends, and the
+// watchman goes on to his point, at the latest once the player has stepped off the beat.
+TEST_F(VillagerBodies, AWatchmanWhoWalksHisBeatKeepsRoomFromThePlayerWhoWalksOntoIt) {
+    // The watchman walks his beat at a metre a second along z = kBeat, and is at its middle in 3 s.
+    NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
+    constexpr float kBeat = 12;
+    const Ref<PatrolNpcObject> watchman =
+        mUnits->CreateLocalNpcUnit(9, kVillager, "PatrolNpc", -3, 0, kBeat).As<PatrolNpcObject>();
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && watchman && watchman->ModelObject);
+    const Ref<MoveComponent> mover = Own();
+    mover->SetCharacterEnabled(false);
+    // How far beyond the beat's middle the player's walk ends, and how far south of it it starts: the walks that
+    // start 5 and 6 m off end as the watchman passes, and where his beat kept no room from a player who walks, he
+    // came to 0.47 to 0.71 m of them.
+    for (const float beyond : {0.0f, 0.6f}) {
+        for (const float start : {4.0f, 5.0f, 6.0f, 7.0f, 8.0f}) {
+            SCOPED_TRACE(testing::Message() << beyond << " m beyond the beat, from " << start << " m off it");
+            watchman->SetPosition({-3, 0, kBeat});
+            role->SetPosition({0, 0, kBeat - start});
+            Tick();
+            const auto route = MakeShared<RowList<PatrolPathInfo>>();
+            const auto point = MakeShared<PatrolPathInfo>();
+            point->Pos = {3, 0, kBeat};
+            point->ResetTime = 60000;
+            route->Add(point);
+            watchman->SetPathList(route);
+            mover->StopAutoMove(false, false);
+            role->SetIsFindingPath(true);
+            mover->Move({0, 0, kBeat + beyond}, 1, true, true);
+            float nearest = 1e9f;
+            for (int frame = 0; frame < 360; ++frame) {
+                mover->UpdateMove();
+                Step(1, 1.0 / 30);
+                mUnits->OnUpdate();
+                nearest = std::min(nearest, Flat(watchman->Position(), role->Position()));
+            }
+            EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the watchman walked into the player";
+            EXPECT_FALSE(role->IsFindingPath()) << "the player's walk never ended";
+            role->SetPosition({0, 0, kBeat - 6});
+            for (int frame = 0; frame < 240; ++frame) {
+                Step(1, 1.0 / 30);
+                mUnits->OnUpdate();
+            }
+            EXPECT_LT(Flat(watchman->Position(), {3, 0, kBeat}), 0.3f) << "the watchman did not go on to his point";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
