@@ -321,7 +321,8 @@ public:
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void FindPathMove(Vector3 pTarget, float speed, bool sysInvoke);
     void SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool stopLast, bool includeFindPath);
-    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    // Stops a unit whose run plays while it stands still, unless its move began since the mover's last frame; checked
+    // on every 10th frame.
     void VertifyMove();
     // An NPC takes up the motion that its server object already has, once it has an animator and a mover.
     void CheckFirstMove();

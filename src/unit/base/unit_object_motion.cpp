@@ -411,6 +411,8 @@ void IUnitObject::SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, 
 
 void IUnitObject::VertifyMove() {
     if (Time::FrameCount() % kVertifyEveryFrames != 0 || !Transform()) return;
+    // A move told on this frame, before its first step, as a mirror's stop that arrives on it after he stood still.
+    if (MoveComponent && MoveComponent->freshMove) return;
     const bool role = UnitKinds::IsRole(*this);
     const bool player = UnitKinds::IsPlayer(*this);
     const int64_t following = (role || player) && DataObject ? DataObject->QueryPropInt64("TeamFollowRGUID") : 0;

@@ -177,6 +177,7 @@ void MoveComponent::UpdateMove() {
     }
     if (!UnitObject) return;
     unit->VertifyMove();
+    freshMove = false;
     if (IsRole() && GameTools::TimeScale() < 1) return;
     if (CharacterCtrl) {
         if (!SceneReady()) return;
@@ -206,6 +207,7 @@ void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool 
     }
     unit->mMoveType = GameDefine::MoveType::MOVE;
     unit->SetIsMoving(true);
+    freshMove = true;
     mSpeed = speed;
     if (Is<NpcObject>(unit) && unit->Script() == kConvoyScript && unit->DataObject) {
         mSpeed = unit->DataObject->QueryPropFloat("MoveSpeed");

@@ -25,6 +25,9 @@ struct WalkState {
     Vector3 normalStep;
     // The move's horizontal length, metres.
     float distance = 0;
+    // True from the start of a move until the mover's next frame: a run that has had no frame to walk yet is not one
+    // that goes nowhere, whatever the watchdog (IUnitObject::VertifyMove) sees on that frame.
+    bool freshMove = false;
     // The index in mMovePosList of the section point being approached.
     int mCurMovePosIndex = 1;
     float moveDistance = 0;

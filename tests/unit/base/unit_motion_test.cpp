@@ -256,6 +256,42 @@ TEST_F(UnitMotionTest, AnotherPlayerWalksOutANearStopAndStandsOnItsPoint) {
     }
 }
 
+// The mirror of a player who stood still, then took a short step: its first report lies within the arrival radius and
+// leaves his run playing where he stands, and its last report and stop arrive together on the next frame that the
+// watchdog looks on. The run starts that frame, before its first step, and is walked all the same.
+TEST_F(UnitMotionTest, AnotherPlayerWalksAStepWhoseStopArrivesOnTheWatchdogsFrame) {
+    const Ref<BoxCollider> ground = Spawn<BoxCollider>("Ground");
+    ground->SetCenter({0, -0.5f, 0});
+    ground->SetSize({20, 1, 20});
+    NavMeshDataManager::Instance()->SetApplyGravity(true);
+    const auto player = MakeUnit<PlayerObject>();
+    Animate(player, {"Idle", "Run"}, "Idle");
+    player->AddMoveBase();
+    ASSERT_TRUE(player->MoveComponent);
+    const auto frame = [&] {
+        player->MoveComponent->UpdateMove();
+        Step(1, 1.0 / 30);
+    };
+    const auto untilFrame = [&](int tenth) {
+        while (Time::FrameCount() % 10 != tenth) frame();
+    };
+    // He has stood since before the watchdog's last look.
+    for (int index = 0; index < 10; ++index) frame();
+    untilFrame(2);
+    const Vector3 stands{0.3f, 0, 0.75f};
+    player->OnMoving(Mode::MMODE_MOTION, 0, stands * 0.15f, 3, 15);
+    // The animator of these tests plays no run of itself: it plays as the short report left it.
+    Animate(player, {"Idle", "Run"}, "Run");
+    untilFrame(0);
+    ASSERT_EQ(player->Position(), Vector3::Zero());
+    player->OnMoving(Mode::MMODE_MOTION, 0, stands * 0.9f, 3, 15);
+    player->DataObject->SetDestination(stands.x, stands.y, stands.z, kOrient, 0, 0, 0, 0);
+    player->OnMoving(Mode::MMODE_STOP, kOrient, stands, 0, 15);
+    for (int index = 0; index < 30; ++index) frame();
+    EXPECT_LT(Vector3::Distance(player->Position(), stands), 0.01f);
+    EXPECT_FALSE(player->IsMoving());
+}
+
 TEST_F(UnitMotionTest, TheWatchdogStopsARunThatGoesNowhereOnEveryTenthFrame) {
     const auto npc = MakeUnit<NpcObject>();
     const auto role = MakeLocalPlayer();
