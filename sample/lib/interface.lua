@@ -101,7 +101,8 @@ return Object "UIRoot" {
         -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach. It stands
         -- low, between the chat and the skill buttons, below the player's feet: the speech bubbles stand over the heads
         -- of the units beyond him, in the upper half of the screen, and a unit between him and the camera is hidden, so
-        -- no bubble lies under it; nor do the target frames and the target's buffs at the top of the screen.
+        -- no bubble lies under it; nor do the target frames and the target's buffs at the top of the screen. While a
+        -- talk is open it stands above the talk's band, whose words it would cover here (CommonCustomProvider.lua).
         group("Notice", { RectTransform { anchorMin = { 0.5, 0 }, anchorMax = { 0.5, 0 }, anchoredPosition = { 0, 150 },
                                           sizeDelta = { 680, 56 } },
                           Canvas { overrideSorting = true, sortingOrder = 30000 }, Image { color = "#1f3329e0" } }, {

@@ -13,6 +13,23 @@ local NOTICE_SECONDS = 4
 -- The bar is laid out for one line; it grows by as much as the text needs beyond that, so that no line is cut.
 local NOTICE_LINE_HEIGHT, NOTICE_MARGIN = 48, 8
 
+-- The notice stands this high, in the canvas's units, over the foot of the screen; while a panel asks it to stand above
+-- a band of its own (the talk's words), it stands this far above the band's top edge instead, so as to hide none of it.
+local NOTICE_LOW, NOTICE_ABOVE_GAP = 150, 12
+local above
+
+-- Puts the notice at its height: low, or above the band that a panel has asked for while the band is there.
+local function place(notice)
+    local bar = notice:GetComponent("Image").Rectangle
+    local height = NOTICE_LOW
+    if above and not isnull(above) then
+        local band = above:GetComponent("Image").Rectangle
+        local top = band.AnchoredPosition.y + band.SizeDelta.y / 2
+        height = math.max(NOTICE_LOW, top + NOTICE_ABOVE_GAP + bar.SizeDelta.y / 2)
+    end
+    bar.AnchoredPosition = Vector2(bar.AnchoredPosition.x, height)
+end
+
 -- Shows a text over every panel for a few seconds, or for `seconds`, on as many lines as it takes.
 local function notify(text, seconds)
     local root = SceneObject.Find(NOTICE_ROOT)
@@ -25,6 +42,7 @@ local function notify(text, seconds)
     label.Rectangle.SizeDelta = Vector2(label.Rectangle.SizeDelta.x, height)
     local bar = notice:GetComponent("Image").Rectangle
     bar.SizeDelta = Vector2(bar.SizeDelta.x, height + NOTICE_MARGIN)
+    place(notice)
     notice:SetActive(true)
     local timers = TimerManager.Instance()
     timers:RemoveTimer(NOTICE_TIMER, true)
@@ -44,6 +62,15 @@ end
 
 -- Shows a text for as long as its news holds (the lift's offer, for the seconds in which it can be taken).
 function _G.ShowNotice(text, seconds) notify(text, seconds) end
+
+-- Has the notice stand above `band`, a bottom-anchored image of a panel that shows words of its own across the foot of
+-- the screen, until it is called with nil; a notice already up moves at once.
+function _G.NoticeAbove(band)
+    above = band
+    local root = SceneObject.Find(NOTICE_ROOT)
+    local found = root and root.Transform:Find(NOTICE)
+    if found then place(found.Object) end
+end
 
 -- Puts `text` in the place of `shown` for `seconds` while the notice still shows `shown`, and says whether it did: a
 -- line that tells how long its news has left. A text that has taken its place stays.

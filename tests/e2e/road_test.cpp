@@ -721,6 +721,13 @@ TEST_F(Road, TheNoticeOfAWaitingAutoBattleCoversNoBubble) {
     EXPECT_EQ(Finish(Start("notice_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// The day's notice stands above the elder's talk, not over his words, and back in its place once the talk is over
+// (notice_over_talk.lua).
+TEST_F(Road, TheNoticeStandsAboveAnOpenTalk) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("notice_over_talk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
 // statue stands under its plate (npc_kinds.lua).
 TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {

@@ -56,10 +56,13 @@ function start()
     self:GetChildGameObject("Band/Answer"):SetActive(request ~= nil)
     GUIEventListener.Get(self:GetChildGameObject("Band/Answer")).onClick = answer
     GUIEventListener.Get(self:GetChildGameObject("Band/Close")).onClick = close
+    -- A notice (the day that turns) stands above the band while the talk lasts, not over its words.
+    if _G.NoticeAbove then _G.NoticeAbove(self:GetChildGameObject("Band")) end
 end
 
 -- The talk is over however it closes, which an NPC that stopped for it waits for.
 function ondestroy()
+    if _G.NoticeAbove then _G.NoticeAbove(nil) end
     quest, request = nil, nil
     TimerManager.Instance():RemoveTimer(REFRAME, true)
     -- No unit has the id 0: this gives the camera back to its follow.
