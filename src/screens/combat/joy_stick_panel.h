@@ -488,8 +488,8 @@ public:
     void OnMoveJoyStick(const Any& argument);
     void OnMainRoleBeHurt(const Any& argument);
     void OnMainRoleHpHurt(const Any& argument);
-    // A unit's HP has changed (its ident): the low-health overlay, which pulses on its own until hidden, goes once
-    // the local player's health is no longer low, as when it is healed or raised whole.
+    // A unit's HP has changed (its ident): the low-health overlay, which a template may make last, goes at once when
+    // the local player's health is no longer low, as when he is healed or raised whole.
     void OnUnitHpChange(const Any& argument);
     void OnRoleBuffChange(const Any& argument);
     void OnCancelJoyStickMove(const Any& argument);

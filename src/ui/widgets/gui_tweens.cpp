@@ -30,7 +30,11 @@ void GUITweenColor::OnEnabled() {
 
 void GUITweenColor::Color(Color32 target) {
     mStop = false;
-    if (const Ref<Image> image = GetComponent<Image>()) Run(Tweens::Tint(image, target.ToColor(), duration));
+    const Ref<Image> image = GetComponent<Image>();
+    if (!image) return;
+    // Two passes would pull the colour two ways, and each would go on looping when it ended.
+    KillPass();
+    Run(Tweens::Tint(image, target.ToColor(), duration));
 }
 
 void GUITweenColor::Stop(bool reset) {

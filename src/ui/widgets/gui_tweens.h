@@ -44,6 +44,7 @@ public:
     // At every enabling.
     SAVED bool autoPlay = true;
 
+    // From the present colour; a pass still running gives way, without its completion.
     void Color(Color32 target);
     void DoColor() { Color(to); }
     void Revert() { Color(from); }

@@ -14,8 +14,8 @@ namespace kage {
 // `canvas` as a panel is; none when the sample does not pack it.
 inline Ref<SceneObject> PlaceSampleCombatScreen(const Ref<Canvas>& canvas) {
     SampleBundle bundle;
-    for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
-                             "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
+    for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/ScreenEdge.png",
+                             "Textures/HUD/digits.files", "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
         bundle.AddFromSample(path);
     }
     const Ref<SceneObject> panel = bundle.Instantiate("Prefab/UI/JoyStickPanel.prefab");
@@ -30,6 +30,7 @@ protected:
         : SampleFilesTest({
               "assets/Prefab/UI/JoyStickPanel.prefab.lua",
               "assets/Textures/Disc.png.lua",
+              "assets/Textures/ScreenEdge.png.lua",
               "assets/Textures/HUD/CooldownDigits.png.lua",
               "assets/Textures/HUD/digits.files.lua",
               "assets/Sound/ui/Jump.wav.lua",

@@ -8,6 +8,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/preferences.h"
 #include "engine/render/texture.h"
+#include "engine/tween/tween.h"
 #include "engine/video/video_player.h"
 #include "net/session/time_sync_manager.h"
 #include "support/engine/render_fixture.h"
@@ -82,6 +83,30 @@ TEST_F(Displays, AColourGoesToAndFroUntilStopped) {
     tween->Stop(true);
     StepSeconds(1.5);
     EXPECT_EQ(image->Color(), Color::White());
+}
+
+// A flash played again before its pass ends, as the combat screen plays its overlays on every hit: the newest pass
+// alone drives the colour, so the loop still runs from end to end, once.
+TEST_F(Displays, AColourPlayedAgainMidwayRunsOnePassAtATime) {
+    const auto image = Add({});
+    image->Object()->SetActive(false);
+    const auto tween = image->Object()->AddComponent<GUITweenColor>();
+    tween->from = {255, 255, 255, 255};
+    tween->to = {255, 0, 0, 255};
+    tween->autoPlay = false;
+    tween->looptype = GUITween::LoopType::PingPong;
+    image->Object()->SetActive(true);
+    for (int hit = 0; hit < 3; ++hit) {
+        tween->Stop(true);
+        tween->DoColor();
+        StepSeconds(0.3);
+    }
+    EXPECT_EQ(Tween::CountOn(image), 1);
+    // The last pass began 0.3 s ago.
+    for (const auto& [seconds, green] : {std::pair{0.7, 0.f}, {1.0, 1.f}, {1.0, 0.f}}) {
+        StepSeconds(seconds);
+        EXPECT_NEAR(image->Color().g, green, 0.1) << seconds;
+    }
 }
 
 TEST_F(Displays, BarsAndCountersRunToTheirEnds) {

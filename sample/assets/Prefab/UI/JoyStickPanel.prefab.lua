@@ -348,15 +348,19 @@ return Object {
         -- of a degree a unit, as long as no single move is longer.
         TouchPad { fullDrag = 40 },
     },
-    -- The red of a hurt and of low health, over the whole screen. Every hit flashes the first, so it only tints the
-    -- world for a moment; the second, which pulses while the player is near death, is the one that reddens it.
+    -- The red of a hit, over the world and under every panel, this one's buttons included: panels sort from 4000 up.
+    -- Every hit flashes the first, a faint tint of the whole picture that is gone within a third of a second; a hit that
+    -- leaves the player near death flashes the second instead, a deep red along the screen's edges that holds for a
+    -- moment and then fades, so the player and what he fights stay clear. Neither stays once the blows stop.
     Object "Blood" {
-        active = false, stretched(), Image { color = "#c0202000", hitTarget = false },
+        active = false, stretched(), Canvas { overrideSorting = true, sortingOrder = 3999 },
+        Image { color = "#c0202000", hitTarget = false },
         GUITweenColor { from = "#c0202030", to = "#c0202000", duration = 0.3, autoPlay = false },
     },
     Object "BloodDead" {
-        active = false, stretched(), Image { color = "#a0101000", hitTarget = false },
-        GUITweenColor { from = "#a0101080", to = "#a0101020", duration = 1, autoPlay = false, looptype = "PingPong" },
+        active = false, stretched(), Canvas { overrideSorting = true, sortingOrder = 3999 },
+        Image { sprite = "Textures/ScreenEdge.png", color = "#b0101000", hitTarget = false },
+        GUITweenColor { from = "#b01010d0", to = "#b0101000", duration = 1.6, easeType = "InQuad", autoPlay = false },
     },
     -- The stick's touch area in the lower left, and the stick, whose axes the player's control reads.
     Object "TouchJoystickPos" { rect({ 122, 200 }, { 240, 380 }, { 0, 0 }), Image { color = "#00000000" } },
