@@ -689,12 +689,14 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
-// him (villager_body.lua); Apprentice Kenta, who walks a circle, has his body where his model is drawn; Watchman Goro
-// on his beat and Kenta on his circle keep a body's room from the player who stands in their way.
+// him, and a walk to the bare point where he stands ends at his room (villager_body.lua); Apprentice Kenta, who walks
+// a circle, has his body where his model is drawn; Watchman Goro on his beat, met head on there or at its turn, and
+// Kenta on his circle keep a body's room from the player who stands in their way, and Goro goes round him.
 TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("villager_body.lua", "player"), 0);
     PrintLogged("player", "Farmer Jiro ended");
+    PrintLogged("player", "where Farmer Jiro stands ended");
     PrintLogged("player", "Kenta");
     PrintLogged("player", "Watchman Goro came");
 }

@@ -215,10 +215,10 @@ private:
     // into an air wall that the route itself passes is not taken, as the wall would break the walk: it is bent once
     // he is past the wall.
     bool RoundBodiesOnTheWay();
-    // The bodies that a walk keeps room off, each as the circle that its kind keeps: the props, the villagers and
+    // The bodies that a walk keeps room off, each with the room that its kind asks: the props, the villagers and
     // players who stand still, and, for a walker whom the client walks on its own but an escort, the local player
-    // even while he walks.
-    std::vector<StandingBody> BodiesOnTheWay() const;
+    // even while he walks. With `end`, but the players who stand on a walk's end there.
+    std::vector<StandingBody> BodiesOnTheWay(std::optional<Vector3> end = std::nullopt) const;
 };
 
 }  // namespace kage

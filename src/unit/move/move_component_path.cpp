@@ -343,15 +343,15 @@ bool MoveComponent::KeepsRoomOnTheWay() const {
     return UnitObject && (IsRole() || UnitObject->ScriptText() == kEscortScript);
 }
 
-std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
-    // Each body's circle as the room that its kind keeps: a prop by the walker's own radius, as his route was bent
-    // round it, and another player or a villager who stands still by a body's room between the two, so that a way
-    // round a teammate who stands before the villager goes round his far side rather than between the two.
+std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> end) const {
+    // Each body with the room that its kind asks: a prop the walker's own radius, as his route was bent round it,
+    // and another player or a villager who stands still a body's room between the two middles, so that a way round a
+    // teammate who stands before the villager goes round his far side rather than between the two.
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     const float room = PropRoom();
-    for (StandingBody& body : bodies) body.radius += room;
+    for (StandingBody& body : bodies) body.room = room;
     for (StandingBody body : VillagerBodies(true, UnitObject)) {
-        body.radius = MoveRules::kBodyRoom;
+        body.room = MoveRules::kBodyRoom / 2;
         bodies.push_back(body);
     }
     // The local player stands where this screen has him, with no mirror's lag: a walker whom the client walks keeps
@@ -365,7 +365,8 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
                 continue;
             if (Walks(unit) && (besideRole || !Is<RoleObject>(unit))) continue;
             const Vector3 at = unit->Position();
-            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom});
+            if (end && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom) continue;
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, MoveRules::kBodyRoom / 2});
         }
     }
     return bodies;
@@ -373,14 +374,12 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay() const {
 
 bool MoveComponent::RoundBodiesOnTheWay() {
     if (mMovePosList.IsEmpty()) return false;
-    std::vector<StandingBody> bodies = BodiesOnTheWay();
-    // A body that stands where the walk ends is left to the arrival, which steps aside from it: a walk round it would
-    // never end.
+    // A player who stands where the walk ends is left to the arrival, which steps aside from him round the NPC that
+    // the walk goes to; a villager or a prop there ends the walk at his room, on the side that the walk comes from,
+    // as a walk by hand stops at him, for a walk to a bare point has no arrival that steps aside.
     const Vector3 leg = mMovePosList.Last();
     const Vector3 end = mFindingPaths.IsEmpty() ? leg : mFindingPaths.Last();
-    std::erase_if(bodies, [&](const StandingBody& body) {
-        return Vector2::Distance({end.x, end.z}, body.centre) < body.radius;
-    });
+    const std::vector<StandingBody> bodies = BodiesOnTheWay(end);
     if (bodies.empty()) return false;
     List<Vector3> route{Transform()->Position(), leg};
     route.AddRange(mFindingPaths);
@@ -396,8 +395,9 @@ List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
     if (route.Count() < 2) return route;
     const std::vector<StandingBody> bodies = BodiesOnTheWay();
     if (bodies.empty()) return route;
-    const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
-    return SameWay(bent, route) ? route : bent;
+    // As bent, to the centimetre: a corner that the bend moves out of a body's room by less than a step still
+    // stands inside it, and a walker who steps no further into a room would wait at it for good.
+    return RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
 }
 
 bool MoveComponent::StepKeepsRoom(Vector3 to) const {

@@ -105,7 +105,7 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
                           const std::function<bool(Vector3)>& walkable,
                           const std::function<bool(Vector3, Vector3)>& passable) {
     if (corners.Count() < 2 || bodies.empty()) return corners;
-    const auto circle = [&](const StandingBody& body) { return body.radius + room; };
+    const auto circle = [&](const StandingBody& body) { return body.radius + body.room + room; };
     const auto inside = [&](Vector2 point, const StandingBody& body) {
         return Vector2::Distance(point, body.centre) < circle(body) - kGrace;
     };
@@ -224,7 +224,7 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
     if (offset.Magnitude() < kNoLength) return end;
     const auto clearBy = [&](Vector2 point, float keep) {
         return std::ranges::none_of(others, [&](const StandingBody& body) {
-            return Vector2::Distance(point, body.centre) < body.radius + keep - kGrace;
+            return Vector2::Distance(point, body.centre) < body.radius + body.room + keep - kGrace;
         });
     };
     if (clearBy(Flat(end), room)) return end;
@@ -274,14 +274,14 @@ Vector3 KeepOffBodies(Vector3 from, Vector3 to, std::span<const StandingBody> bo
     Vector2 end = Flat(to);
     const auto entersAny = [&](Vector2 point) {
         return std::ranges::any_of(bodies, [&](const StandingBody& body) {
-            const float circle = body.radius + room;
+            const float circle = body.radius + body.room + room;
             const float now = Vector2::Distance(point, body.centre);
             return now < circle - kGrace && now < Vector2::Distance(start, body.centre) - kGrace;
         });
     };
     for (int pass = 0; pass < kPasses && entersAny(end); ++pass) {
         for (const StandingBody& body : bodies) {
-            const float circle = body.radius + room;
+            const float circle = body.radius + body.room + room;
             const Vector2 step = end - start;
             const Vector2 offset = start - body.centre;
             if (step.Magnitude() < kNoLength || Vector2::Distance(end, body.centre) >= circle - kGrace) continue;

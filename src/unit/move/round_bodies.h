@@ -14,25 +14,29 @@ namespace kage {
 
 class SceneObject;
 
-// A body that stands on the ground: its middle (x, z) and its radius, in metres.
+// A body that stands on the ground: its middle (x, z) and its radius, in metres, and the room that its kind asks a
+// walker to keep beyond that radius, over the room that a call asks for every body: another player or a villager
+// asks half a body's room more, a prop only the walker's own. A walker within that room but outside the body itself,
+// as one whose rest at a point of his beat ended against a player, goes round at the distance that he keeps.
 struct StandingBody {
     Vector2 centre;
     float radius = 0;
+    float room = 0;
 };
 
 // The corners, in order, with points added round each body that a leg between two of them would cross, so that the
-// walker's middle keeps `room` (his own radius) beyond the body's: a leg passes a body on the side of it that the
-// leg's nearest point lies on, round it on a polygon whose sides touch the circle of the two radii, or on the other
-// side where that one would take him into another body's circle and the other would not. A corner on the way that
-// lies in such a circle is first moved out of it from its middle, or, where the body stands on it, back toward the
-// corner before it. The last corner,
-// where it lies in such a circle, is moved back along the last leg to where that leg meets the circle, as a walker
-// who walks into a body stops at it. A leg that starts inside a circle, as a walk asked for again after one that cut
-// a corner of the way round, goes round at the distance that its start keeps; one that starts in the body itself is
-// left alone, so that a walker who stands in a body walks out of it. Points that `walkable` refuses are not added,
-// and that leg is left as it was; so is a way round one of whose legs `passable`, where given, refuses while it takes
-// the leg as it was, as a way round a body on the pond's rim that cuts the end of the cross path's air wall, which
-// the leg itself passes. Heights run on along each leg.
+// walker's middle keeps `room` (his own radius) beyond the body's radius and the room it asks: a leg passes a body on
+// the side of it that the leg's nearest point lies on, round it on a polygon whose sides touch that circle, or on the
+// other side where that one would take him into another body's circle and the other would not. A corner on the way
+// that lies in such a circle is first moved out of it from its middle, or, where the body stands on it, back toward
+// the corner before it. The last corner, where it lies in such a circle, is moved back along the last leg to where
+// that leg meets the circle, as a walker who walks into a body stops at it. A leg that starts inside a circle, as a
+// walk asked for again after one that cut a corner of the way round, goes round at the distance that its start
+// keeps; one that starts in the body itself, within its radius, is left alone, so that a walker who stands in a body
+// walks out of it. Points that `walkable` refuses are not added, and that leg is left as it was; so is a way round
+// one of whose legs `passable`, where given, refuses while it takes the leg as it was, as a way round a body on the
+// pond's rim that cuts the end of the cross path's air wall, which the leg itself passes. Heights run on along each
+// leg.
 List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
                           const std::function<bool(Vector3)>& walkable,
                           const std::function<bool(Vector3, Vector3)>& passable = {});
@@ -59,10 +63,10 @@ Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, floa
                      const std::function<bool(Vector3)>& walkable, float sway = 0);
 
 // Where a walker whose middle would step from `from` to `to` ends instead, so that it comes no nearer the middle of
-// any of `bodies` than that body's radius and `room`: `to` where the step keeps clear; else the step goes as far as
-// that circle and the rest of it slides along the circle there, as a walker slides round a post, so that a step head
-// on into a body stops at it. A walker already within a circle, as one whom a body walked into, may step anywhere
-// but further in. Heights stay `to`'s.
+// any of `bodies` than that body's radius, the room it asks and `room`: `to` where the step keeps clear; else the step
+// goes as far as that circle and the rest of it slides along the circle there, as a walker slides round a post, so that
+// a step head on into a body stops at it. A walker already within a circle, as one whom a body walked into, may step
+// anywhere but further in. Heights stay `to`'s.
 Vector3 KeepOffBodies(Vector3 from, Vector3 to, std::span<const StandingBody> bodies, float room);
 
 // The bodies of a model's solid colliders, as they stand now, added to `bodies`: each ball as itself, and each box,

@@ -68,6 +68,9 @@ void PatrolNpcObject::ExcutePatrol() {
         destination.y = nav->GetGroundHeight(destination, kGroundProbe);
     agent->SetDestination(destination);
     mStoped = false;
+    // Bent before the agent's first stride: from a rest that ended against a body, a straight first stride of the
+    // next leg would take him into its room.
+    KeepRoomOnTheBeat();
 }
 
 void PatrolNpcObject::OnUpdate() {

@@ -140,6 +140,38 @@ TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
     EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to where he stands did not reach him";
 }
 
+// A walk to a bare point where a villager stands, as a go-to request without an NPC sends the player, ends beside
+// him, at his room and on the side that it comes from, as a walk by hand stops at him: the arrival steps aside only on
+// a walk to an NPC, so the walk ended in his body. An end clear of his room is walked to as it was.
+TEST_F(VillagerBodies, AWalkToABarePointInAVillagersBodyEndsAtHisRoomOnTheSideItComesFrom) {
+    const Ref<IUnitObject> farmer = mUnits->CreateLocalNpcUnit(6, kVillager, "FunctionNpc", 0, 0, 0);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && farmer && farmer->ModelObject);
+    const Vector3 at = farmer->Position();
+    Tick();
+    struct Row {
+        const char* what;
+        Vector3 from, end;
+        bool inHim;
+    };
+    for (const Row row : {Row{"his middle, from the west", {-4, 0, 0}, at, true},
+                          Row{"his middle, from the north-east", {3, 0, 3}, at, true},
+                          Row{"0.3 m past his middle", {0, 0, -4}, {0, 0, 0.3f}, true},
+                          Row{"0.4 m before him and aside", {-4, 0, 1}, {-0.3f, 0, 0.2f}, true},
+                          Row{"clear of his room", {-4, 0, 0}, {-1.2f, 0, 0}, false}}) {
+        SCOPED_TRACE(row.what);
+        const auto [nearest, end] = WalkRoute(row.from, {row.end}, at, 150);
+        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "the walk never ended";
+        if (!row.inHim) {
+            EXPECT_LT(Flat(end, row.end), MoveRules::kArrivalRadius + 0.01f) << "short of an end clear of him";
+            continue;
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "into his body";
+        EXPECT_LT(Flat(end, at), MoveRules::kBodyRoom + MoveRules::kArrivalRadius + 0.05f) << "short of him";
+        EXPECT_LT(Flat(end, row.from), Flat(at, row.from)) << "beyond him rather than on the side it came from";
+    }
+}
+
 // An escort on her way home goes round the player who stands on it, as where he waits at her side and her way turns
 // to him, by the room of two bodies, and round a crate put down on it by her own radius beyond its ball; she still
 // comes home.
@@ -285,6 +317,63 @@ TEST_F(VillagerBodies, AWatchmanWhoWalksHisBeatKeepsRoomFromThePlayerWhoWalksOnt
             }
             EXPECT_LT(Flat(watchman->Position(), {3, 0, kBeat}), 0.3f) << "the watchman did not go on to his point";
         }
+    }
+}
+
+// A player who stands on the watchman's beat where it turns, or just before or after a turn, meets him head on: the
+// leg that ends at the player ends a body's room from him, and after his rest the watchman goes round him on the next
+// leg and walks his beat on, there and back, while the player stands. The next leg's first stride used to go
+// straight into the player's room, and from within it no way round was taken, so that he waited there until the
+// player stepped away.
+TEST_F(VillagerBodies, AWatchmanWhoMeetsAPlayerOnHisBeatGoesRoundHimAndWalksOn) {
+    NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
+    const Vector3 points[] = {{0, 0, 0}, {0, 0, 3.4f}, {2.4f, 0, 3.4f}};
+    const Ref<PatrolNpcObject> watchman =
+        mUnits->CreateLocalNpcUnit(9, kVillager, "PatrolNpc", 0, 0, 0).As<PatrolNpcObject>();
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && watchman && watchman->ModelObject);
+    watchman->SetPatrolMode(PatrolNpcObject::PATROL_MODE_BACK);
+    // The seconds that he rests at each point of the beat, and how long he may stand still near the player beyond it.
+    constexpr float kRest = 2, kNear = 1.2f, kFrame = 1.0f / 30;
+    // Where the player stands: on a leg, and how far along it.
+    struct Row {
+        const char* where;
+        int leg;
+        float share;
+    };
+    for (const Row row :
+         {Row{"halfway along the first leg", 0, 0.5f}, Row{"0.7 m before the turn", 0, 0.8f}, Row{"on the turn", 1, 0},
+          Row{"0.5 m past the turn", 1, 0.2f}, Row{"0.2 m before the far end", 1, 0.9f}}) {
+        SCOPED_TRACE(row.where);
+        const Vector3 player = points[row.leg] + (points[row.leg + 1] - points[row.leg]) * row.share;
+        watchman->SetPosition(points[0]);
+        role->SetPosition(player);
+        Tick();
+        const auto beat = MakeShared<RowList<PatrolPathInfo>>();
+        for (const Vector3 point : points) {
+            const auto step = MakeShared<PatrolPathInfo>();
+            step->Pos = point;
+            step->ResetTime = static_cast<int>(kRest * 1000);
+            beat->Add(step);
+        }
+        watchman->SetPathList(beat);
+        float nearest = 1e9f, still = 0, longest = 0, backHome = 0;
+        Vector3 last = watchman->Position();
+        for (int frame = 1; frame <= 40 * 30; ++frame) {
+            Step(1, kFrame);
+            mUnits->OnUpdate();
+            mTimers->OnUpdate();
+            const Vector3 at = watchman->Position();
+            nearest = std::min(nearest, Flat(at, player));
+            still = Flat(at, last) < 0.002f ? still + kFrame : 0;
+            if (Flat(at, player) < kNear) longest = std::max(longest, still);
+            if (frame > 10 * 30 && Flat(at, points[0]) < 0.3f) backHome = 1;
+            last = at;
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the watchman walked into the player";
+        EXPECT_LT(longest, kRest + 0.5f) << "the watchman stood held against the player";
+        EXPECT_EQ(backHome, 1) << "the watchman never walked his beat back to its start";
     }
 }
 
