@@ -35,12 +35,13 @@ constexpr float kTexelsAroundReads = 2;
 // which reads nothing off the map) takes the texels about uv · size − ½ and the next ones.
 std::optional<Rect> PartRead(const Matrix4x4& toMap, float margin, int size,
                              std::initializer_list<std::string_view> keywords) {
+    // Named once here rather than for each material of the scene's every renderer.
+    List<int> ids;
+    for (std::string_view keyword : keywords) ids.Add(ShaderValues::IdOf(keyword));
     std::optional<Rect> part;
     for (Renderer* renderer : Renderer::AllEnabled()) {
         const bool reads = std::ranges::any_of(renderer->SharedMaterials(), [&](const Shared<Material>& material) {
-            return material && std::ranges::any_of(keywords, [&](std::string_view keyword) {
-                       return material->IsKeywordEnabled(keyword);
-                   });
+            return material && std::ranges::any_of(ids, [&](int id) { return material->IsKeywordEnabled(id); });
         });
         if (!reads) continue;
         const Bounds bounds = renderer->WorldBounds();
