@@ -36,6 +36,9 @@ constexpr EventBinding kListeners[] = {
     {ClientEventDefine::QuestCheckFlowNpcCreate, &QuestFlowNpcManager::EventCheckFlowNpcCreate},
     {ClientEventDefine::SwitchScene, &QuestFlowNpcManager::SwitchScene},
     {ClientEventDefine::BreakAutoPath, &QuestFlowNpcManager::RoleEndFindPath},
+    // A strike or a skill that the player presses himself cancels his automatic walks, as the stick does: the follow
+    // that began as the last foe of the step before fell must not carry one who fights on across the village.
+    {ClientEventDefine::CancelAutoPath, &QuestFlowNpcManager::RoleEndFindPath},
     {ClientEventDefine::Reconnect, &QuestFlowNpcManager::OnReconnect},
 };
 
