@@ -531,8 +531,13 @@ TEST_F(QuestEscortsTest, AStrikeThePlayerPressesEndsTheFollowUntilTheTrackerBegi
     ASSERT_TRUE(sent()) << "the take-up sends the player to her";
     mRole->StopAutoMoveAndClearData(true, false);
 
+    const auto closed = MakeShared<int>(0);
+    mEvents->AddEventListener(ClientEventDefine::CloseExcuteTaskEffect, [closed](const Any&) { ++*closed; });
     mEvents->DispatchEvent(ClientEventDefine::CancelAutoPath);
     EXPECT_FALSE(mRole->mIsFlowQuestNpc);
+    EXPECT_EQ(*closed, 1);
+    mEvents->DispatchEvent(ClientEventDefine::CancelAutoPath);
+    EXPECT_EQ(*closed, 1) << "a strike with no follow under way closes the quest run";
     for (int tick = 0; tick < 3; ++tick) Tick();
     EXPECT_FALSE(sent()) << "the follow walks on a player who fights";
 
