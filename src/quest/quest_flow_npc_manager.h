@@ -133,8 +133,6 @@ public:
     // Re-establishes the follow of a flow criterion whose NPCs exist; false when there are none.
     bool CheckRoleFlow(int64_t criteriaID);
     void RoleEndFindPath(const Any& argument);
-    // The player cancelled his automatic walks himself (a strike or a skill that he pressed).
-    void RoleCancelAutoPath(const Any& argument);
     void SwitchScene(const Any& sceneMode);
     // A reconnect into the scene: its units were all destroyed, so the escorts cached at its entry come back.
     void OnReconnect(const Any& argument);

@@ -36,9 +36,6 @@ constexpr EventBinding kListeners[] = {
     {ClientEventDefine::QuestCheckFlowNpcCreate, &QuestFlowNpcManager::EventCheckFlowNpcCreate},
     {ClientEventDefine::SwitchScene, &QuestFlowNpcManager::SwitchScene},
     {ClientEventDefine::BreakAutoPath, &QuestFlowNpcManager::RoleEndFindPath},
-    // A strike or a skill that the player presses himself cancels his automatic walks, as the stick does: the follow
-    // that began as the last foe of the step before fell must not carry one who fights on across the village.
-    {ClientEventDefine::CancelAutoPath, &QuestFlowNpcManager::RoleCancelAutoPath},
     {ClientEventDefine::Reconnect, &QuestFlowNpcManager::OnReconnect},
 };
 
@@ -266,13 +263,6 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
 
 void QuestFlowNpcManager::RoleEndFindPath(const Any&) {
     if (LocalPlayer()) EndFollow();
-}
-
-void QuestFlowNpcManager::RoleCancelAutoPath(const Any&) {
-    // Raised by every strike and skill pressed, and as auto-battle begins: only a follow under way ends, so that a
-    // quest run that the follow is no part of keeps its own state.
-    const Ref<RoleObject> role = LocalPlayer();
-    if (role && (role->mIsFlowQuestNpc || mFlowData.isFlow)) EndFollow();
 }
 
 void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,

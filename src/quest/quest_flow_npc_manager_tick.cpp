@@ -272,8 +272,6 @@ void QuestFlowNpcManager::UpdateRoleFlow() {
             return;
         }
         role->SetFindPathMove(point, SpeedOf(*role), true, false, true);
-        // A request refused to a player who steers by hand has ended the follow.
-        if (!role->mIsFlowQuestNpc) return;
         const Ref<QuestManager> quests = QuestManager::Instance();
         if (!quests || !quests->Excuting()) Raise(ClientEventDefine::ExcuteTaskEffect, QuestManager::lastExcuteTaskID);
     } else {

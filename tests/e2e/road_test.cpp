@@ -868,17 +868,6 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     EXPECT_FALSE(Logged("devserver.log", "quest request 15 for 200201 does not fit"));
 }
 
-// Elder Haru's quest up to its escort, with the meadow's monsters held still: a player who strikes after the last boar
-// has fallen is not walked after Sen, neither while he holds the key nor once he lets go, and the tracker's line then
-// walks him to her (escort_strike.lua).
-TEST_F(Road, APlayerWhoStrikesAfterTheLastBoarIsNotCarriedAfterTheEscort) {
-    ASSERT_NE(mWeb, 0);
-    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
-    EXPECT_EQ(Play("escort_strike.lua", "player"), 0);
-    PrintLogged("player", "the escort:");
-    EXPECT_FALSE(Logged("devserver.log", "brings the escort of 200102 home"));
-}
-
 // The meadow's first monster falls to the combat screen's buttons, touched, with no key pressed (fight_buttons.lua);
 // the monsters stand still meanwhile.
 TEST_F(Road, APlayerFightsAMonsterToDeathWithTheCombatScreensButtonsAlone) {

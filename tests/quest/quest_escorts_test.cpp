@@ -519,33 +519,6 @@ TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
     EXPECT_GE(Vector3::Distance(*aim(), escort->Position()), kEscortBodyRoom);
 }
 
-// The follow that her take-up begins, as the last foe of the step before falls, walks the player after her until he
-// takes a hand: a strike or skill that he presses cancels it as the stick does, and he stays where he fights. A tap on
-// the tracker's line begins it again.
-TEST_F(QuestEscortsTest, AStrikeThePlayerPressesEndsTheFollowUntilTheTrackerBeginsItAgain) {
-    Criteria(kWalk, kHere, {kEscort});
-    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
-    mRole->SetPosition({6, 0, -2});
-    const auto sent = [&] { return mRole->MoveComponent->mFindingPathMoveData != nullptr; };
-    mFlows->CheckCreateFlowNpc(kWalk);
-    ASSERT_TRUE(sent()) << "the take-up sends the player to her";
-    mRole->StopAutoMoveAndClearData(true, false);
-
-    const auto closed = MakeShared<int>(0);
-    mEvents->AddEventListener(ClientEventDefine::CloseExcuteTaskEffect, [closed](const Any&) { ++*closed; });
-    mEvents->DispatchEvent(ClientEventDefine::CancelAutoPath);
-    EXPECT_FALSE(mRole->mIsFlowQuestNpc);
-    EXPECT_EQ(*closed, 1);
-    mEvents->DispatchEvent(ClientEventDefine::CancelAutoPath);
-    EXPECT_EQ(*closed, 1) << "a strike with no follow under way closes the quest run";
-    for (int tick = 0; tick < 3; ++tick) Tick();
-    EXPECT_FALSE(sent()) << "the follow walks on a player who fights";
-
-    EXPECT_TRUE(mFlows->CheckRoleFlow(kWalk));
-    Tick();
-    EXPECT_TRUE(sent()) << "the tracker's line does not begin the follow again";
-}
-
 // The sample's escort home from the meadow is made the moment the last boar falls, wherever the player then is, and
 // her arrival ends the step: she waits for the player where she was made until he comes, and on the way whenever he
 // falls a few steps behind, so that the step ends with the two at her door rather than with him still on the way.
