@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "common/timer_manager.h"
@@ -23,13 +24,6 @@ namespace {
 // Metres on the ground. The mover stops a path up to 1 m short of its end, and 1 m aside when the end itself is off
 // the mesh.
 constexpr float kArrivalSlack = 2.5f;
-
-// Every path of an escort ends with the same call, a stopped or broken one too; only one that ends at the escort's
-// home is its arrival.
-bool IsHome(const IUnitObject& unit, const QuestFlowCacheNpc& entry) {
-    const Vector3 at = unit.Position();
-    return Vector2::Distance({at.x, at.z}, {entry.TargetPos.x, entry.TargetPos.z}) <= kArrivalSlack;
-}
 
 // Ends the wait bubbles of a criterion that are still up, and their chains, without their end of story: one that
 // began before the escort came home would otherwise take down her words at her door and end the step with them.
@@ -71,7 +65,18 @@ bool EscortStepInProgress(int64_t criteriaID) {
 void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
     if (!unit) return;
     const Shared<QuestFlowCacheNpc> entry = FindFlowCacheNpcByIdent(unit->Ident);
-    if (!entry || !IsHome(*unit, *entry)) return;
+    if (!entry) return;
+    // Every path of an escort ends with the same call, a stopped or broken one too; only one that ends at her home is
+    // her arrival. Each end is logged with how far from home it left her, which tells an arrival at her door from one
+    // counted short of it.
+    const Vector3 at = unit->Position();
+    const float off = Vector2::Distance({at.x, at.z}, {entry->TargetPos.x, entry->TargetPos.z});
+    if (off > kArrivalSlack) {
+        Log::Info("escort {}: a walk ends at ({:.2f}, {:.2f}), {:.2f} m short of home", unit->ConfigId(), at.x, at.z,
+                  off);
+        return;
+    }
+    Log::Info("escort {} is home at ({:.2f}, {:.2f}), {:.2f} m from its spot", unit->ConfigId(), at.x, at.z, off);
     unit->FlowIsReach = true;
     const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
     if (!criteria) return;
