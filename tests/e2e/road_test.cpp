@@ -758,9 +758,9 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
     EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
 }
 
-// Watched from before his house, the elder runs behind it and back, 0.4 m a frame as at 15 frames a second: his plate
-// never shows on the wall while the house hides his head and his chest, and is back as he comes out
-// (behind_a_house.lua).
+// Watched from before his house, the elder runs behind it and back, 0.4 m a frame as at 15 frames a second, once from
+// each frame of the view test's cycle: his plate never shows on the wall while the house hides his head and his
+// chest, and is back on the frame he comes out (behind_a_house.lua).
 TEST_F(Road, APlateLeavesTheWallOfTheHouseThatHidesItsRunner) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("behind_a_house.lua", "player"), 0);

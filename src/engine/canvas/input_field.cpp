@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kBlinkPeriod = 1;
 constexpr float kCaretWidth = 2;
+// Over the text, light enough that the text reads through it.
+constexpr Color kSelectionColor{0.25f, 0.5f, 1, 0.4f};
 
 bool IsLeadSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsTrailSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
@@ -23,12 +25,27 @@ void InputField::SetText(std::string text) {
     const std::u16string before = std::exchange(mText, {});
     mCaret = 0;
     Insert(text);
+    mAnchor = mCaret;
     Changed(before);
 }
 
-void InputField::SetCaretPosition(int position) {
+void InputField::SetCaretPosition(int position) { MoveCaret(position, false); }
+
+std::string InputField::SelectedText() const {
+    const auto [from, to] = Selection();
+    return ToUtf8(std::u16string_view(mText).substr(from, to - from));
+}
+
+void InputField::SelectAll() {
+    mAnchor = 0;
+    mCaret = mText.size();
+    Show();
+}
+
+void InputField::MoveCaret(int position, bool extend) {
     mCaret = std::clamp<int>(position, 0, mText.size());
     if (IsTrailSurrogate(mText[mCaret])) --mCaret;
+    if (!extend) mAnchor = mCaret;
     Show();
 }
 
@@ -43,7 +60,10 @@ void InputField::BeginEditing() {
 void InputField::EndEditing() {
     if (!std::exchange(mEditing, false)) return;
     Input::SetEditingText(false);
+    mAnchor = mCaret;
     SceneObject::Destroy(mCaretMark ? std::exchange(mCaretMark, nullptr)->Object() : nullptr);
+    for (const Ref<Graphic>& mark : mSelectionMarks) SceneObject::Destroy(mark ? mark->Object() : nullptr);
+    mSelectionMarks.Clear();
     Show();
     if (PointerSystem::Selected() == Object()) PointerSystem::SetSelected(nullptr);
     onEndEdit(Text());
@@ -86,30 +106,57 @@ void InputField::OnDisabled() {
 }
 
 void InputField::Press(const Keystroke& keystroke) {
+    const bool control = Input::IsKeyHeld(Key::Control), shift = Input::IsKeyHeld(Key::Shift);
+    const auto [from, to] = Selection();
+    // Without Shift, a selection collapses to its end on that side rather than the caret stepping.
+    const bool collapses = from != to && !shift;
+    const bool copies = control && contentType != InputContent::Password;
     switch (keystroke.key) {
         case Key::None:
-            return Insert(keystroke.text);
+            return Replace(keystroke.text);
         case Key::Backspace:
-            return Erase(Step(mCaret, -1), mCaret);
+            if (!EraseSelection()) Erase(Step(mCaret, -1), mCaret);
+            return;
         case Key::Delete:
-            return Erase(mCaret, Step(mCaret, 1));
+            if (!EraseSelection()) Erase(mCaret, Step(mCaret, 1));
+            return;
         case Key::Left:
-            return SetCaretPosition(Step(mCaret, -1));
+            return MoveCaret(collapses ? from : Step(mCaret, -1), shift);
         case Key::Right:
-            return SetCaretPosition(Step(mCaret, 1));
+            return MoveCaret(collapses ? to : Step(mCaret, 1), shift);
         case Key::Home:
-            return SetCaretPosition(0);
+            return MoveCaret(0, shift);
         case Key::End:
-            return SetCaretPosition(mText.size());
+            return MoveCaret(mText.size(), shift);
         case Key::Return:
-            return multiLine ? Insert("\n") : EndEditing();
+            return multiLine ? Replace("\n") : EndEditing();
         case Key::Escape:
             return EndEditing();
+        case Key::A:
+            if (control) SelectAll();
+            return;
+        case Key::C:
+            if (copies && from != to) Input::SetClipboard(SelectedText());
+            return;
+        case Key::X:
+            if (copies && from != to) Input::SetClipboard(SelectedText()), EraseSelection();
+            return;
         case Key::V:
-            return Insert(Input::IsKeyHeld(Key::Control) ? Input::Clipboard() : "");
+            if (control) Replace(Input::Clipboard());
+            return;
         default:
             return;
     }
+}
+
+void InputField::Replace(std::string_view text) {
+    const std::u16string before = mText;
+    const int caret = mCaret, anchor = mAnchor;
+    EraseSelection();
+    const std::u16string erased = mText;
+    Insert(text);
+    mAnchor = mCaret;
+    if (mText == erased) mText = before, mCaret = caret, mAnchor = anchor;
 }
 
 // A character of two units goes in whole or not at all.
@@ -145,7 +192,14 @@ char16_t InputField::Filter(char16_t unit) const {
 
 void InputField::Erase(int from, int to) {
     mText.erase(from, to - from);
-    mCaret = from;
+    mCaret = mAnchor = from;
+}
+
+bool InputField::EraseSelection() {
+    const auto [from, to] = Selection();
+    if (from == to) return false;
+    Erase(from, to);
+    return true;
 }
 
 int InputField::Step(int position, int direction) const {
@@ -193,7 +247,10 @@ void InputField::Show() {
     mFirstShown = first;
     const std::u16string shown = displayed.substr(first, last - first);
     label->SetText(ToUtf8(shown));
-    if (mEditing) PlaceCaret(LayOut(shown).carets[caret - first]);
+    if (!mEditing) return;
+    const List<Rect> shownCarets = LayOut(shown).carets;
+    PlaceCaret(shownCarets[caret - first]);
+    MarkSelection(shownCarets, first);
 }
 
 void InputField::PlaceCaret(const Rect& place) {
@@ -206,6 +263,33 @@ void InputField::PlaceCaret(const Rect& place) {
     mCaretMark->Rectangle()->SetSizeDelta({kCaretWidth, place.height * unitsPerPixel});
     mCaretMark->Transform()->SetLocalPosition({place.x * unitsPerPixel, place.Center().y * unitsPerPixel, 0});
     mBlinkStart = Time::UnscaledNow();
+}
+
+void InputField::MarkSelection(const List<Rect>& carets, int first) {
+    const auto [from, to] = Selection();
+    const int shownFrom = std::clamp(from - first, 0, carets.Count() - 1);
+    const int shownTo = std::clamp(to - first, 0, carets.Count() - 1);
+    List<Rect> lines;
+    for (int index = shownFrom; index < shownTo; ++index) {
+        const Rect &start = carets[index], &end = carets[index + 1];
+        if (lines.IsEmpty() || lines.Last().y != start.y) lines.Add({start.x, start.y, 0, start.height});
+        // A character's far edge is the next caret on its line; a line's last one ends where the line breaks.
+        if (end.y == start.y) lines.Last().width = end.x - lines.Last().x;
+    }
+    const float unitsPerPixel = 1 / label->PixelsPerUnit();
+    for (int index = 0; index < std::max(lines.Count(), mSelectionMarks.Count()); ++index) {
+        if (index == mSelectionMarks.Count()) {
+            mSelectionMarks.Add(SceneObject::Create("Selection", label->Transform())->AddComponent<Graphic>());
+            mSelectionMarks.Last()->hitTarget = false;
+            mSelectionMarks.Last()->SetColor(kSelectionColor);
+        }
+        const Ref<Graphic>& mark = mSelectionMarks[index];
+        mark->SetEnabled(index < lines.Count());
+        if (index >= lines.Count()) continue;
+        const Rect& line = lines[index];
+        mark->Rectangle()->SetSizeDelta({line.width * unitsPerPixel, line.height * unitsPerPixel});
+        mark->Transform()->SetLocalPosition({line.Center().x * unitsPerPixel, line.Center().y * unitsPerPixel, 0});
+    }
 }
 
 }  // namespace kage

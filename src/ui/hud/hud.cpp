@@ -467,7 +467,9 @@ bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCade
     // The local player's own plate stays behind scenery: the camera keeps him in sight, and his name and bars are his
     // to read.
     if (hudType == HUDManager::ROLE) return false;
-    if ((onCadence && ++mSceneryPass >= kSceneryTestPasses) || cameIntoRange) AskScenery(camera);
+    // A view test's frame asks too where the line of sight has moved, as any other frame would: an answer from the
+    // frame before would keep the plate on the wall, or off its unit, for a frame.
+    if ((onCadence && ++mSceneryPass >= kSceneryTestPasses) || cameIntoRange || SightMoved(camera)) AskScenery(camera);
     return mBehindScenery;
 }
 

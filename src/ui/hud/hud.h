@@ -40,9 +40,10 @@ public:
     // frames), each plate on a pass of its own so that the rays of a crowd spread over the frames; and at once when
     // it comes into range or takes a new unit.
     static constexpr int kSceneryTestPasses = 3;
-    // A plate in range asks again, in any frame, once its line of sight has moved this far since it last asked (its
-    // unit's head and the eye, in metres, added): a runner covers 0.4 m a frame at 15 frames a second, and on the
-    // cadence alone his plate hung on the wall of the house he had gone behind for most of a second.
+    // A plate in range asks again, in any frame, the view test's own included, once its line of sight has moved this
+    // far since it last asked (its unit's head and the eye, in metres, added): a runner covers 0.4 m a frame at 15
+    // frames a second, and on the cadence alone his plate hung on the wall of the house he had gone behind for most
+    // of a second.
     static constexpr float kSightStep = 0.25f;
     // The world point, between feet and head, that the second line of sight aims at: about the chest.
     static constexpr float kChestHeight = 0.6f;

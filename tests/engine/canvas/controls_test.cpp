@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/canvas/drop_down.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/pointer_system.h"
@@ -113,7 +115,7 @@ TEST_F(ScrollTest, ReportsMovesByCodeAndKeepsItsBarInStep) {
 }
 
 class InputFieldTest : public CanvasTest {
-protected:
+public:
     InputFieldTest() {
         mField->label = Add<TextLabel>({0, 0, 100, 30}, mField);
         Tap({50, 15});
@@ -198,6 +200,103 @@ TEST_F(InputFieldTest, ShowsThePartWithTheCaret) {
     EXPECT_LE(mField->label->PreferredWidth(), 101);
     Strike(Key::Return);
     EXPECT_TRUE(mField->label->Text().starts_with("a line"));
+}
+
+// With a key held, as the player holds Control or Shift.
+void WithHeld(Key held, const std::function<void()>& act) {
+    InputFeed::KeyDown(held);
+    act();
+    InputFeed::KeyUp(held);
+}
+
+TEST_F(InputFieldTest, WhatIsSelectedGivesWayToWhatIsTypedErasedOrPasted) {
+    struct Case {
+        const char* what;
+        std::function<void(InputFieldTest&)> then;
+        const char* text;
+        const char* selected = "";
+    };
+    const auto ctrl = [](Key key) {
+        return [key](InputFieldTest& test) { WithHeld(Key::Control, [&] { test.Strike(key); }); };
+    };
+    const List<Case> cases = {
+        {"nothing more", [](InputFieldTest&) {}, "Hanzo 忍", "Hanzo 忍"},
+        {"a name as long as the limit typed", [](InputFieldTest& test) { test.Type("Jiro-san"); }, "Jiro-san"},
+        {"Backspace", [](InputFieldTest& test) { test.Strike(Key::Backspace); }, ""},
+        {"Delete", [](InputFieldTest& test) { test.Strike(Key::Delete); }, ""},
+        {"a paste", ctrl(Key::V), "Kenta"},
+        {"Left, then a letter", [](InputFieldTest& test) { test.Strike(Key::Left), test.Type("x"); }, "xHanzo 忍"},
+        {"Right, then Backspace", [](InputFieldTest& test) { test.Strike(Key::Right), test.Strike(Key::Backspace); },
+         "Hanzo "},
+        {"a letter that the filter refuses",
+         [](InputFieldTest& test) {
+             test.mField->contentType = InputContent::Alphanumeric;
+             test.Type("!");
+         },
+         "Hanzo 忍", "Hanzo 忍"},
+        {"a cut, then its paste", [&](InputFieldTest& test) { ctrl(Key::X)(test), ctrl(Key::V)(test); }, "Hanzo 忍"},
+        {"Shift+Home from the end",
+         [](InputFieldTest& test) { test.Strike(Key::End), WithHeld(Key::Shift, [&] { test.Strike(Key::Home); }); },
+         "Hanzo 忍", "Hanzo 忍"},
+        {"Shift+Left twice from the end, then a letter",
+         [](InputFieldTest& test) {
+             test.Strike(Key::End);
+             WithHeld(Key::Shift, [&] { test.Strike(Key::Left), test.Strike(Key::Left); });
+             test.Type("y");
+         },
+         "Hanzoy"},
+        {"a new text set", [](InputFieldTest& test) { test.mField->SetText("Goro"), test.Type("!"); }, "Goro!"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        mField->contentType = InputContent::Standard;
+        mField->characterLimit = 8;
+        mField->SetText("Hanzo 忍");
+        Input::SetClipboard("Kenta");
+        ctrl(Key::A)(*this);
+        row.then(*this);
+        EXPECT_EQ(mField->Text(), row.text);
+        EXPECT_EQ(mField->SelectedText(), row.selected);
+    }
+}
+
+TEST_F(InputFieldTest, ASelectionIsMarkedOverItsLettersAndNeverCopiedOutOfAPassword) {
+    Type("ab cd");
+    // The marks shown, each as the stretch of the label's pixels that it covers.
+    const auto marks = [&] {
+        List<Rect> shown;
+        for (const auto& child : mField->label->Transform()->Children()) {
+            const Ref<Graphic> mark = child->Object()->GetComponent<Graphic>();
+            if (child->Object()->Name() != "Selection" || !mark->IsActiveAndEnabled()) continue;
+            const Vector2 size = mark->Rectangle()->SizeDelta() * mField->label->PixelsPerUnit();
+            const Vector3 middle = child->LocalPosition() * mField->label->PixelsPerUnit();
+            shown.Add({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y});
+        }
+        return shown;
+    };
+    EXPECT_TRUE(marks().IsEmpty());
+    WithHeld(Key::Shift, [&] { Strike(Key::Left), Strike(Key::Left); });
+    EXPECT_EQ(mField->SelectedText(), "cd");
+    const List<Rect> cd = marks();
+    ASSERT_EQ(cd.Count(), 1);
+    const List<Rect> carets =
+        TextLayout::Of("ab cd", mField->label->SettingsFor(mField->label->Rectangle()->Size())).carets;
+    EXPECT_NEAR(cd[0].x, carets[3].x, 0.01f);
+    EXPECT_NEAR(cd[0].XMax(), carets[5].x, 0.01f);
+    EXPECT_NEAR(cd[0].y, carets[3].y, 0.01f);
+    EXPECT_NEAR(cd[0].height, carets[3].height, 0.01f);
+
+    Input::SetClipboard("");
+    WithHeld(Key::Control, [&] { Strike(Key::C); });
+    EXPECT_EQ(Input::Clipboard(), "cd");
+    mField->contentType = InputContent::Password;
+    WithHeld(Key::Control, [&] { Strike(Key::A), Strike(Key::X), Strike(Key::C); });
+    EXPECT_EQ(Input::Clipboard(), "cd");
+    EXPECT_EQ(mField->Text(), "ab cd");
+
+    Tap({300, 200});
+    EXPECT_EQ(mField->SelectedText(), "");
+    EXPECT_TRUE(marks().IsEmpty());
 }
 
 TEST_F(ControlsTest, ADropDownListsItsOptionsAboveAllElse) {

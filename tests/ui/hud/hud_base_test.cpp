@@ -218,40 +218,45 @@ TEST_F(HudBaseTest, APlateFollowsItsUnitBehindAHouseAndOutAgain) {
 }
 
 // A player who runs (6 m/s) behind a house and out again, at 15 frames a second (0.4 m a frame), seen past its
-// corner: in no frame does his plate show while the house hides both his head and his chest, and it is back within
-// a view test once one of them is in sight. The camera that follows the local player moves too, in another pass.
-TEST_F(HudBaseTest, APlateNeverShowsOnTheWallThatHidesARunner) {
+// corner: in no frame does his plate show while the house hides both his head and his chest, nor hide once one of
+// them is in sight, whichever frame of the view test's cycle he passes the corner on. The camera that follows the
+// local player moves too, in other passes.
+TEST_F(HudBaseTest, APlateLeavesAndComesBackWithARunnerBehindAHouseOnTheSameFrame) {
     const Ref<SceneObject> house = SceneObject::Create("House");
     house->SetLayer(Layers::kBuild);
     house->Transform()->SetPosition({0, 2, 5});
     house->AddComponent<BoxCollider>()->SetSize({3, 4, 3});
     mManager->CameraDistance = 30;
     for (const bool cameraMoves : {false, true}) {
-        SCOPED_TRACE(cameraMoves ? "the camera moving" : "the camera still");
-        const Ref<IUnitObject> unit = Unit(8, -5);
-        const Ref<ProbeHUD> hud = Plate(unit->Transform());
-        StepToMultiple(HUD::kViewTestFrames);
-        ASSERT_TRUE(Shown(hud)) << "beside the house";
-        int onTheWall = 0, lateBack = 0, hiddenFrames = 0;
-        for (int frame = 1; frame <= 25; ++frame) {
-            unit->Transform()->SetPosition({-5 + 0.4f * frame, 0, 8});
-            if (cameraMoves) mCamera->Transform()->SetPosition({0.4f * frame * 0.2f, 0, 0});
+        for (int phase = 0; phase < HUD::kViewTestFrames; ++phase) {
+            SCOPED_TRACE(fmt::format("the camera {}, the run begun {} frames after a view test",
+                                     cameraMoves ? "moving" : "still", phase));
+            const Ref<IUnitObject> unit = Unit(8, -5);
+            const Ref<ProbeHUD> hud = Plate(unit->Transform());
+            StepToMultiple(HUD::kViewTestFrames);
+            ASSERT_TRUE(Shown(hud)) << "beside the house";
+            for (int frame = 0; frame < phase; ++frame) Step();
+            int onTheWall = 0, lateBack = 0, hiddenFrames = 0;
+            for (int frame = 1; frame <= 25; ++frame) {
+                unit->Transform()->SetPosition({-5 + 0.4f * frame, 0, 8});
+                if (cameraMoves) mCamera->Transform()->SetPosition({0.4f * frame * 0.2f, 0, 0});
+                Step();
+                const Vector3 eye = mCamera->Transform()->Position();
+                const Vector3 feet = unit->Transform()->Position();
+                const Vector3 head = hud->targetPos;
+                const bool hidden = BehindScenery(eye, head, feet + (head - feet) * HUD::kChestHeight);
+                hiddenFrames += hidden;
+                onTheWall += hidden && Shown(hud);
+                lateBack += !hidden && !Shown(hud);
+            }
+            EXPECT_GT(hiddenFrames, 5) << "the house hides him for a while";
+            EXPECT_EQ(onTheWall, 0) << "frames whose plate shows on the wall";
+            EXPECT_EQ(lateBack, 0) << "frames whose plate stays hidden with him in sight";
+            SceneObject::Destroy(hud->Object());
+            SceneObject::Destroy(unit->Object());
+            mCamera->Transform()->SetPosition({0, 0, 0});
             Step();
-            const Vector3 eye = mCamera->Transform()->Position();
-            const Vector3 feet = unit->Transform()->Position();
-            const Vector3 head = hud->targetPos;
-            const bool hidden = BehindScenery(eye, head, feet + (head - feet) * HUD::kChestHeight);
-            hiddenFrames += hidden;
-            onTheWall += hidden && Shown(hud);
-            lateBack = hidden || Shown(hud) ? 0 : lateBack + 1;
-            EXPECT_LE(lateBack, HUD::kViewTestFrames) << "frame " << frame;
         }
-        EXPECT_GT(hiddenFrames, 5) << "the house hides him for a while";
-        EXPECT_EQ(onTheWall, 0) << "frames whose plate shows on the wall";
-        SceneObject::Destroy(hud->Object());
-        SceneObject::Destroy(unit->Object());
-        mCamera->Transform()->SetPosition({0, 0, 0});
-        Step();
     }
 }
 
