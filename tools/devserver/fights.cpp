@@ -744,8 +744,11 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         monster.at = next;
         ToAll(out, Moving(monster.id, next));
     };
+    // One still on its way runs on to its end first: a mirror plays out the move that it has, to its end, through a
+    // stop that lies less than a metre off, so that a stop short of the end would leave it drawn at the end, in
+    // whatever body stands there, while here it stood short of it.
     const auto stand = [&](float facing) {
-        if (monster.standing) return;
+        if (monster.standing || Distance(monster.pos, monster.at.place) > kArrived) return;
         monster.standing = true;
         monster.at.place = monster.pos;
         monster.at.moveSpeed = monster.at.rotateSpeed = 0;

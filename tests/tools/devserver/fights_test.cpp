@@ -2,6 +2,7 @@
 // again, by the messages that the rules hand back.
 #include "devserver/fights.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -680,8 +681,8 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
 
 // Two players in the meadow, as two who fight together: one stands by while the other stands beside him or walks
 // round, and a boar goes for each. A monster never runs through another on its way to its place, whether that one
-// stands and bites or runs too, nor through a player who stands; and no two monsters ever stand or pass within each
-// other's bodies.
+// stands and bites or runs too, nor through a player who stands; no two monsters ever stand or pass within each
+// other's bodies; and a monster stops only where its way ends, so that its mirror stands where it stands.
 TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     constexpr float kPlayer = 0.4f;
@@ -702,13 +703,31 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
         std::vector<Meadow::Seen> last = meadow.Describe();
         const auto body = [&](size_t monster) { return monster + 1 == last.size() ? 0.9f : 0.5f; };
         std::vector<Place> lastAt = at;
+        std::map<uint32_t, Place> wentTo;
         std::set<std::string> faults;
         for (int tick = 0; tick < 1200; ++tick) {
             const float t = static_cast<float>(tick) * 0.1f;
             if (test.circle > 0 && tick > 50) {
                 at[0] = {c.x - 2 + test.circle * std::cos(t * 0.5f), 0, c.z + test.circle * std::sin(t * 0.5f), 0};
             }
+            out.clear();
             meadow.Tick(players, 100 + t, 1'000'000 + tick * 100, out);
+            // A stop lies where the monster's way before it ends (within the 5 cm at which it is there), as its
+            // mirror, which plays out a move through a near stop, draws it.
+            for (const Outgoing& message : out) {
+                if (message.message[0] != server::kMoving) continue;
+                Reader move(message.message, 1);
+                const ObjectId who = move.Object();
+                const float x = move.I16() / 100.0f;
+                move.I16();
+                const Place to{x, 0, move.I16() / 100.0f, 0};
+                move.F32(), move.I16(), move.I16(), move.I16();
+                const bool stops = move.I32() == 0;
+                const auto went = wentTo.find(who.serial);
+                if (stops && went != wentTo.end() && apart(to, went->second) > 0.06f)
+                    faults.insert("a stop short of its way's end");
+                wentTo[who.serial] = to;
+            }
             const std::vector<Meadow::Seen> seen = meadow.Describe();
             for (size_t i = 0; i < seen.size(); ++i) {
                 if (seen[i].dead || !seen[i].present) continue;
