@@ -45,6 +45,8 @@ constexpr float kAroundStep = 0.1f;
 constexpr float kRingStep = 0.2f;
 // Nearer than this to where it goes, a monster is there.
 constexpr float kArrived = 0.05f;
+// How much nearer to a body that it stands in already a way out of it may come, metres.
+constexpr float kNoNearer = 0.05f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
 // A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
@@ -58,6 +60,25 @@ constexpr int64_t kMonsterGuids = 1'000'000;
 float Distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
 float Distance(const Place& a, const Point3& b) { return Distance(a.x, a.z, b.x, b.z); }
 float Distance(const Place& a, const Place& b) { return Distance(a.x, a.z, b.x, b.z); }
+
+// How near the straight way from `a` to `b` comes to `point`, on the ground.
+float WayDistance(const Place& a, const Place& b, const Place& point) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = dx * dx + dz * dz;
+    const float along =
+        length > 0 ? std::clamp(((point.x - a.x) * dx + (point.z - a.z) * dz) / length, 0.0f, 1.0f) : 0.0f;
+    return Distance(a.x + dx * along, a.z + dz * along, point.x, point.z);
+}
+
+// How near two straight ways on the ground come to each other: nothing where they cross.
+float SegmentDistance(const Place& a, const Place& b, const Place& c, const Place& d) {
+    const auto turn = [](const Place& from, const Place& to, const Place& point) {
+        return (to.x - from.x) * (point.z - from.z) - (to.z - from.z) * (point.x - from.x);
+    };
+    const float abc = turn(a, b, c), abd = turn(a, b, d), cda = turn(c, d, a), cdb = turn(c, d, b);
+    if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return 0;
+    return std::min({WayDistance(a, b, c), WayDistance(a, b, d), WayDistance(c, d, a), WayDistance(c, d, b)});
+}
 
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
@@ -109,11 +130,19 @@ Place SpawnPlace(std::span<const Place> others) {
     return around.value_or(kSpots[others.size() % kSpots.size()]);
 }
 
+bool WayClear(const Way& way, const Place& to, float body) {
+    return std::ranges::all_of(way.bodies, [&](const Passing& other) {
+        const float start = SegmentDistance(way.from, way.from, other.from, other.to);
+        return SegmentDistance(way.from, to, other.from, other.to) >= std::min(body + other.radius, start - kNoNearer);
+    });
+}
+
 std::optional<Place> PlaceAround(const Place& centre, float side, float body, float nearest, float farthest,
-                                 std::span<const Room> others) {
+                                 std::span<const Room> others, const Way* way) {
     const auto clear = [&](const Place& to) {
         return std::ranges::all_of(others,
-                                   [&](const Room& other) { return Distance(to, other.at) >= body + other.room; });
+                                   [&](const Room& other) { return Distance(to, other.at) >= body + other.room; }) &&
+               (!way || WayClear(*way, to, body));
     };
     for (float ring = nearest; ring <= farthest + 1e-4f; ring += kRingStep) {
         for (int step = 0; kAroundStep * static_cast<float>((step + 1) / 2) <= kHalfTurn; ++step) {
@@ -625,6 +654,19 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         }
         return rooms;
     };
+    // The bodies that it keeps out of on its way: every player's, and the other monsters' along what is left of their
+    // own ways. It may run past the one that it follows, as near as his body, but not through him.
+    const auto bodies = [&] {
+        std::vector<Passing> passed;
+        for (const Combatant& player : players) {
+            if (!player.fight->dead && player.present) passed.push_back({*player.at, *player.at, kPlayerBody});
+        }
+        for (const Monster& other : mMonsters) {
+            if (&other == &monster || other.fight.dead || !other.present) continue;
+            passed.push_back({other.pos, other.at.place, other.body});
+        }
+        return passed;
+    };
     const auto clear = [&](const Place& to, std::span<const Room> rooms) {
         return std::ranges::all_of(rooms,
                                    [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
@@ -702,8 +744,11 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         monster.at = next;
         ToAll(out, Moving(monster.id, next));
     };
+    // One still on its way runs on to its end first: a mirror plays out the move that it has, to its end, through a
+    // stop that lies less than a metre off, so that a stop short of the end would leave it drawn at the end, in
+    // whatever body stands there, while here it stood short of it.
     const auto stand = [&](float facing) {
-        if (monster.standing) return;
+        if (monster.standing || Distance(monster.pos, monster.at.place) > kArrived) return;
         monster.standing = true;
         monster.at.place = monster.pos;
         monster.at.moveSpeed = monster.at.rotateSpeed = 0;
@@ -758,8 +803,10 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             monster.nextMove = now + kChaseStepSeconds;
             const float side = std::atan2(monster.pos.x - in->at.x, monster.pos.z - in->at.z);
             const float clearOf = monster.body + in->room + kArrived;
+            const std::vector<Passing> passed = bodies();
+            const Way way{monster.pos, passed};
             if (const auto to =
-                    PlaceAround(in->at, side, monster.body, clearOf, clearOf + kRoam / 2, roomsBut(nullptr))) {
+                    PlaceAround(in->at, side, monster.body, clearOf, clearOf + kRoam / 2, roomsBut(nullptr), &way)) {
                 go(*to, kWalk);
             }
             return;
@@ -770,7 +817,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         const Place leg{monster.home.x + std::cos(angle) * kRoam / 2, 0, monster.home.z + std::sin(angle) * kRoam / 2,
                         0};
         if ((Distance(monster.pos, monster.home) > kRoam || static_cast<int>(now / kRoamSeconds) % 3 != 0) &&
-            clear(leg, roomsBut(nullptr))) {
+            clear(leg, roomsBut(nullptr)) && WayClear({monster.pos, bodies()}, leg, monster.body)) {
             go(leg, kWalk);
         } else {
             stand(monster.at.place.orientation);
@@ -791,11 +838,13 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         // Where its own side of him lies past its leash, it looks for a place on the side of its home; with no place
         // of its own round him within its leash, it waits where it is for one to come free.
         const std::vector<Room> rooms = roomsBut(target);
+        const std::vector<Passing> passed = bodies();
+        const Way way{monster.pos, passed};
         const auto within = [&](const std::optional<Place>& to) { return to && Distance(*to, monster.home) <= kLeash; };
-        std::optional<Place> to = PlaceAround(player, side, monster.body, standOff, reach - kRingStep, rooms);
+        std::optional<Place> to = PlaceAround(player, side, monster.body, standOff, reach - kRingStep, rooms, &way);
         if (!within(to)) {
             const float homeSide = std::atan2(monster.home.x - player.x, monster.home.z - player.z);
-            to = PlaceAround(player, homeSide, monster.body, standOff, reach - kRingStep, rooms);
+            to = PlaceAround(player, homeSide, monster.body, standOff, reach - kRingStep, rooms, &way);
         }
         if (within(to)) {
             go(*to, kRun);

@@ -94,12 +94,31 @@ struct Room {
     float room = 0;
 };
 
+// A body that a way passes clear of, with the straight way that it goes itself, from `from` to `to` (the same place for
+// one that stands), and its own radius, with no gap.
+struct Passing {
+    Place from, to;
+    float radius = 0;
+};
+
+// The straight way of a body that walks or runs from `from`, and the bodies that it passes clear of.
+struct Way {
+    Place from;
+    std::span<const Passing> bodies;
+};
+
+// Whether a body of radius `body` that goes straight from `way.from` to `to` keeps out of every body of `way`,
+// wherever along its own way that one may be. One that it stands in already it may leave by a way that comes no
+// nearer to it.
+bool WayClear(const Way& way, const Place& to, float body);
+
 // Where a body of radius `body` takes its own place about `centre`: on the ring `nearest` from it, at the turn nearest
 // to `side` (the bearing from the centre, radians as atan2 of x and z) at which it keeps out of every room of
-// `others`; else as near as that on a ring further out, up to `farthest`. Nullopt when no ring has such a place, so
-// that the body waits where it is rather than stopping in another.
+// `others`, and, given `way`, gets there without passing through a body; else as near as that on a ring further out,
+// up to `farthest`. Nullopt when no ring has such a place, so that the body waits where it is rather than stopping in
+// another or running through one on its way.
 std::optional<Place> PlaceAround(const Place& centre, float side, float body, float nearest, float farthest,
-                                 std::span<const Room> others);
+                                 std::span<const Room> others, const Way* way = nullptr);
 
 // A player as the fights see it.
 struct Combatant {

@@ -2,6 +2,7 @@
 // again, by the messages that the rules hand back.
 #include "devserver/fights.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -634,7 +635,7 @@ TEST_F(DevserverMeadow, APlayerIsInAFightWhileAMonsterGoesForHimAndAWhileAfterAB
 
 // A long fight, with the player walking round the boars, through their homes and standing between them, blows of the
 // combo and the area skill, kills and returns, and a second player far off in the village: no two boars ever stand
-// within each other's bodies.
+// or pass within each other's bodies.
 TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
     constexpr float kBoar = 0.5f;
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
@@ -647,7 +648,6 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
         fights[0].hp = fights[0].maxHp = 1'000'000;
         const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
         std::vector<Outgoing> out;
-        std::vector<Meadow::Seen> last = meadow.Describe();
         std::set<std::string> faults;
         int kills = 0;
         for (int tick = 0; tick < 3000; ++tick) {
@@ -669,17 +669,85 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
             for (size_t i = 0; i < 3; ++i) {
                 for (size_t j = i + 1; j < 3; ++j) {
                     if (seen[i].dead || seen[j].dead || !seen[i].present || !seen[j].present) continue;
-                    // Two that pass each other on their ways may cross.
-                    const bool standing =
-                        apart(seen[i].at, last[i].at) < 1e-4f && apart(seen[j].at, last[j].at) < 1e-4f;
-                    if (standing && apart(seen[i].at, seen[j].at) < 2 * kBoar - 0.01f)
+                    if (apart(seen[i].at, seen[j].at) < 2 * kBoar - 0.01f)
+                        faults.insert(seen[i].name + " in " + seen[j].name);
+                }
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << "circle " << circle;
+        EXPECT_GT(kills, 3) << "circle " << circle;
+    }
+}
+
+// Two players in the meadow, as two who fight together: one stands by while the other stands beside him or walks
+// round, and a boar goes for each. A monster never runs through another on its way to its place, whether that one
+// stands and bites or runs too, nor through a player who stands; no two monsters ever stand or pass within each
+// other's bodies; and a monster stops only where its way ends, so that its mirror stands where it stands.
+TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    constexpr float kPlayer = 0.4f;
+    const Place c = Meadow::kCentre;
+    struct Case {
+        const char* what;
+        // How far from the fight's spot the first player walks his circle; 0 keeps him standing there.
+        float circle;
+    };
+    for (const Case& test :
+         {Case{"both stand", 0}, Case{"one walks a small circle", 1.5f}, Case{"one walks round the pack", 3}}) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at{{c.x - 1, 0, c.z - 1, 0}, {c.x - 1, 0, c.z + 1, 0}};
+        std::vector<Fighter> fights(2);
+        for (Fighter& fight : fights) fight.hp = fight.maxHp = 1'000'000;
+        const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
+        std::vector<Outgoing> out;
+        std::vector<Meadow::Seen> last = meadow.Describe();
+        const auto body = [&](size_t monster) { return monster + 1 == last.size() ? 0.9f : 0.5f; };
+        std::vector<Place> lastAt = at;
+        std::map<uint32_t, Place> wentTo;
+        std::set<std::string> faults;
+        for (int tick = 0; tick < 1200; ++tick) {
+            const float t = static_cast<float>(tick) * 0.1f;
+            if (test.circle > 0 && tick > 50) {
+                at[0] = {c.x - 2 + test.circle * std::cos(t * 0.5f), 0, c.z + test.circle * std::sin(t * 0.5f), 0};
+            }
+            out.clear();
+            meadow.Tick(players, 100 + t, 1'000'000 + tick * 100, out);
+            // A stop lies where the monster's way before it ends (within the 5 cm at which it is there), as its
+            // mirror, which plays out a move through a near stop, draws it.
+            for (const Outgoing& message : out) {
+                if (message.message[0] != server::kMoving) continue;
+                Reader move(message.message, 1);
+                const ObjectId who = move.Object();
+                const float x = move.I16() / 100.0f;
+                move.I16();
+                const Place to{x, 0, move.I16() / 100.0f, 0};
+                move.F32(), move.I16(), move.I16(), move.I16();
+                const bool stops = move.I32() == 0;
+                const auto went = wentTo.find(who.serial);
+                if (stops && went != wentTo.end() && apart(to, went->second) > 0.06f)
+                    faults.insert("a stop short of its way's end");
+                wentTo[who.serial] = to;
+            }
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (seen[i].dead || !seen[i].present) continue;
+                const bool runs = apart(seen[i].at, last[i].at) > 1e-4f;
+                for (size_t p = 0; p < at.size(); ++p) {
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f;
+                    if (runs && stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                        faults.insert(seen[i].name + " runs through player " + std::to_string(p));
+                }
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    if (seen[j].dead || !seen[j].present) continue;
+                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
                         faults.insert(seen[i].name + " in " + seen[j].name);
                 }
             }
             last = seen;
+            lastAt = at;
         }
-        EXPECT_THAT(faults, testing::IsEmpty()) << "circle " << circle;
-        EXPECT_GT(kills, 3) << "circle " << circle;
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
+        for (const Fighter& fight : fights) EXPECT_LT(fight.hp, fight.maxHp) << test.what << ": nobody bites";
     }
 }
 
