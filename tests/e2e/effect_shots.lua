@@ -23,7 +23,7 @@ return function(shot)
 
     -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
     -- edge: each effect starts once the apprentice's name has walked on and every body shows whole.
-    steps.ViewClear()
+    steps.ViewClear("effect-hit-spark")
     effects:PlayEffect(player(), 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
@@ -50,7 +50,7 @@ return function(shot)
     -- counted in metres: a loaded client covers the same ground in fewer frames. The camera swings as it follows the
     -- walk, and is turned back where it looked: a few degrees further left bring the treasure dog, which stands
     -- south-west, in cut at the picture's left edge.
-    steps.ViewClear()
+    steps.ViewClear("effect-trail")
     local heading = steps.CameraHeading()
     effects:PlayEffect(player(), 9003, false, keep("trail"))
     local from = player.Transform.Position
@@ -63,7 +63,7 @@ return function(shot)
     steps.TurnCameraTo(heading, 2)
     back_in_the_pool("trail")
 
-    steps.ViewClear()
+    steps.ViewClear("effect-warning-circle")
     effects:PlayWarningEffect(player(), 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")

@@ -94,7 +94,7 @@ return function(shot)
                       "the numbers to fade")
     end
     for try = 1, NUMBER_TRIES do
-        steps.ViewClear()
+        steps.ViewClear("fight-number-kinds")
         popUp()
         if try == NUMBER_TRIES or steps.PlatesApart(0) and steps.BodiesWhole(0) then break end
         print("fight-number-kinds: a passer-by came into the numbers' way; they pop up again")

@@ -41,7 +41,7 @@ return function(shot)
     sideOn()
     -- Side on by the crate, the smith's round crosses the picture's right edge: he is let walk on until his body is
     -- whole.
-    steps.ViewClear()
+    steps.ViewClear("links-carry")
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
@@ -53,7 +53,7 @@ return function(shot)
     end)
     sideOn(SEAT_TURN)
     -- The smith's round passes behind the player from there: his plate is let walk on.
-    steps.ViewClear()
+    steps.ViewClear("links-seat")
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")

@@ -70,11 +70,11 @@ Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "t
 Run.WaitSeconds(2)
 -- Smith Tetsu's round crosses the picture's left edge and reaches under the quest tracker at this first heading: he
 -- is let walk on until his body is whole and his plate clear of it.
-steps.ViewClear()
+steps.ViewClear("village")
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 steps.TurnCameraTo(SQUARE, 3)
-steps.ViewClear()
+steps.ViewClear("main-rest")
 steps.PlatesClearOfTracker()
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
@@ -105,8 +105,10 @@ local function jumpShot(press, name)
     for _ = 1, JUMP_TRIES do
         Run.WaitUntil(landed, steps.AWHILE, "the player on the ground before " .. name)
         press()
-        local pressed, started = Time.RealNow, false
+        local pressed, started, frames, highest = Time.RealNow, false, 0, -math.huge
         local done, seen = pcall(Run.WaitUntil, function()
+            frames = frames + 1
+            highest = math.max(highest, role.Position.y - ground)
             if role.Position.y > ground + JUMP_SEEN then return "risen" end
             started = started or not landed()
             -- A press that started no jump, or a jump over between two frames.
@@ -126,7 +128,8 @@ local function jumpShot(press, name)
             Run.WaitUntil(landed, steps.AWHILE, "the landing after " .. name)
             return
         end
-        print(name .. ": no frame showed the player in the air; he jumps again")
+        print(("%s: no frame showed the player in the air (%s, %.2f m at most over %d frames); he jumps again")
+            :format(name, started and "the jump started" or "no jump started", highest, frames))
     end
     error(("no frame of %d jumps showed the player in the air for %s"):format(JUMP_TRIES, name))
 end
