@@ -11,6 +11,11 @@ local ELDER, BENCH = 20001, 20102
 -- enough north that the camera behind him stands past the well, round which the smith walks, and west enough that
 -- the crate stands at the picture's edge rather than before the lens.
 local STAND = Vector3(-0.5, 0, 0)
+-- Where the camera looks from there, in degrees from north towards east: a little west of north, with the bench left
+-- of the player and the elder right of him. Smith Tetsu's round lies to the left, right of the quest tracker but for a
+-- short stretch; looking between the two, as the camera behind the player does, north-east, his whole round lies under
+-- the tracker, where his plate hides, and the wait for a clear view never ends.
+local LOOKING = -12
 -- How many times the numbers pop up for their picture at most, and how long they take to fade, in seconds of the
 -- game's clock.
 local NUMBER_TRIES, NUMBERS_FADE_SECONDS = 2, 1.5
@@ -35,6 +40,7 @@ return function(shot)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitFrames(10)
+    steps.TurnCameraTo(LOOKING, 3)
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local lens = CameraManager.Instance().mCurrentCamera
     local function over(unit) return unit.HeadPoint or unit.Transform end
