@@ -7,16 +7,16 @@ local JUMP_SEEN = 0.3
 local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the place
 -- that the player stands at then: from the square where he comes in, north-north-west, where the bench stands to the
--- left of the player, Smith Tetsu's round (2 m about his home, 7 m north-west) lies between the bench and the player
--- and passes behind him, where his plate is let walk on past the player's, and the bots' rounds far to the north-west
+-- left of the player, Smith Tetsu's round (2 m about his home, 7 m north-west) lies beyond the bench and reaches
+-- behind the player, where his plate is let walk on past the player's, and the bots' rounds far to the north-west
 -- and north-east stay on the screen, right of the quest tracker and clear of the picture's edges but for a stretch of
 -- the first bot's round. At the heading that he comes in at, a little east of north, the smith's whole round lies
 -- under the tracker's corner, and a little west of north a third of his round and half the second bot's do, so that
 -- the wait for a clear view may never end. This heading serves every picture taken there, and the first plates' wait
 -- for a clear tracker. From 3 to 4 m up the path and a step east of its middle, south-west, with the smith's round,
--- which comes
--- within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the picture's
--- left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his body):
+-- which comes within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the
+-- picture's left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his
+-- body):
 -- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
 -- his plate through the player's; and turned on a little from there to look back over the square, with the elder out of
 -- the picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
