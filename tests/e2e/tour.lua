@@ -18,11 +18,12 @@ local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- picture's left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his
 -- body):
 -- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
--- his plate through the player's; and turned on a little from there to look back over the square, with the elder out of
--- the picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
--- under the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a standing villager
--- stands cut at the edge.
-local SQUARE, UP_THE_PATH, LOOKING_BACK = -22, -125, -140
+-- his plate through the player's; and turned on from there to look back over the square, south-south-west, with the
+-- elder out of the picture to the left, the apprentice's round beside the player and the treasure dog, who stands
+-- south-east, inside the picture's left edge (at 140 degrees west of north he stands cut there, however long the
+-- wait). At any other heading a walker's round may lie under the tracker, where its plate stays cut and the wait for a
+-- clear tracker never ends, or a unit that stands still stands cut at the edge.
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -22, -125, -160
 -- The way up the path from where he comes in, in the same degrees, and how far he walks it, in metres.
 local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
 -- Where it looks for the screen effects, from the square just south of where he comes in.
