@@ -18,12 +18,13 @@ local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- picture's left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his
 -- body):
 -- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
--- his plate through the player's; and turned on from there to look back over the square, south-south-west, with the
--- elder out of the picture to the left, the apprentice's round beside the player and the treasure dog, who stands
--- south-east, inside the picture's left edge (at 140 degrees west of north he stands cut there, however long the
--- wait). At any other heading a walker's round may lie under the tracker, where its plate stays cut and the wait for a
--- clear tracker never ends, or a unit that stands still stands cut at the edge.
-local SQUARE, UP_THE_PATH, LOOKING_BACK = -22, -125, -160
+-- his plate through the player's; and turned on from there to look back over the square, south-west by south, within
+-- two degrees, with the elder out of the picture to the left, the apprentice's round beside the player and the
+-- treasure dog, who stands south-east, inside the picture's left edge: at 140 degrees west of north the dog stands cut
+-- there, and from 158 on the elder does, however long the wait. At any other heading a walker's round may lie under
+-- the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a unit that stands still
+-- stands cut at the edge.
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -22, -125, -150
 -- The way up the path from where he comes in, in the same degrees, and how far he walks it, in metres.
 local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
 -- Where it looks for the screen effects, from the square just south of where he comes in.
@@ -147,7 +148,7 @@ end, "village-jump")
 jumpShot(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "village-jump-button")
 -- A drag on the open screen turns the camera about the player. Smith Tetsu's round crosses the picture's right edge
 -- at this heading: he is let walk on until his body is whole.
-steps.TurnCameraTo(LOOKING_BACK, 3)
+steps.TurnCameraTo(LOOKING_BACK, 2)
 Run.WaitFrames(10)
 steps.BodiesWhole()
 shot("village-turned")
