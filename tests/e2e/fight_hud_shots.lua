@@ -42,7 +42,7 @@ return function(shot)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitFrames(10)
-    steps.TurnCameraTo(LOOKING, LOOKING_WITHIN)
+    steps.TurnCameraAndHold(LOOKING, LOOKING_WITHIN)
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local lens = CameraManager.Instance().mCurrentCamera
     local function over(unit) return unit.HeadPoint or unit.Transform end

@@ -3,8 +3,9 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
--- The heading, in degrees from north towards east, nearest which the crate's carrier is looked at side on: west.
-local CARRY_LOOKING = -90
+-- The heading, in degrees from north towards east, and within how many, that the crate's carrier is looked at
+-- along, side on as he faces north: a little south of west.
+local CARRY_LOOKING, CARRY_WITHIN = -95, 3
 
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -14,13 +15,12 @@ return function(shot)
     -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
     local role = steps.Role()
     local crate, bench = steps.LiveNpc(20101, "the crate"), steps.LiveNpc(20102, "the bench")
-    -- The camera is turned to look at the player from his side, from whichever side is nearer the heading `toward`,
-    -- or the camera's own if none is given: from behind, the crate is hidden by his back, and from before him, a
-    -- seated player's thighs point at the lens and he reads as standing. `turn`, if given, turns it on by so many
-    -- degrees to the right, clockwise seen from above.
-    local function sideOn(turn, toward)
+    -- The camera is turned to look at the player from his side, from whichever side it is nearer: from behind, the
+    -- crate is hidden by his back, and from before him, a seated player's thighs point at the lens and he reads as
+    -- standing. `turn`, if given, turns it on by so many degrees to the right, clockwise seen from above.
+    local function sideOn(turn)
         local forward = role.Transform.Forward
-        local facing, now = math.deg(math.atan(forward.x, forward.z)), toward or steps.CameraHeading()
+        local facing, now = math.deg(math.atan(forward.x, forward.z)), steps.CameraHeading()
         local function off(heading) return math.abs((heading - now + 540) % 360 - 180) end
         local side = off(facing + 90) < off(facing - 90) and facing + 90 or facing - 90
         steps.TurnCameraTo(side + (turn or 0), turn and 5 or 15)
@@ -43,8 +43,10 @@ return function(shot)
     end)
     -- Side on by the crate from the east, looking west: the smith's round crosses the picture's right edge, and he
     -- is let walk on until his body is whole. From the west, looking east, Elder Haru or Farmer Jiro stands cut at
-    -- the picture's edge, however long the wait.
-    sideOn(nil, CARRY_LOOKING)
+    -- the picture's edge, and a few degrees north of west the apprentice's round lies under the quest tracker, each
+    -- however long the wait.
+    steps.TurnCameraAndHold(CARRY_LOOKING, CARRY_WITHIN)
+    Run.WaitFrames(4)
     steps.ViewClear("links-carry")
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })

@@ -234,6 +234,26 @@ function steps.TurnCameraTo(heading, within, each)
         steps.CameraHeading()))
 end
 
+-- Turns the camera to look along `heading` within `within` degrees (steps.TurnCameraTo), and so that it stays there:
+-- a camera that a reset or a walk's end is still turning behind the player, or that turns there once he has stood
+-- half a second of the game's clock with it looking across him, may stand within `within` as the turn begins, so
+-- that no drag turns it and it then turns on behind him. The turn is made again once it has stood that long and
+-- stands still, until it holds.
+local HOLD_SECONDS, HOLD_TRIES = 0.6, 3
+function steps.TurnCameraAndHold(heading, within)
+    local function off() return math.abs((heading - steps.CameraHeading() + 540) % 360 - 180) end
+    for _ = 1, HOLD_TRIES do
+        steps.CameraSettled()
+        steps.TurnCameraTo(heading, within)
+        local since = Time.Now
+        Run.WaitUntil(function() return Time.Now - since > HOLD_SECONDS end, steps.AWHILE, "the camera to hold")
+        steps.CameraSettled()
+        if off() <= within then return end
+    end
+    error(("the camera turned to %.0f degrees does not stay there: it looks along %.0f"):format(heading,
+        steps.CameraHeading()))
+end
+
 -- Where a rectangle of a canvas stands on the screen: the least and the greatest x and y of its corners.
 function steps.ScreenBox(rect, camera)
     local box = { math.huge, math.huge, -math.huge, -math.huge }
