@@ -4,8 +4,8 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
 -- The heading, in degrees from north towards east, and within how many, that the crate's carrier is looked at
--- along, side on as he faces north: west-south-west.
-local CARRY_LOOKING, CARRY_WITHIN = -112, 3
+-- along, side on as he faces north: a little south of west.
+local CARRY_LOOKING, CARRY_WITHIN = -92, 2
 
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -41,11 +41,11 @@ return function(shot)
             return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle
         end), steps.AWHILE, "the crate held up")
     end)
-    -- Side on by the crate from the east, looking west-south-west: the smith's round crosses the picture's right
-    -- edge, and he is let walk on until his body is whole, and the apprentice's round lies left of the player, under
-    -- the quest tracker only for a short stretch. From the west, looking east, Elder Haru or Farmer Jiro stands cut at
-    -- the picture's edge; looking west, the founder's statue stands cut at its left edge, and half the apprentice's
-    -- round lies under the tracker, where a slow client's looks may miss the moments when he has left it.
+    -- Side on by the crate from the east, looking a little south of west: the smith's round crosses the picture's
+    -- right edge, and he is let walk on until his body is whole, and so does the apprentice's name from under the
+    -- quest tracker. From the west, looking east, Elder Haru or Farmer Jiro stands cut at the picture's edge; from 96
+    -- degrees west of north on, the founder's statue stands cut at its left edge; and from 110 on, the carried
+    -- crate's label stands beside the player's, however long the wait.
     steps.TurnCameraAndHold(CARRY_LOOKING, CARRY_WITHIN)
     Run.WaitFrames(4)
     steps.ViewClear("links-carry")
