@@ -44,7 +44,7 @@ return function(shot)
     -- Side on by the crate from the east, looking a little south of west: the smith's round crosses the picture's
     -- right edge, and he is let walk on until his body is whole, and so does the apprentice's name from under the
     -- quest tracker. From the west, looking east, Elder Haru or Farmer Jiro stands cut at the picture's edge; from 96
-    -- degrees west of north on, the founder's statue stands cut at its left edge; and from 110 on, the carried
+    -- degrees west of north on, the founder's statue stands cut at its left edge; and at 113, the carried
     -- crate's label stands beside the player's, however long the wait.
     steps.TurnCameraAndHold(CARRY_LOOKING, CARRY_WITHIN)
     Run.WaitFrames(4)
