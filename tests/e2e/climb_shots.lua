@@ -13,7 +13,12 @@ local VILLAGE = 10600001
 -- player.
 local LEAP_HEADING = -145
 -- How many times the player leaps at most for a picture with no one behind him or the fight buttons.
-local LEAPS = 4
+local LEAPS = 6
+-- Apprentice Kenta, by his row of the npc table, and the centre of the circle that he walks (client_create_npc.xml).
+local KENTA, KENTA_ROUND_X, KENTA_ROUND_Z = 20012, -3.5, -7
+-- How far round his circle he has walked on from one leap's take-off to the next's, in degrees, and how near that the
+-- next leap takes off.
+local KENTA_STEP, KENTA_NEAR = 360 / LEAPS, 12
 
 return function(shot)
     -- Stand-ins, which a reconnect's units made anew do not leave behind (steps.Live).
@@ -99,13 +104,38 @@ return function(shot)
         return rose
     end
     -- The apprentice's round, before the tea house, may bring him behind the player or the fight buttons at the top:
-    -- the player then lands, walks back and leaps again, up to a few times, the last pictured whatever it shows.
+    -- the player then lands, walks back and leaps again, up to a few times, the last pictured whatever it shows. A
+    -- try, the walk back and the leap, takes about as long as his round, so that each try would meet him where the
+    -- last did: each takes off once he has walked a LEAPS-th of his round on from where he was at the first's.
+    local function kentaAt()
+        local kenta = UnitObjectManager.Instance():FindUnitObjectByConfigId(KENTA)
+        local at = kenta and kenta.ModelObject and kenta.ModelObject.Transform.Position
+        return at and math.deg(math.atan(at.x - KENTA_ROUND_X, at.z - KENTA_ROUND_Z))
+    end
+    local function apart(a, b) return (a - b + 540) % 360 - 180 end
+    local firstAt, way
+    local function onHisStep(leap)
+        if leap == 1 or not firstAt then return end
+        if not way then
+            local from = kentaAt()
+            Run.WaitFrames(5)
+            local to = kentaAt()
+            way = (from and to and apart(to, from) < 0) and -1 or 1
+        end
+        local goal = firstAt + way * KENTA_STEP * (leap - 1)
+        Run.WaitUntil(function()
+            local at = kentaAt()
+            return at == nil or math.abs(apart(at, goal)) < KENTA_NEAR
+        end, steps.AWHILE, "the apprentice to walk on round his circle")
+    end
     for leap = 1, LEAPS do
         -- A reconnect before the leap's top leaves the player on the ground where the server last had him: he walks
         -- to the square and leaps again (steps.Redone).
         steps.Redone("links-leap", function(held)
             walkTo(0.5, 2.5, "the player on the square")
             steps.TurnCameraTo(LEAP_HEADING, 3)
+            onHisStep(leap)
+            if leap == 1 then firstAt = kentaAt() end
             GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
             ground, top, rose = role.Position.y, 0, false
             Run.WaitUntil(held(look), steps.AWHILE, "the leap to take off")
@@ -115,6 +145,9 @@ return function(shot)
         local clear = not steps.BodyOver({ steps.FightButtonsBox() })
         if clear or leap == LEAPS then
             if not clear then print("links-leap: a body stays behind the player or the fight buttons") end
+            if os.getenv("TOUR_TRACE") then
+                print(("trace links-leap: clear %s at leap %d"):format(tostring(clear), leap))
+            end
             shot("links-leap")
             if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
         end

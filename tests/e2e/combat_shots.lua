@@ -16,7 +16,7 @@ function combat.rest(shot)
         end
         return true
     end, steps.AWHILE, "the skills to be ready")
-    steps.ViewClear()
+    steps.ViewClear("combat-rest")
     steps.PlatesClearOfTracker()
     shot("combat-rest")
 end

@@ -7,6 +7,9 @@ local steps = dofile(here .. "steps.lua")
 local BEAM_LOAD_FRAMES = 30
 -- How long the ground rings have spread for their picture, in seconds of the game's clock: well within their life.
 local RING_SPREAD_SECONDS = 0.8
+-- How long he stands after a walk, in seconds of the game's clock, before a camera that looks across him has turned
+-- behind him: a little longer than the half second that it waits.
+local STOOD_SECONDS = 0.6
 
 return function(shot)
     local effects = EffectManager.Instance()
@@ -23,7 +26,7 @@ return function(shot)
 
     -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
     -- edge: each effect starts once the apprentice's name has walked on and every body shows whole.
-    steps.ViewClear()
+    steps.ViewClear("effect-hit-spark")
     effects:PlayEffect(player(), 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
@@ -47,10 +50,12 @@ return function(shot)
     back_in_the_pool("ring")
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is
-    -- counted in metres: a loaded client covers the same ground in fewer frames. The camera swings as it follows the
-    -- walk, and is turned back where it looked: a few degrees further left bring the treasure dog, which stands
-    -- south-west, in cut at the picture's left edge.
-    steps.ViewClear()
+    -- counted in metres: a loaded client covers the same ground in fewer frames. A walk ends the camera's turn by
+    -- hand, and half a second of the game's clock after he stops, the camera, which looks across him after a step
+    -- to his side, turns behind him, to look back over the square the other way, where the founder's statue stands
+    -- cut at the picture's edge. It is turned back where it looked once that turn has ended: a few degrees further
+    -- left bring the treasure dog, which stands south-west, in cut at the picture's left edge.
+    steps.ViewClear("effect-trail")
     local heading = steps.CameraHeading()
     effects:PlayEffect(player(), 9003, false, keep("trail"))
     local from = player.Transform.Position
@@ -60,10 +65,13 @@ return function(shot)
     shot("effect-trail")
     Run.KeyUp(Key.D)
     steps.WalkWithKey(Key.A, steps.Flat(player.Transform.Position, from))
-    steps.TurnCameraTo(heading, 2)
+    local stopped = Time.Now
+    Run.WaitUntil(function() return Time.Now - stopped > STOOD_SECONDS end, steps.AWHILE, "the player to stand")
     back_in_the_pool("trail")
+    steps.CameraSettled()
+    steps.TurnCameraTo(heading, 2)
 
-    steps.ViewClear()
+    steps.ViewClear("effect-warning-circle")
     effects:PlayWarningEffect(player(), 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")

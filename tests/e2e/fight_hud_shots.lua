@@ -11,6 +11,13 @@ local ELDER, BENCH = 20001, 20102
 -- enough north that the camera behind him stands past the well, round which the smith walks, and west enough that
 -- the crate stands at the picture's edge rather than before the lens.
 local STAND = Vector3(-0.5, 0, 0)
+-- Where the camera looks from there, in degrees from north towards east, within a few: a little west of north, with
+-- the bench left of the player and the elder right of him, Farmer Jiro whole inside the picture's right edge (from
+-- 11 degrees west of north on he stands cut there), and Smith Tetsu's round and the second bot's by the quest
+-- tracker for a stretch of each, which they walk on from. Looking between the two, as the camera behind the player
+-- does, north-east, the smith's whole round lies under the tracker, where his plate hides, and the wait for a clear
+-- view never ends.
+local LOOKING, LOOKING_WITHIN = -6, 2
 -- How many times the numbers pop up for their picture at most, and how long they take to fade, in seconds of the
 -- game's clock.
 local NUMBER_TRIES, NUMBERS_FADE_SECONDS = 2, 1.5
@@ -35,6 +42,7 @@ return function(shot)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitFrames(10)
+    steps.TurnCameraAndHold(LOOKING, LOOKING_WITHIN)
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local lens = CameraManager.Instance().mCurrentCamera
     local function over(unit) return unit.HeadPoint or unit.Transform end
@@ -94,7 +102,7 @@ return function(shot)
                       "the numbers to fade")
     end
     for try = 1, NUMBER_TRIES do
-        steps.ViewClear()
+        steps.ViewClear("fight-number-kinds")
         popUp()
         if try == NUMBER_TRIES or steps.PlatesApart(0) and steps.BodiesWhole(0) then break end
         print("fight-number-kinds: a passer-by came into the numbers' way; they pop up again")

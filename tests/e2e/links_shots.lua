@@ -3,6 +3,9 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
+-- The heading, in degrees from north towards east, and within how many, that the crate's carrier is looked at
+-- along, side on as he faces north: a little south of west.
+local CARRY_LOOKING, CARRY_WITHIN = -92, 2
 
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -38,10 +41,14 @@ return function(shot)
             return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle
         end), steps.AWHILE, "the crate held up")
     end)
-    sideOn()
-    -- Side on by the crate, the smith's round crosses the picture's right edge: he is let walk on until his body is
-    -- whole.
-    steps.ViewClear()
+    -- Side on by the crate from the east, looking a little south of west: the smith's round crosses the picture's
+    -- right edge, and he is let walk on until his body is whole, and so does the apprentice's name from under the
+    -- quest tracker. From the west, looking east, Elder Haru or Farmer Jiro stands cut at the picture's edge; from 96
+    -- degrees west of north on, the founder's statue stands cut at its left edge; and at 113, the carried
+    -- crate's label stands beside the player's, however long the wait.
+    steps.TurnCameraAndHold(CARRY_LOOKING, CARRY_WITHIN)
+    Run.WaitFrames(4)
+    steps.ViewClear("links-carry")
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
@@ -53,7 +60,7 @@ return function(shot)
     end)
     sideOn(SEAT_TURN)
     -- The smith's round passes behind the player from there: his plate is let walk on.
-    steps.ViewClear()
+    steps.ViewClear("links-seat")
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")

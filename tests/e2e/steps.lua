@@ -234,6 +234,26 @@ function steps.TurnCameraTo(heading, within, each)
         steps.CameraHeading()))
 end
 
+-- Turns the camera to look along `heading` within `within` degrees (steps.TurnCameraTo), and so that it stays there:
+-- a camera that a reset or a walk's end is still turning behind the player, or that turns there once he has stood
+-- half a second of the game's clock with it looking across him, may stand within `within` as the turn begins, so
+-- that no drag turns it and it then turns on behind him. The turn is made again once it has stood that long and
+-- stands still, until it holds.
+local HOLD_SECONDS, HOLD_TRIES = 0.6, 3
+function steps.TurnCameraAndHold(heading, within)
+    local function off() return math.abs((heading - steps.CameraHeading() + 540) % 360 - 180) end
+    for _ = 1, HOLD_TRIES do
+        steps.CameraSettled()
+        steps.TurnCameraTo(heading, within)
+        local since = Time.Now
+        Run.WaitUntil(function() return Time.Now - since > HOLD_SECONDS end, steps.AWHILE, "the camera to hold")
+        steps.CameraSettled()
+        if off() <= within then return end
+    end
+    error(("the camera turned to %.0f degrees does not stay there: it looks along %.0f"):format(heading,
+        steps.CameraHeading()))
+end
+
 -- Where a rectangle of a canvas stands on the screen: the least and the greatest x and y of its corners.
 function steps.ScreenBox(rect, camera)
     local box = { math.huge, math.huge, -math.huge, -math.huge }
@@ -682,44 +702,41 @@ function steps.ShownTrackerBox(ui)
     block[2] = bottom
     return block
 end
-function steps.PlatesApart(seconds)
+-- Why the plates crowd the picture now: a name under the tracker or by another's, or nil while none does.
+function steps.CrowdedPlates()
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
     local block = steps.ShownTrackerBox(ui)
     local gap = PLATE_GAP * Screen.Width / 1280
-    local function names()
-        local found = {}
-        for _, plate in pairs(HUDManager.Instance().SortHUDs) do
-            -- A plate faded out whole, as one whose unit stands behind a nearer body, shows none of its lines.
-            local group = plate.Object:GetComponent("CanvasGroup")
-            local faded = group ~= nil and group.Alpha == 0
-            for _, label in pairs(faded and {} or plate.Object:GetComponentsInChildren("TextLabel")) do
-                -- A plate hidden, as one that gives way to another put over its unit, keeps its labels.
-                if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
-                    local box = steps.ScreenBox(label.Transform, ui)
-                    local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
-                    box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
-                    found[#found + 1] = { plate = plate, box = box, text = label.Text }
-                end
+    local found = {}
+    for _, plate in pairs(HUDManager.Instance().SortHUDs) do
+        -- A plate faded out whole, as one whose unit stands behind a nearer body, shows none of its lines.
+        local group = plate.Object:GetComponent("CanvasGroup")
+        local faded = group ~= nil and group.Alpha == 0
+        for _, label in pairs(faded and {} or plate.Object:GetComponentsInChildren("TextLabel")) do
+            -- A plate hidden, as one that gives way to another put over its unit, keeps its labels.
+            if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
+                local box = steps.ScreenBox(label.Transform, ui)
+                local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
+                box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
+                found[#found + 1] = { plate = plate, box = box, text = label.Text }
             end
         end
-        return found
     end
     local function meet(a, b, by)
         return a[1] - by < b[3] and b[1] - by < a[3] and a[2] - by < b[4] and b[2] - by < a[4]
     end
-    local function crowded()
-        local found = names()
-        for index, one in ipairs(found) do
-            if meet(one.box, block, 0) then return one.text .. " under the quest tracker" end
-            for other = index + 1, #found do
-                if found[other].plate ~= one.plate and meet(one.box, found[other].box, gap) then
-                    return one.text .. " beside " .. found[other].text
-                end
+    for index, one in ipairs(found) do
+        if meet(one.box, block, 0) then return one.text .. " under the quest tracker" end
+        for other = index + 1, #found do
+            if found[other].plate ~= one.plate and meet(one.box, found[other].box, gap) then
+                return one.text .. " beside " .. found[other].text
             end
         end
     end
-    if seconds == 0 then return not crowded() end
-    return waitWhile(crowded, seconds or PLATES_APART_SECONDS,
+end
+function steps.PlatesApart(seconds)
+    if seconds == 0 then return not steps.CrowdedPlates() end
+    return waitWhile(steps.CrowdedPlates, seconds or PLATES_APART_SECONDS,
                      function(why) return "the plates stay together: " .. why end)
 end
 
@@ -729,25 +746,26 @@ end
 -- a whole PLATES_APART_SECONDS of real time (or `seconds`; 0 only looks) is named in the log and the picture is taken
 -- all the same.
 local BODY_HALF_WIDTH = 0.4
-function steps.BodiesWhole(seconds)
+-- The unit whose body stands cut at the screen's edge now, or nil.
+function steps.CutBody()
     local lens = CameraManager.Instance().mCurrentCamera
     local side = lens.Transform.Right
-    local function cut()
-        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-            local model = unit.ModelObject
-            if model and model.ActiveInHierarchy and not steps.PROPS[unit.ConfigId] then
-                local middle = model.Transform.Position + Vector3(0, 1, 0)
-                local left = lens:WorldToScreenPoint(middle - side * BODY_HALF_WIDTH)
-                local right = lens:WorldToScreenPoint(middle + side * BODY_HALF_WIDTH)
-                if left.z > 0 and right.z > 0 and left.y >= 0 and left.y <= Screen.Height then
-                    local low, high = math.min(left.x, right.x), math.max(left.x, right.x)
-                    if (low < 0 and high > 0) or (low < Screen.Width and high > Screen.Width) then return unit end
-                end
+    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+        local model = unit.ModelObject
+        if model and model.ActiveInHierarchy and not steps.PROPS[unit.ConfigId] then
+            local middle = model.Transform.Position + Vector3(0, 1, 0)
+            local left = lens:WorldToScreenPoint(middle - side * BODY_HALF_WIDTH)
+            local right = lens:WorldToScreenPoint(middle + side * BODY_HALF_WIDTH)
+            if left.z > 0 and right.z > 0 and left.y >= 0 and left.y <= Screen.Height then
+                local low, high = math.min(left.x, right.x), math.max(left.x, right.x)
+                if (low < 0 and high > 0) or (low < Screen.Width and high > Screen.Width) then return unit end
             end
         end
     end
-    if seconds == 0 then return not cut() end
-    return waitWhile(cut, seconds or PLATES_APART_SECONDS, function(unit)
+end
+function steps.BodiesWhole(seconds)
+    if seconds == 0 then return not steps.CutBody() end
+    return waitWhile(steps.CutBody, seconds or PLATES_APART_SECONDS, function(unit)
         return ("the unit %s stays cut at the screen's edge"):format(tostring(unit.ConfigId))
     end)
 end
@@ -763,28 +781,29 @@ end
 local NAME_HALF_WIDTH, NAME_OVER_HEAD, HEAD_HEIGHT = 60, 40, 1.9
 -- Smith Tetsu, Apprentice Kenta and Watchman Goro, by their rows of the npc table.
 local WALKERS = { [20002] = true, [20012] = true, [20013] = true }
-function steps.HeadsClearOfTracker(seconds)
+-- The walker whose name would reach under the block now, or nil.
+function steps.HeadUnderTracker()
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
     local lens = CameraManager.Instance().mCurrentCamera
     local block = steps.ShownTrackerBox(ui)
-    local role = steps.Role()
+    local own = UnitObjectManager.Instance().mRoleObject
     local half, over = NAME_HALF_WIDTH * Screen.Width / 1280, NAME_OVER_HEAD * Screen.Height / 720
-    local function under()
-        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-            local model = unit.ModelObject
-            local data = unit.DataObject
-            local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
-            if unit ~= role() and walks and model and model.ActiveInHierarchy then
-                local head = lens:WorldToScreenPoint(model.Transform.Position + Vector3(0, HEAD_HEIGHT, 0))
-                if head.z > 0 and head.x - half < block[3] and block[1] < head.x + half and head.y < block[4]
-                    and block[2] < head.y + over then
-                    return unit
-                end
+    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+        local model = unit.ModelObject
+        local data = unit.DataObject
+        local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
+        if unit ~= own and walks and model and model.ActiveInHierarchy then
+            local head = lens:WorldToScreenPoint(model.Transform.Position + Vector3(0, HEAD_HEIGHT, 0))
+            if head.z > 0 and head.x - half < block[3] and block[1] < head.x + half and head.y < block[4]
+                and block[2] < head.y + over then
+                return unit
             end
         end
     end
-    if seconds == 0 then return not under() end
-    return waitWhile(under, seconds or PLATES_APART_SECONDS, function(unit)
+end
+function steps.HeadsClearOfTracker(seconds)
+    if seconds == 0 then return not steps.HeadUnderTracker() end
+    return waitWhile(steps.HeadUnderTracker, seconds or PLATES_APART_SECONDS, function(unit)
         return ("the unit %s stays with its name under the quest tracker"):format(tostring(unit.ConfigId))
     end)
 end
@@ -826,16 +845,43 @@ function steps.BodyOver(boxes)
     end
 end
 
--- For a picture of the village where a walker's round reaches both under the quest tracker and across the screen's
--- edge: waits until, in one frame, every plate stands clear (steps.PlatesApart, steps.HeadsClearOfTracker) and every
--- body whole (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all the same.
-function steps.ViewClear()
+-- Who a unit is and where it stands, for a line of the log.
+local function whereIs(unit)
+    local data, at = unit.DataObject, unit.ModelObject and unit.ModelObject.Transform.Position or unit.Position
+    local name = data and data:QueryPropString("Name") or ""
+    return ("%s %s at (%.2f, %.2f)"):format(tostring(unit.ConfigId), name, at.x, at.z)
+end
+
+-- For the picture `name` of the village where a walker's round reaches both under the quest tracker and across the
+-- screen's edge: waits until, in one frame, every plate stands clear (steps.PlatesApart, steps.HeadsClearOfTracker)
+-- and every body whole (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all
+-- the same, and the log names the picture, what crowds it, and where the player stands and looks.
+function steps.ViewClear(name)
+    local first
     local function crowded()
-        if not steps.PlatesApart(0) then return "a plate under the tracker or on another" end
-        if not steps.HeadsClearOfTracker(0) then return "a name under the tracker" end
-        if not steps.BodiesWhole(0) then return "a body cut at the screen's edge" end
+        first = first or steps.CrowdedPlates() or steps.HeadUnderTracker() and whereIs(steps.HeadUnderTracker())
+            or steps.CutBody() and whereIs(steps.CutBody())
+        local plates = steps.CrowdedPlates()
+        if plates then return "a plate under the tracker or on another: " .. plates end
+        local head = steps.HeadUnderTracker()
+        if head then return "a name under the tracker: " .. whereIs(head) end
+        local body = steps.CutBody()
+        if body then return "a body cut at the screen's edge: " .. whereIs(body) end
     end
-    return waitWhile(crowded, PLATES_APART_SECONDS, function(why) return "the view stays crowded: " .. why end)
+    local since = Time.RealNow
+    local clear = waitWhile(crowded, PLATES_APART_SECONDS, function(why)
+        local role = UnitObjectManager.Instance().mRoleObject
+        local at = role and role.Position or Vector3(0, 0, 0)
+        return ("%s: the view stays crowded: %s; the player at (%.2f, %.2f), the camera along %.0f"):format(name, why,
+            at.x, at.z, steps.CameraHeading())
+    end)
+    if os.getenv("TOUR_TRACE") then
+        local role = UnitObjectManager.Instance().mRoleObject
+        print(("trace %s: clear %s after %.1f s (first %s); the player at (%.2f, %.2f), the camera along %.0f")
+            :format(name, tostring(clear), Time.RealNow - since, tostring(first), role.Position.x, role.Position.z,
+            steps.CameraHeading()))
+    end
+    return clear
 end
 
 -- For a picture meant by day: a village that the server's clock has turned to dusk or night is made day at once

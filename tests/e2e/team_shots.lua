@@ -10,7 +10,7 @@ return function(shot)
     steps.TeamWithMate()
     Run.WaitSeconds(2)
     -- A walker across the picture's edge, or his plate under the left panel, is let walk on.
-    steps.ViewClear()
+    steps.ViewClear("main-team")
     shot("main-team")
     Run.Click(TABS .. "Task")
     steps.EndTeam()

@@ -6,20 +6,25 @@ local JUMP_SEEN = 0.3
 -- A jump rises within a few frames of its press; how many times one is made for a picture that shows it.
 local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the place
--- that the player stands at then: from the square where he comes in, a little west of north, where the bench stands
--- well to the left of the player, its label clear of his body (further west it stands behind him, its label beside his
--- body), Farmer Jiro, who stands beyond the elder, stands whole inside the picture's right edge (a few degrees further
--- west he stands cut there), and Smith Tetsu's round (2 m about his home, 7 m north-west) and the second bot's far to
--- the north stay on the screen to the right of the quest tracker, which the first plates' wait for a clear tracker
--- needs; from 3 to 4 m up the path and a step east of its middle, south-west, with the smith's round, which comes
--- within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the picture's
--- left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his body):
+-- that the player stands at then: from the square where he comes in, north-north-west, where the bench stands to the
+-- left of the player, Smith Tetsu's round (2 m about his home, 7 m north-west) lies beyond the bench and reaches
+-- behind the player, where his plate is let walk on past the player's, and the bots' rounds far to the north-west
+-- and north-east stay on the screen, right of the quest tracker and clear of the picture's edges but for a stretch of
+-- the first bot's round. At the heading that he comes in at, a little east of north, the smith's whole round lies
+-- under the tracker's corner, and a little west of north a third of his round and half the second bot's do, so that
+-- the wait for a clear view may never end. This heading serves every picture taken there, and the first plates' wait
+-- for a clear tracker. From 3 to 4 m up the path and a step east of its middle, south-west, with the smith's round,
+-- which comes within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the
+-- picture's left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his
+-- body):
 -- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
--- his plate through the player's; and turned on a little from there to look back over the square, with the elder out of
--- the picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
--- under the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a standing villager
+-- his plate through the player's; and turned on from there to look back over the square, south-west by south, within
+-- two degrees, with the elder out of the picture to the left, the apprentice's round beside the player and the
+-- treasure dog, who stands south-east, inside the picture's left edge: at 140 degrees west of north the dog stands cut
+-- there, and from 158 on the elder does, however long the wait. At any other heading a walker's round may lie under
+-- the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a unit that stands still
 -- stands cut at the edge.
-local SQUARE, UP_THE_PATH, LOOKING_BACK = -8, -125, -140
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -22, -125, -150
 -- The way up the path from where he comes in, in the same degrees, and how far he walks it, in metres.
 local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
 -- Where it looks for the screen effects, from the square just south of where he comes in.
@@ -68,13 +73,13 @@ shot("loading")
 Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
--- Smith Tetsu's round crosses the picture's left edge and reaches under the quest tracker at this first heading: he
--- is let walk on until his body is whole and his plate clear of it.
-steps.ViewClear()
+-- The square as he comes in, looked at from the heading that keeps Smith Tetsu's round clear of the quest tracker: at
+-- the heading that he comes in at, the smith's name stands under it wherever he walks.
+steps.TurnCameraTo(SQUARE, 3)
+steps.ViewClear("village")
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
-steps.TurnCameraTo(SQUARE, 3)
-steps.ViewClear()
+steps.ViewClear("main-rest")
 steps.PlatesClearOfTracker()
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
@@ -96,17 +101,21 @@ shot("main-map")
 -- A jump keeps the player in the air for about a second of the game's clock, which a loaded client's few frames a
 -- second may step over. The clock stands still for the picture from the first frame that shows him risen; a jump
 -- that no frame showed in the air is made again once he has landed, for the picture is of a jump. The next jump
--- waits for the landing: one pressed in the air is the second jump.
+-- waits for the landing to end: one pressed in the air is the second jump, and one pressed while he still plays his
+-- landing, from the frame that he stands on the ground, starts none.
 local function jumpShot(press, name)
     local role = steps.Role()
     local mover = steps.Live(function() return role().MoveComponent end, "the player's mover")
     local function landed() return mover.mIsJump == 0 and not mover.mIsDown end
+    local function standing() return landed() and not role.AnimatorComponent.isJumpEnd end
     local ground = role.Position.y
     for _ = 1, JUMP_TRIES do
-        Run.WaitUntil(landed, steps.AWHILE, "the player on the ground before " .. name)
+        Run.WaitUntil(standing, steps.AWHILE, "the player on his feet before " .. name)
         press()
-        local pressed, started = Time.RealNow, false
+        local pressed, started, frames, highest = Time.RealNow, false, 0, -math.huge
         local done, seen = pcall(Run.WaitUntil, function()
+            frames = frames + 1
+            highest = math.max(highest, role.Position.y - ground)
             if role.Position.y > ground + JUMP_SEEN then return "risen" end
             started = started or not landed()
             -- A press that started no jump, or a jump over between two frames.
@@ -126,7 +135,8 @@ local function jumpShot(press, name)
             Run.WaitUntil(landed, steps.AWHILE, "the landing after " .. name)
             return
         end
-        print(name .. ": no frame showed the player in the air; he jumps again")
+        print(("%s: no frame showed the player in the air (%s, %.2f m at most over %d frames); he jumps again")
+            :format(name, started and "the jump started" or "no jump started", highest, frames))
     end
     error(("no frame of %d jumps showed the player in the air for %s"):format(JUMP_TRIES, name))
 end
@@ -138,7 +148,7 @@ end, "village-jump")
 jumpShot(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "village-jump-button")
 -- A drag on the open screen turns the camera about the player. Smith Tetsu's round crosses the picture's right edge
 -- at this heading: he is let walk on until his body is whole.
-steps.TurnCameraTo(LOOKING_BACK, 3)
+steps.TurnCameraTo(LOOKING_BACK, 2)
 Run.WaitFrames(10)
 steps.BodiesWhole()
 shot("village-turned")

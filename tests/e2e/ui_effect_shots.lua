@@ -20,7 +20,7 @@ end
 return function(shot)
     -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
     -- edge: each effect starts once the passers-by's names stand clear and their bodies whole.
-    steps.ViewClear()
+    steps.ViewClear("effect-ui-glow")
     local effects = UIEffectPlayManager.Instance()
     local panel = Run.Find("JoyStickPanel").Transform
     local jump = Run.Find("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3").Transform
@@ -32,7 +32,7 @@ return function(shot)
     local goal = panel:InverseTransformPoint(jump.Position)
     -- Halfway across; the pictures after it are taken once it has landed.
     local star
-    steps.ViewClear()
+    steps.ViewClear("effect-ui-flight")
     after(0.8, function()
         star = effects:PlayUIMoveEffect("Prefab/EffectUI/UI_Star", panel, 0, 1.6, Vector3(-560, 160, 0), goal, "", true,
             2)
@@ -49,7 +49,7 @@ return function(shot)
     Run.WaitUntil(function() return coin end, steps.AWHILE, "the coin")
     coin.Transform.Position = player.Transform.Position + player.Transform.Forward * 2 + Vector3(0, 0.5, 0)
     -- Early in the rise, while the whole coin is still on the screen.
-    steps.ViewClear()
+    steps.ViewClear("effect-ui-pickup")
     after(0.15, function()
         GameTools.AddFlyToRole(coin)
         Run.WaitFrames(2)
