@@ -314,8 +314,8 @@ void HUD::RaiseBubble(std::optional<int> order) {
     if (canvas->SortingOrder() != *order) canvas->SetSortingOrder(*order);
 }
 
-void HUD::Lift(float lift) {
-    if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{0, lift});
+void HUD::Lift(float lift, float aside) {
+    if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{aside, lift});
 }
 
 void HUD::OnLateFrame() {

@@ -77,8 +77,9 @@ public:
     // The same, and the speech bubble's own box while one shows, where the plate's layout puts it (before any step
     // aside, SetBubbleAside): the parts of the plate that no other may cover.
     NO_SCRIPT List<Rect> ReadableParts() const;
-    // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
-    NO_SCRIPT void Lift(float lift);
+    // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates and
+    // moved `aside` across where it steps beside them instead.
+    NO_SCRIPT void Lift(float lift, float aside = 0);
     // Draws the speech bubble over the main screen's panels, at `order` among the canvases, or back among the plates
     // with none. A bubble raised so never takes a tap, which goes to the panel under it.
     NO_SCRIPT void RaiseBubble(std::optional<int> order);

@@ -299,14 +299,17 @@ void HUDManager::SpreadCrowdedPlates() {
         }
         plates.Add(std::move(parts));
     }
+    // A plate that finds no room over the nearer ones within reach steps aside at its own height where that clears
+    // them: its unit is in sight (one behind a nearer body has left already), and his name is read beside theirs.
+    List<float> asides;
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                          mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
                          std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
-                         std::span<const float>(barsDrop.begin(), barsDrop.end()));
+                         std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides);
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
-        if (lifts[i] > 0) spread[i]->Lift(lifts[i]);
+        if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace kage {
@@ -99,11 +100,41 @@ struct Meeting {
     float to;
 };
 
+// The least step across the screen, either way, that takes every part of a plate standing where its unit puts it
+// clear of the placed parts that it meets, with `gap` over them and `beside` to their sides; none if it would take the
+// plate's first part (its name) off its own middle, the column of its unit's head.
+std::optional<float> StepAside(PlacedParts& placed, const List<Rect>& parts, float gap, float beside, int& looked) {
+    if (parts.Count() == 0) return std::nullopt;
+    const float most = parts[0].width / 2;
+    std::optional<float> best;
+    for (const float way : {1.0f, -1.0f}) {
+        float step = 0;
+        // Each round moves past the nearest parts still met; a part passed is not met again the same way.
+        for (int round = 0; round < 8 && std::abs(step) <= most; ++round) {
+            float further = 0;
+            for (Rect part : parts) {
+                part.x += step;
+                placed.ForEachBeside(part, beside, looked, [&](Rect nearer, int) {
+                    if (!(nearer.y - part.YMax() < 0 && nearer.YMax() + gap - part.y > 0)) return;
+                    const float need = way > 0 ? nearer.XMax() + beside - part.x : part.XMax() - (nearer.x - beside);
+                    further = std::max(further, need);
+                });
+            }
+            if (!(further > 0)) {
+                if (!best || std::abs(step) < std::abs(*best)) best = step;
+                break;
+            }
+            step += way * further;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf, int* pairsTested, float reach,
-                             std::span<const bool> staysShown, std::span<const float> barsDrop) {
+                             std::span<const bool> staysShown, std::span<const float> barsDrop, List<float>* asides) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
@@ -143,16 +174,24 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
             if (meeting.from >= lift) break;
             lift = std::max(lift, meeting.to);
         }
+        float aside = 0;
         if (lift > reach && meetsAPlate && !(plate < staysShown.size() && staysShown[plate])) {
             // Too close to a nearer plate but covering none of it, it is better read where it stands than not at all.
-            if (coversWhereItStands) {
+            // One that covers a nearer plate there steps aside at its own height, as long as its name still spans its
+            // unit's column: the name of a unit in sight beside another's is read there, not lost.
+            const std::optional<float> step = asides ? StepAside(placed, parts, gap, beside, looked) : std::nullopt;
+            if (coversWhereItStands && !step) {
                 lifts.Add(kCrowdedOut);
+                if (asides) asides->Add(0);
                 continue;
             }
             lift = 0;
+            aside = step.value_or(0);
         }
         lifts.Add(lift);
+        if (asides) asides->Add(aside);
         for (Rect part : parts) {
+            part.x += aside;
             part.y += lift;
             placed.Add(part);
         }
