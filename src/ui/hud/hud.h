@@ -177,6 +177,9 @@ public:
     // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
     // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
+    // Its unit's chest as this frame placed the plate, in the plate root's units: whether the unit itself lies under a
+    // panel, which covers its plate with it (HUDManager::KeepLabelsClear).
+    NO_SCRIPT Vector2 mChestOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

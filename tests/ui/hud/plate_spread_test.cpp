@@ -188,9 +188,10 @@ TEST(PlateSpread, APlateThatWouldRiseBeyondItsReachIsCrowdedOut) {
 }
 
 // A villager's plate with his quest mark over his name, and a farther plate beside him that would have to rise past
-// both, more than its reach of 40: where a step across at its own height clears them and keeps its name over its unit
-// (half its width), it takes that step, the short way, rather than hide; one that only a longer step would clear, as
-// one right behind the villager, is still crowded out. Without `asides` it hides as before.
+// both, more than its reach of 40, as a player's beside the elder: it stands at the least lift at which a step across
+// clears them and keeps its name over its unit (half its width), the short way, beside the name or the mark rather
+// than over both or hidden; one that only a longer step would clear, as one right behind the villager, is still crowded
+// out. Without `asides` it hides as before.
 TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
     const List<Rect> villager{Line(0, 0), Rect{-40, 16, 80, 30}};
     struct Case {
@@ -202,7 +203,7 @@ TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
     const Case cases[] = {
         {"his name a quarter over the villager's, on the right", 75, 0, 26},
         {"on the left", -75, 0, -26},
-        {"more than half over the villager's name", 45, kCrowdedOut, 0},
+        {"half over the villager's name: just over it, beside the mark", 45, 24, 40 + 1 - (45 - 50)},
         {"right behind the villager", 0, kCrowdedOut, 0},
     };
     for (const Case& c : cases) {
