@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
@@ -74,12 +75,27 @@ void RoleControlManager::RayCastUnit() {
     if (!camera) return;
     const SceneMode mode = SwitchSceneManager::sCurrentMode;
     if (mode == SceneMode::SmallBattPre || mode == SceneMode::SmallBattReal) return;
+    const std::optional<Ray> pressed = std::exchange(mTapPressRay, std::nullopt);
     const List<RayHit> hits = Physics::RaycastAll(camera->ScreenPointToRay(Input::PointerPosition()), kPickDistance);
-    if (hits.Count() == 0) return;
+    const List<RayHit> atPress = pressed ? Physics::RaycastAll(*pressed, kPickDistance) : List<RayHit>{};
+    if (hits.Count() == 0 && atPress.Count() == 0) return;
 
     mRayNpc.Clear();
     mRayPlayer.Clear();
     mRayTotal.Clear();
+    CollectPicked(hits);
+    if (mRayNpc.Count() == 0 && mRayPlayer.Count() == 0) CollectPicked(atPress);
+    mRayTotal.AddRange(mRayNpc);
+    mRayTotal.AddRange(mRayPlayer);
+    RaisePicked();
+}
+
+void RoleControlManager::TapPressed() {
+    const Ref<Camera> camera = Camera::Main();
+    mTapPressRay = camera ? std::optional<Ray>(camera->ScreenPointToRay(Input::PointerPosition())) : std::nullopt;
+}
+
+void RoleControlManager::CollectPicked(const List<RayHit>& hits) {
     for (const RayHit& hit : hits) {
         const Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
         if (!object || !object->Transform()->Parent()) continue;
@@ -100,9 +116,9 @@ void RoleControlManager::RayCastUnit() {
             if (statue && statue->DataObject && statue->Script() == kStatueScript) mRayPlayer.Add(statue->Ident);
         }
     }
-    mRayTotal.AddRange(mRayNpc);
-    mRayTotal.AddRange(mRayPlayer);
+}
 
+void RoleControlManager::RaisePicked() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     const auto find = [&](ObjID id) { return units ? units->FindUnitObjectByIdent(id) : nullptr; };
     const auto clickNpc = [this](const Ref<IUnitObject>& unit) {

@@ -65,6 +65,33 @@ TEST_F(Picking, TheNearestListedNpcWinsOverOthersAndOverPlayers) {
     EXPECT_EQ(mShown->Count(), 0);
 }
 
+// A tap pressed on a villager while the camera swings on, as a follow turning after the player does, a few degrees a
+// frame on a slow client: at the release the ray passes beside him, and the tap picks him by the ray as it ran at the
+// press, what the player saw and touched. A tap whose release meets a unit picks that one; one that met nobody at
+// either end picks nobody, and the press is used once.
+TEST_F(Picking, ATapPressedOnAVillagerPicksHimThoughTheCameraSwungOnBeforeTheRelease) {
+    const Ref<IUnitObject> villager = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    const auto swing = [&](float degrees) {
+        mCamera->Transform()->SetRotation(Quaternion::Euler(0, degrees, 0));
+        Step();
+    };
+    Step();
+    mControl->TapPressed();
+    swing(30);
+    mControl->RayCastUnit();
+    ASSERT_EQ(mClicks->Count(), 1) << "the tap lost the villager that it was pressed on";
+    EXPECT_EQ((*mClicks)[0].As<Ref<IUnitObject>>(), villager);
+
+    swing(30);
+    mControl->RayCastUnit();
+    EXPECT_EQ(mClicks->Count(), 1) << "a release that meets nobody picked by an old press";
+
+    mControl->TapPressed();
+    swing(0);
+    mControl->RayCastUnit();
+    EXPECT_EQ(mClicks->Count(), 2) << "a tap pressed beside him and released on him";
+}
+
 TEST_F(Picking, AGatherNpcRaisesItsOwnClickAndAClientCopyIsNotPicked) {
     const Ref<IUnitObject> copy = Ahead(5, Units::UnitObjectType_Npc, "FunctionNpc", 8, "NPC");
     copy->IsCopy = true;
