@@ -97,9 +97,17 @@ void RoleControlManager::TapPressed() {
 
 void RoleControlManager::CollectPicked(const List<RayHit>& hits) {
     for (const RayHit& hit : hits) {
-        const Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
+        Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
         if (!object || !object->Transform()->Parent()) continue;
         if (object->Layer() == kUnpickedLayer) continue;
+        // A collider of a unit's model below its tagged root (the body's sphere, as wide as the body drawn, where the
+        // root's capsule is a thin one) is a hit on that model: a tap on a walking villager's arm, or one that the
+        // camera's swing put a hand's breadth beside his middle, still picks him.
+        if (object->Tag() != "NPC" && object->Tag() != "Player") {
+            const Ref<SceneTransform> model = object->Transform()->Parent();
+            const Ref<SceneObject> root = model->Object();
+            if ((root->Tag() == "NPC" || root->Tag() == "Player") && model->Parent()) object = root;
+        }
         const Ref<SceneObject> owner = object->Transform()->Parent()->Object();
         if (object->Tag() == "NPC") {
             const Ref<NpcObject> npc = owner->GetComponent<NpcObject>();

@@ -92,6 +92,25 @@ TEST_F(Picking, ATapPressedOnAVillagerPicksHimThoughTheCameraSwungOnBeforeTheRel
     EXPECT_EQ(mClicks->Count(), 2) << "a tap pressed beside him and released on him";
 }
 
+// A tap that meets only the sphere of a villager's body, a child of his tagged model, beside the thin capsule of the
+// model itself (an arm, or the edge of a walker's drawn body), picks him; an untagged object's child is no unit.
+TEST_F(Picking, ATapOnTheSphereOfAVillagersBodyPicksHim) {
+    const Ref<IUnitObject> villager = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    const Ref<SceneTransform> model = villager->Object()->Transform()->Find("Body");
+    model->Object()->GetComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    model->SetLocalPosition({0.5f, 0, 0});
+    const Ref<SceneObject> sphere = SceneObject::Create("CollisionSphere", model);
+    sphere->Transform()->SetLocalPosition({-0.5f, 0, 0});
+    sphere->AddComponent<SphereCollider>()->SetRadius(0.6f);
+    Tap();
+    ASSERT_EQ(mClicks->Count(), 1) << "the tap on the body's sphere picked nobody";
+    EXPECT_EQ((*mClicks)[0].As<Ref<IUnitObject>>(), villager);
+
+    model->Object()->SetTag("Untagged");
+    Tap();
+    EXPECT_EQ(mClicks->Count(), 1) << "a sphere under an untagged object picked";
+}
+
 TEST_F(Picking, AGatherNpcRaisesItsOwnClickAndAClientCopyIsNotPicked) {
     const Ref<IUnitObject> copy = Ahead(5, Units::UnitObjectType_Npc, "FunctionNpc", 8, "NPC");
     copy->IsCopy = true;
