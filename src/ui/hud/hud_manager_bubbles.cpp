@@ -192,8 +192,9 @@ void HUDManager::KeepLabelsClear() {
         for (const Rect& panel : PanelBlocks) clearOf.Add(panel);
         AddOtherPlates(mSortHUDs, hud, clearOf);
         // currPos is over the owner, where the label stood before any lift: no reach beside it, so that the label
-        // still spans the thing that it names.
-        const float shift = BubbleShift(name, hud->currPos.x, 0, halfWidth, clearOf, kBubbleGap);
+        // still spans the thing that it names. A unit's name may stand beside his head, as a bubble does, where the
+        // panel's edge lies over the column of a head just below it: read at the corner, not lost under it.
+        const float shift = BubbleShift(name, hud->currPos.x, label ? 0 : kBubbleReach, halfWidth, clearOf, kBubbleGap);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }

@@ -565,7 +565,8 @@ TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
 // A bench's label that would stand among the combat buttons, whose gaps show the scene, hides there, and stays hidden
 // while it would, at every view test, rather than show its name cut; clear of them it shows again. Half under a panel
 // while the bench itself stands clear of it, as a villager's head just below the left panel, it steps aside clear of
-// the panel's edge, still over its unit, and reads whole; a panel over the unit too covers its plate with it. The local
+// the panel's edge, still over its unit, and reads whole, or beside the unit's column, as a bubble would, where the
+// panel lies over that column; a panel over the unit too covers its plate with it. The local
 // player's own plate keeps its name.
 TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsClear) {
     // The root spans the screen, as the sample's does.
@@ -590,6 +591,7 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsC
         const char* what;
         List<Rect> controls, panels;
         bool hides;
+        bool spans = true;
     };
     // The roll button over the end of the bench's name, and another over the player's; the team panel's edge over
     // the name's first letters, and over the player's; a panel over the name's first half and the bench's column.
@@ -597,6 +599,11 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsC
         {"among the buttons", {{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}}, {}, true},
         {"half under the panel", {}, {{name.x - 300, name.y - 100, 310, 300}, {ownName.x, ownName.y, 20, 20}}, false},
         {"the panel over the bench too", {}, {{name.x - 300, name.y - 300, 320 + name.width / 2, 600}}, true},
+        {"the panel's edge over the bench's column, the bench below it",
+         {},
+         {{name.x - 300, name.y - 2, 310 + name.width / 2, 100}},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -616,7 +623,11 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsC
                     EXPECT_FALSE(drawn.Overlaps(panel)) << "the label lies under the panel";
                 }
             }
-            EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "the label left its bench";
+            if (c.spans) {
+                EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "the label left its bench";
+            } else {
+                EXPECT_LE(drawn.x - column, 100) << "the name stands beside the bench farther than a bubble would";
+            }
         }
         mManager->ControlBlocks.Clear();
         mManager->PanelBlocks.Clear();
