@@ -240,6 +240,7 @@ void JoyStickPanel::OnPadMoveStart() {
     mPadMove = true;
     const Vector2 at = Input::PointerPosition();
     mLastPos = {at.x, at.y, 0};
+    if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) control->TapPressed();
     if (const Ref<CameraManager> camera = TheCamera()) camera->CameraMoveStart();
 }
 
@@ -261,7 +262,12 @@ void JoyStickPanel::OnPadMoveEnd() {
 
 void JoyStickPanel::OnPadPressUp() {
     const Vector2 at = Input::PointerPosition();
-    if (Vector2::Distance(Vector2{mLastPos.x, mLastPos.y}, at) < kTapPixels) PickUnderPointer();
+    if (Vector2::Distance(Vector2{mLastPos.x, mLastPos.y}, at) < kTapPixels) {
+        PickUnderPointer();
+    } else if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) {
+        // A drag is no tap: its press picks nothing later.
+        control->mTapPressRay.reset();
+    }
 }
 
 void JoyStickPanel::onResetCamera(Ref<SceneObject>) {

@@ -314,8 +314,8 @@ void HUD::RaiseBubble(std::optional<int> order) {
     if (canvas->SortingOrder() != *order) canvas->SetSortingOrder(*order);
 }
 
-void HUD::Lift(float lift) {
-    if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{0, lift});
+void HUD::Lift(float lift, float aside) {
+    if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{aside, lift});
 }
 
 void HUD::OnLateFrame() {
@@ -400,6 +400,11 @@ void HUD::PlaceOnScreen() {
     const std::optional<Vector2> foot = onScreen(feet);
     const std::optional<Vector2> chest = onScreen(feet + (targetPos - feet) * kChestHeight);
     mOnScreen = UnitOnScreen{std::nullopt, {screen.x, screen.y}, chest.value_or(Vector2{screen.x, screen.y})};
+    mChestOnRoot = local;
+    if (const Vector3 at = camera->WorldToScreenPoint(feet + (targetPos - feet) * kChestHeight); at.z > 0) {
+        Vector2 onRoot;
+        if (parentRect->ScreenToLocal({at.x, at.y}, mCanvasIns->EventCamera(), onRoot)) mChestOnRoot = onRoot;
+    }
     if (crownOnScreen && foot && crownOnScreen->y > foot->y) mOnScreen.body = BodyBox(*foot, *crownOnScreen);
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
@@ -454,7 +459,13 @@ bool HUD::OverControls(const HUDManager& manager) {
     box.x += currPos.x;
     box.y += currPos.y;
     const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
-    return UnderABlock(box, spanOf(manager.ControlBlocks)) || UnderABlock(box, spanOf(manager.PanelBlocks));
+    if (UnderABlock(box, spanOf(manager.ControlBlocks))) return true;
+    // A unit's plate under a panel while the unit itself is clear of it steps aside from it, and is judged each frame
+    // where it finally stands (HUDManager::KeepLabelsClear, KeepPlatesWhole); one whose unit the panel covers goes
+    // with it.
+    if (!ownerUnit) return UnderABlock(box, spanOf(manager.PanelBlocks));
+    return UnderABlock(box, spanOf(manager.PanelBlocks)) &&
+           UnderABlock(Rect{mChestOnRoot.x, mChestOnRoot.y, 1, 1}, spanOf(manager.PanelBlocks));
 }
 
 bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence) {

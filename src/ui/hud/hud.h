@@ -78,8 +78,9 @@ public:
     // The same, and the speech bubble's own box while one shows, where the plate's layout puts it (before any step
     // aside, SetBubbleAside): the parts of the plate that no other may cover.
     NO_SCRIPT List<Rect> ReadableParts() const;
-    // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
-    NO_SCRIPT void Lift(float lift);
+    // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates and
+    // moved `aside` across where it steps beside them instead.
+    NO_SCRIPT void Lift(float lift, float aside = 0);
     // Draws the speech bubble over the main screen's panels, at `order` among the canvases, or back among the plates
     // with none. A bubble raised so never takes a tap, which goes to the panel under it.
     NO_SCRIPT void RaiseBubble(std::optional<int> order);
@@ -177,6 +178,9 @@ public:
     // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
     // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
+    // Its unit's chest as this frame placed the plate, in the plate root's units: whether the unit itself lies under a
+    // panel, which covers its plate with it (HUDManager::KeepLabelsClear).
+    NO_SCRIPT Vector2 mChestOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

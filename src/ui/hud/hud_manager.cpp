@@ -279,6 +279,7 @@ void HUDManager::SpreadCrowdedPlates() {
     // nearer unit's bubble it would stand far above his head as the name of nobody there (beside an escort's words),
     // and his name and his bars read in his status block meanwhile.
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
+    const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
     for (int i = 0; i < shown.Count(); ++i) {
         const Ref<HUD>& hud = shown[i].second;
@@ -290,23 +291,34 @@ void HUDManager::SpreadCrowdedPlates() {
             hud->mBehindBody = true;
             continue;
         }
-        staysShown[static_cast<size_t>(spread.Count())] = speaks;
+        // A unit drawn in sight keeps his plate however far it must rise: one behind a nearer body has left above, and
+        // a player beside the elder, his head in plain view, is not to lose his name to the elder's. A prop's label and
+        // the player's own, which his status block shows, still give way where they find no room.
+        const bool inSight =
+            hud->mOnScreen.body && hud->ownerUnit && hud->hudType != ROLE && !hud->GivesWayToLocalPlayer();
+        staysShown[static_cast<size_t>(spread.Count())] = speaks || inSight;
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
+        stepsAside[static_cast<size_t>(spread.Count() - 1)] = hud->hudType != ITEM && !speaks;
         for (Rect& part : parts) {
             part.x += hud->currPos.x;
             part.y += hud->currPos.y;
         }
         plates.Add(std::move(parts));
     }
+    // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
+    // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
+    // not at all. A ground item's label keeps its own steps (KeepLabelsClear).
+    List<float> asides;
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                          mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
                          std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
-                         std::span<const float>(barsDrop.begin(), barsDrop.end()));
+                         std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
+                         std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())));
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
-        if (lifts[i] > 0) spread[i]->Lift(lifts[i]);
+        if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);
     }
 }
 

@@ -171,19 +171,30 @@ void HUDManager::KeepLabelsClear() {
     if (!root || (ControlBlocks.IsEmpty() && PanelBlocks.IsEmpty())) return;
     const float halfWidth = root->Size().x / 2;
     for (const Ref<HUD>& hud : mSortHUDs) {
-        if (!Shown(hud) || !hud->StepsAsideFromBlocks()) continue;
+        if (!Shown(hud)) continue;
+        // A unit's plate, its bubble down, steps aside from a panel too, as long as its unit is clear of the panels
+        // (its chest): a villager whose head shows just below the left panel keeps his name beside its corner rather
+        // than lose it there. Among the buttons it still hides (ControlBlocks), and a unit under a panel takes its
+        // plate.
+        const bool label = hud->StepsAsideFromBlocks();
+        if (!label && (!hud->ownerUnit || hud->ReadableParts().Count() >= 2)) continue;
         const Ref<RectTransform> plate = hud->RTransform();
         const Vector2 at = plate->AnchoredPosition();
         Rect name = hud->ReadableBox();
         name.x += at.x;
         name.y += at.y;
-        if (!UnderABlock(name, ControlBlocks) && !UnderABlock(name, PanelBlocks)) continue;
-        List<Rect> clearOf = ControlBlocks;
+        if (!UnderABlock(name, PanelBlocks) && (!label || !UnderABlock(name, ControlBlocks))) continue;
+        if (!label) {
+            const Vector2 chest = hud->mChestOnRoot;
+            if (UnderABlock(Rect{chest.x, chest.y, 1, 1}, PanelBlocks)) continue;
+        }
+        List<Rect> clearOf = label ? ControlBlocks : List<Rect>{};
         for (const Rect& panel : PanelBlocks) clearOf.Add(panel);
         AddOtherPlates(mSortHUDs, hud, clearOf);
         // currPos is over the owner, where the label stood before any lift: no reach beside it, so that the label
-        // still spans the thing that it names.
-        const float shift = BubbleShift(name, hud->currPos.x, 0, halfWidth, clearOf, kBubbleGap);
+        // still spans the thing that it names. A unit's name may stand beside his head, as a bubble does, where the
+        // panel's edge lies over the column of a head just below it: read at the corner, not lost under it.
+        const float shift = BubbleShift(name, hud->currPos.x, label ? 0 : kBubbleReach, halfWidth, clearOf, kBubbleGap);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }

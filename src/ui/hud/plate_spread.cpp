@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace kage {
@@ -99,11 +100,47 @@ struct Meeting {
     float to;
 };
 
+// The least step across the screen, either way, that takes every part of a plate lifted by `lift` clear of the
+// placed parts that it meets, with the room over them that the spread keeps (`gap`, and `drop` more for its first
+// part over a nearer plate's, the placed parts past the first `kept`) and `beside` to their sides; none if it would
+// take the plate's first part (its name) off its own middle, the column of its unit's head.
+std::optional<float> StepAside(PlacedParts& placed, const List<Rect>& parts, float lift, float gap, float drop,
+                               int kept, float beside, int& looked) {
+    if (parts.Count() == 0) return std::nullopt;
+    const float most = parts[0].width / 2;
+    std::optional<float> best;
+    for (const float way : {1.0f, -1.0f}) {
+        float step = 0;
+        // Each round moves past the nearest parts still met; a part passed is not met again the same way.
+        for (int round = 0; round < 8 && std::abs(step) <= most; ++round) {
+            float further = 0;
+            for (int at = 0; at < parts.Count(); ++at) {
+                Rect part = parts[at];
+                part.x += step;
+                part.y += lift;
+                placed.ForEachBeside(part, beside, looked, [&](Rect nearer, int index) {
+                    const float room = at == 0 && index >= kept ? gap + drop : gap;
+                    if (!(nearer.y - part.YMax() < 0 && nearer.YMax() + room - part.y > 0)) return;
+                    const float need = way > 0 ? nearer.XMax() + beside - part.x : part.XMax() - (nearer.x - beside);
+                    further = std::max(further, need);
+                });
+            }
+            if (!(further > 0)) {
+                if (!best || std::abs(step) < std::abs(*best)) best = step;
+                break;
+            }
+            step += way * further;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf, int* pairsTested, float reach,
-                             std::span<const bool> staysShown, std::span<const float> barsDrop) {
+                             std::span<const bool> staysShown, std::span<const float> barsDrop, List<float>* asides,
+                             std::span<const bool> mayStepAside) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
@@ -143,16 +180,40 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
             if (meeting.from >= lift) break;
             lift = std::max(lift, meeting.to);
         }
-        if (lift > reach && meetsAPlate && !(plate < staysShown.size() && staysShown[plate])) {
+        // With room for steps aside, a plate stands at the least of the lifts up to that one, each meeting's top or
+        // none, where a short step across clears the nearer ones: beside a nearer plate rather than over it, the name
+        // of a unit beside another stays at his head.
+        float aside = 0;
+        const bool mustShow = plate < staysShown.size() && staysShown[plate];
+        const bool steps = asides && (mayStepAside.empty() || (plate < mayStepAside.size() && mayStepAside[plate]));
+        if (steps && lift > 0) {
+            std::vector<float> lower{0};
+            for (const Meeting& meeting : meetings)
+                if (meeting.to < lift) lower.push_back(meeting.to);
+            std::sort(lower.begin(), lower.end());
+            const int kept = static_cast<int>(keepClearOf.size());
+            for (const float at : lower) {
+                if (const std::optional<float> step = StepAside(placed, parts, at, gap, drop, kept, beside, looked)) {
+                    lift = at;
+                    aside = *step;
+                    break;
+                }
+            }
+        }
+        if (lift > reach && meetsAPlate && !mustShow) {
             // Too close to a nearer plate but covering none of it, it is better read where it stands than not at all.
             if (coversWhereItStands) {
                 lifts.Add(kCrowdedOut);
+                if (asides) asides->Add(0);
                 continue;
             }
             lift = 0;
+            aside = 0;
         }
         lifts.Add(lift);
+        if (asides) asides->Add(aside);
         for (Rect part : parts) {
+            part.x += aside;
             part.y += lift;
             placed.Add(part);
         }

@@ -37,10 +37,15 @@ inline constexpr float kCrowdedOut = -1;
 // far as they need. An empty `staysShown` marks none. A plate's first part (its lines and the bars under them) keeps
 // `barsDrop` of it more than `gap` over a nearer plate (not over what is kept clear of): a bar that hangs that far
 // under its own name, with only the gap under it, would read as the bar of the name below.
+// With `asides` given, a plate that `mayStepAside` marks (all, where it is empty) stands at the least lift, up to the
+// one above, at which a step across clears the nearer ones, as far as its name still spans its unit's column (half its
+// name's width): beside a nearer plate rather than over it, or rather than crowded out. `asides` then holds each
+// plate's step across, 0 for none.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
                              float reach = std::numeric_limits<float>::infinity(),
-                             std::span<const bool> staysShown = {}, std::span<const float> barsDrop = {});
+                             std::span<const bool> staysShown = {}, std::span<const float> barsDrop = {},
+                             List<float>* asides = nullptr, std::span<const bool> mayStepAside = {});
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any

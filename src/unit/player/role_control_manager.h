@@ -2,15 +2,19 @@
 // its moves and stops to the server, which owns every position.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/annotations.h"
 #include "base/list.h"
 #include "base/math.h"
 #include "engine/core/manager.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
+
+struct RayHit;
 
 class RoleObject;
 
@@ -76,6 +80,10 @@ public:
     // --- Touch picking and grass (role_control_manager_pick.cpp) ---
     // A tap on the scene: a click on an NPC (events 70 and 71), another player's information (74) or a statue (181).
     void RayCastUnit();
+    // The press of a tap on the scene: where its ray ran as the camera stood then. A tap whose ray at its release meets
+    // no unit, the camera having swung on meanwhile (a follow that turns after the player, a few degrees a frame on a
+    // slow client), picks with this one instead: the player tapped what he saw as he pressed.
+    NO_SCRIPT void TapPressed();
     // After another player's information was shown: the lock frames show the lock target again.
     void CheckOtherPlayerInfo();
     // Tells the grass shaders where the player stands and how strongly the grass bends.
@@ -117,6 +125,8 @@ public:
     List<ObjID> mRayNpc;
     List<ObjID> mRayPlayer;
     List<ObjID> mRayTotal;
+    // The ray of the pressed tap (TapPressed), until its release has picked.
+    std::optional<Ray> mTapPressRay;
     // The other player whose information a single tap showed last; cleared when the lock frames come back.
     ObjID mShowOtherPlayerID;
     // How far the grass bends, 0 to 0.5, and the id of its shader vector once looked up.
@@ -141,6 +151,9 @@ public:
     bool mAtkStopSended = false;
 
 private:
+    // The units that the hits of a tap's ray pick, into mRayNpc and mRayPlayer, and what the picked raise.
+    void CollectPicked(const List<RayHit>& hits);
+    void RaisePicked();
     void OnCreated() override;
 
     // Samples the keyboard and the main stick into `into`.

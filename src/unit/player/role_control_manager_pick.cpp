@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
@@ -74,16 +75,39 @@ void RoleControlManager::RayCastUnit() {
     if (!camera) return;
     const SceneMode mode = SwitchSceneManager::sCurrentMode;
     if (mode == SceneMode::SmallBattPre || mode == SceneMode::SmallBattReal) return;
+    const std::optional<Ray> pressed = std::exchange(mTapPressRay, std::nullopt);
     const List<RayHit> hits = Physics::RaycastAll(camera->ScreenPointToRay(Input::PointerPosition()), kPickDistance);
-    if (hits.Count() == 0) return;
+    const List<RayHit> atPress = pressed ? Physics::RaycastAll(*pressed, kPickDistance) : List<RayHit>{};
+    if (hits.Count() == 0 && atPress.Count() == 0) return;
 
     mRayNpc.Clear();
     mRayPlayer.Clear();
     mRayTotal.Clear();
+    CollectPicked(hits);
+    if (mRayNpc.Count() == 0 && mRayPlayer.Count() == 0) CollectPicked(atPress);
+    mRayTotal.AddRange(mRayNpc);
+    mRayTotal.AddRange(mRayPlayer);
+    RaisePicked();
+}
+
+void RoleControlManager::TapPressed() {
+    const Ref<Camera> camera = Camera::Main();
+    mTapPressRay = camera ? std::optional<Ray>(camera->ScreenPointToRay(Input::PointerPosition())) : std::nullopt;
+}
+
+void RoleControlManager::CollectPicked(const List<RayHit>& hits) {
     for (const RayHit& hit : hits) {
-        const Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
+        Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
         if (!object || !object->Transform()->Parent()) continue;
         if (object->Layer() == kUnpickedLayer) continue;
+        // A collider of a unit's model below its tagged root (the body's sphere, as wide as the body drawn, where the
+        // root's capsule is a thin one) is a hit on that model: a tap on a walking villager's arm, or one that the
+        // camera's swing put a hand's breadth beside his middle, still picks him.
+        if (object->Tag() != "NPC" && object->Tag() != "Player") {
+            const Ref<SceneTransform> model = object->Transform()->Parent();
+            const Ref<SceneObject> root = model->Object();
+            if ((root->Tag() == "NPC" || root->Tag() == "Player") && model->Parent()) object = root;
+        }
         const Ref<SceneObject> owner = object->Transform()->Parent()->Object();
         if (object->Tag() == "NPC") {
             const Ref<NpcObject> npc = owner->GetComponent<NpcObject>();
@@ -100,9 +124,9 @@ void RoleControlManager::RayCastUnit() {
             if (statue && statue->DataObject && statue->Script() == kStatueScript) mRayPlayer.Add(statue->Ident);
         }
     }
-    mRayTotal.AddRange(mRayNpc);
-    mRayTotal.AddRange(mRayPlayer);
+}
 
+void RoleControlManager::RaisePicked() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     const auto find = [&](ObjID id) { return units ? units->FindUnitObjectByIdent(id) : nullptr; };
     const auto clickNpc = [this](const Ref<IUnitObject>& unit) {

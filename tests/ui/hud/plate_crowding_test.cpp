@@ -373,6 +373,33 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     }
 }
 
+// A boar that speaks, and another, both drawn, a little beyond it and half a metre aside, its head in plain view as a
+// player's beside the elder: over the nearer one's bubble its plate would stand far above it, but its unit is in sight,
+// so it shows, clear of the bubble and the name, rather than lose its name to the nearer one's. Right behind the
+// speaker, its head behind his body, it hides as behind a wall.
+TEST_F(PlateCrowding, APlateOfAUnitInSightBesideASpeakerShows) {
+    for (const float aside : {0.5f, 0.0f}) {
+        SCOPED_TRACE(aside);
+        const List<Ref<HUDMonster>> plates{BodiedBoar(5, 0), BodiedBoar(5.6f, aside)};
+        plates[0]->ShowSpeakUI(true, "Grr!");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(plates[0]->Transform()->Find("speak")->Object()->ActiveInHierarchy());
+        ASSERT_TRUE(plates[1]->mShow);
+        EXPECT_EQ(Faded(plates[1], ""), aside == 0);
+        if (aside != 0) {
+            const Rect far = NameLine(mHudRoot, plates[1]);
+            EXPECT_FALSE(far.Overlaps(Drawn(mHudRoot, plates[0], "speak"))) << "on the words";
+            EXPECT_FALSE(far.Overlaps(NameLine(mHudRoot, plates[0]))) << "on the nearer name";
+        }
+        for (const Ref<HUDMonster>& plate : plates) {
+            SceneObject::Destroy(plate->Owner()->Object());
+            Free(plate);
+        }
+        this->Step();
+    }
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.
@@ -535,10 +562,15 @@ TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
     mManager->ScreenBlocks.Clear();
 }
 
-// A bench's label that would stand among the combat buttons, whose gaps show the scene, or half under a panel, whose
-// edge would cut it, hides there, and stays hidden while it would, at every view test, rather than show its name cut;
-// clear of them it shows again. The local player's own plate keeps its name.
-TEST_F(PlateCrowding, ALabelOverTheCombatButtonsOrHalfUnderAPanelHides) {
+// A bench's label that would stand among the combat buttons, whose gaps show the scene, hides there, and stays hidden
+// while it would, at every view test, rather than show its name cut; clear of them it shows again. Half under a panel
+// while the bench itself stands clear of it, as a villager's head just below the left panel, it steps aside clear of
+// the panel's edge, still over its unit, and reads whole, or beside the unit's column, as a bubble would, where the
+// panel lies over that column; a panel over the unit too covers its plate with it. The local
+// player's own plate keeps its name.
+TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsClear) {
+    // The root spans the screen, as the sample's does.
+    mHudRoot->SetSizeDelta({400, 300});
     const Ref<HUDNpc> bench = Take(H::NPC).As<HUDNpc>();
     bench->InitHUD(Unit(5, 1)->Transform(), "Bench", 1, H::NPC);
     mManager->AddHud(bench);
@@ -553,30 +585,55 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsOrHalfUnderAPanelHides) {
     ASSERT_TRUE(own->mShow);
     const Rect name = NameLine(mHudRoot, bench);
     const Rect ownName = NameLine(mHudRoot, own);
+    const float column = bench->currPos.x;
     ASSERT_GT(name.width, 0);
     struct Case {
         const char* what;
         List<Rect> controls, panels;
+        bool hides;
+        bool spans = true;
     };
     // The roll button over the end of the bench's name, and another over the player's; the team panel's edge over
-    // the name's first letters, and over the player's.
+    // the name's first letters, and over the player's; a panel over the name's first half and the bench's column.
     const Case cases[] = {
-        {"among the buttons", {{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}}, {}},
-        {"half under the panel", {}, {{name.x - 300, name.y - 100, 310, 300}, {ownName.x, ownName.y, 20, 20}}},
+        {"among the buttons", {{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}}, {}, true},
+        {"half under the panel", {}, {{name.x - 300, name.y - 100, 310, 300}, {ownName.x, ownName.y, 20, 20}}, false},
+        {"the panel over the bench too", {}, {{name.x - 300, name.y - 300, 320 + name.width / 2, 600}}, true},
+        {"the panel's edge over the bench's column, the bench below it",
+         {},
+         {{name.x - 300, name.y - 2, 310 + name.width / 2, 100}},
+         false,
+         false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         mManager->ControlBlocks = c.controls;
         mManager->PanelBlocks = c.panels;
         for (int test = 0; test < 3; ++test) {
             for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-            EXPECT_FALSE(bench->mShow) << c.what << ", view test " << test << ": the label shows cut";
-            EXPECT_TRUE(own->mShow) << c.what << ", view test " << test << ": the player's own plate hid";
+            EXPECT_TRUE(own->mShow) << "view test " << test << ": the player's own plate hid";
+            if (c.hides) {
+                EXPECT_TRUE(!bench->mShow || Faded(bench, "")) << "view test " << test << ": the label shows cut";
+                continue;
+            }
+            const Rect drawn = NameLine(mHudRoot, bench);
+            EXPECT_TRUE(bench->mShow && !Faded(bench, "")) << "view test " << test << ": the label hid";
+            for (const Rect& panel : c.panels) {
+                if (panel.width > 20) {
+                    EXPECT_FALSE(drawn.Overlaps(panel)) << "the label lies under the panel";
+                }
+            }
+            if (c.spans) {
+                EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "the label left its bench";
+            } else {
+                EXPECT_LE(drawn.x - column, 100) << "the name stands beside the bench farther than a bubble would";
+            }
         }
         mManager->ControlBlocks.Clear();
         mManager->PanelBlocks.Clear();
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-        EXPECT_TRUE(bench->mShow) << c.what << ": the label stays hidden clear of the blocks";
-        EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f) << c.what;
+        EXPECT_TRUE(bench->mShow && !Faded(bench, "")) << "the label stays hidden clear of the blocks";
+        EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f);
     }
 }
 
@@ -863,7 +920,7 @@ TEST_F(PlateCrowding, CoinLabelsKeepClearOfOneAnotherAndOfPlates) {
 
 // A player and the elder a little beyond him, side by side as the camera looks, their names at one height and 12
 // pixels apart, in the same green for a teammate: they read as one line ("Mika Elder Haru"), so the farther name steps
-// up over the nearer one. Farther apart, both stay over their units.
+// aside to a word's room from the nearer one, still over its unit. Farther apart, both stay over their units.
 TEST_F(PlateCrowding, NamesSideBySideReadAsTwo) {
     const Ref<HUD> nearer = NpcPlate<NpcObject>({0, 0, 5}, "Mika");
     const Ref<HUD> farther = NpcPlate<NpcObject>({0, 0, 5.4f}, "Elder Haru");
@@ -879,9 +936,10 @@ TEST_F(PlateCrowding, NamesSideBySideReadAsTwo) {
         StepToMultiple(HUD::kViewTestFrames);
         this->Step();
         const Rect far = NameLine(mHudRoot, farther);
-        ASSERT_NEAR(far.x - near.XMax(), apart, 1);
+        const Vector2 moved = farther->RTransform()->AnchoredPosition() - farther->currPos;
+        ASSERT_NEAR(far.x - moved.x - near.XMax(), apart, 1);
         if (apart < 20)
-            EXPECT_GE(far.y, near.YMax() + near.height / 2) << "the two names read as one line";
+            EXPECT_GE(far.x - near.XMax(), H::kPlateBeside - 0.5f) << "the two names read as one line";
         else
             EXPECT_EQ(farther->RTransform()->AnchoredPosition(), farther->currPos) << "a name clear of the other moved";
     }

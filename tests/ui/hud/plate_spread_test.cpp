@@ -187,6 +187,41 @@ TEST(PlateSpread, APlateThatWouldRiseBeyondItsReachIsCrowdedOut) {
     for (const Case& c : cases) EXPECT_EQ(c.lifts, c.expected) << c.what;
 }
 
+// A villager's plate with his quest mark over his name, and a farther plate beside him that would have to rise past
+// both, more than its reach of 40, as a player's beside the elder: it stands at the least lift at which a step across
+// clears them and keeps its name over its unit (half its width), the short way, beside the name or the mark rather
+// than over both or hidden; one that only a longer step would clear, as one right behind the villager, is still crowded
+// out. Without `asides` it hides as before.
+TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
+    const List<Rect> villager{Line(0, 0), Rect{-40, 16, 80, 30}};
+    struct Case {
+        const char* what;
+        float x;
+        float lift;
+        float aside;
+    };
+    const Case cases[] = {
+        {"his name a quarter over the villager's, on the right", 75, 0, 26},
+        {"on the left", -75, 0, -26},
+        {"half over the villager's name: just over it, beside the mark", 45, 24, 40 + 1 - (45 - 50)},
+        {"right behind the villager", 0, kCrowdedOut, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const List<List<Rect>> plates{villager, {Line(c.x, 2)}};
+        List<float> asides;
+        const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2, 1, {},
+                                                   nullptr, 40, {}, {}, &asides);
+        EXPECT_EQ(lifts[1], c.lift);
+        EXPECT_FLOAT_EQ(asides[1], c.aside);
+        EXPECT_EQ(asides[0], 0);
+    }
+    const List<List<Rect>> plates{villager, {Line(75, 2)}};
+    EXPECT_EQ(SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2, 1, {}, nullptr, 40)[1],
+              kCrowdedOut)
+        << "without asides";
+}
+
 // A crowd twice as wide across the screen, as dense, costs the spread twice the nearer parts looked at, not four
 // times: a part looks at the parts beside it, not at the whole crowd.
 TEST(PlateSpread, ACrowdTwiceAsWideCostsTwiceTheTests) {

@@ -65,6 +65,52 @@ TEST_F(Picking, TheNearestListedNpcWinsOverOthersAndOverPlayers) {
     EXPECT_EQ(mShown->Count(), 0);
 }
 
+// A tap pressed on a villager while the camera swings on, as a follow turning after the player does, a few degrees a
+// frame on a slow client: at the release the ray passes beside him, and the tap picks him by the ray as it ran at the
+// press, what the player saw and touched. A tap whose release meets a unit picks that one; one that met nobody at
+// either end picks nobody, and the press is used once.
+TEST_F(Picking, ATapPressedOnAVillagerPicksHimThoughTheCameraSwungOnBeforeTheRelease) {
+    const Ref<IUnitObject> villager = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    const auto swing = [&](float degrees) {
+        mCamera->Transform()->SetRotation(Quaternion::Euler(0, degrees, 0));
+        Step();
+    };
+    Step();
+    mControl->TapPressed();
+    swing(30);
+    mControl->RayCastUnit();
+    ASSERT_EQ(mClicks->Count(), 1) << "the tap lost the villager that it was pressed on";
+    EXPECT_EQ((*mClicks)[0].As<Ref<IUnitObject>>(), villager);
+
+    swing(30);
+    mControl->RayCastUnit();
+    EXPECT_EQ(mClicks->Count(), 1) << "a release that meets nobody picked by an old press";
+
+    mControl->TapPressed();
+    swing(0);
+    mControl->RayCastUnit();
+    EXPECT_EQ(mClicks->Count(), 2) << "a tap pressed beside him and released on him";
+}
+
+// A tap that meets only the sphere of a villager's body, a child of his tagged model, beside the thin capsule of the
+// model itself (an arm, or the edge of a walker's drawn body), picks him; an untagged object's child is no unit.
+TEST_F(Picking, ATapOnTheSphereOfAVillagersBodyPicksHim) {
+    const Ref<IUnitObject> villager = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    const Ref<SceneTransform> model = villager->Object()->Transform()->Find("Body");
+    model->Object()->GetComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    model->SetLocalPosition({0.5f, 0, 0});
+    const Ref<SceneObject> sphere = SceneObject::Create("CollisionSphere", model);
+    sphere->Transform()->SetLocalPosition({-0.5f, 0, 0});
+    sphere->AddComponent<SphereCollider>()->SetRadius(0.6f);
+    Tap();
+    ASSERT_EQ(mClicks->Count(), 1) << "the tap on the body's sphere picked nobody";
+    EXPECT_EQ((*mClicks)[0].As<Ref<IUnitObject>>(), villager);
+
+    model->Object()->SetTag("Untagged");
+    Tap();
+    EXPECT_EQ(mClicks->Count(), 1) << "a sphere under an untagged object picked";
+}
+
 TEST_F(Picking, AGatherNpcRaisesItsOwnClickAndAClientCopyIsNotPicked) {
     const Ref<IUnitObject> copy = Ahead(5, Units::UnitObjectType_Npc, "FunctionNpc", 8, "NPC");
     copy->IsCopy = true;
