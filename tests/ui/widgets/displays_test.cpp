@@ -37,7 +37,20 @@ namespace kage {
 
 namespace {
 
-using Displays = WidgetTest;
+class Displays : public WidgetTest {
+protected:
+    // A white image that a colour tween takes to red and back again, put on it while it is hidden.
+    std::pair<Ref<Image>, Ref<GUITweenColor>> PingPongToRed(bool autoPlay) {
+        const auto image = Add({});
+        image->Object()->SetActive(false);
+        const auto tween = image->Object()->AddComponent<GUITweenColor>();
+        tween->from = {255, 255, 255, 255};
+        tween->to = {255, 0, 0, 255};
+        tween->autoPlay = autoPlay;
+        tween->looptype = GUITween::LoopType::PingPong;
+        return {image, tween};
+    }
+};
 
 Shared<Sprite> Picture(float width = 10) { return Sprite::Create(MakeShared<Texture>(32, 32), {0, 0, width, 20}); }
 
@@ -69,12 +82,7 @@ TEST_F(Displays, AnAnimationPlayedBackwardsStopsAtItsFirstFrame) {
 }
 
 TEST_F(Displays, AColourGoesToAndFroUntilStopped) {
-    const auto image = Add({});
-    image->Object()->SetActive(false);
-    const auto tween = image->Object()->AddComponent<GUITweenColor>();
-    tween->from = {255, 255, 255, 255};
-    tween->to = {255, 0, 0, 255};
-    tween->looptype = GUITween::LoopType::PingPong;
+    const auto [image, tween] = PingPongToRed(true);
     image->Object()->SetActive(true);
     for (const float green : {0, 1, 0}) {
         StepSeconds(1);
@@ -88,13 +96,7 @@ TEST_F(Displays, AColourGoesToAndFroUntilStopped) {
 // A flash played again before its pass ends, as the combat screen plays its overlays on every hit: the newest pass
 // alone drives the colour, so the loop still runs from end to end, once.
 TEST_F(Displays, AColourPlayedAgainMidwayRunsOnePassAtATime) {
-    const auto image = Add({});
-    image->Object()->SetActive(false);
-    const auto tween = image->Object()->AddComponent<GUITweenColor>();
-    tween->from = {255, 255, 255, 255};
-    tween->to = {255, 0, 0, 255};
-    tween->autoPlay = false;
-    tween->looptype = GUITween::LoopType::PingPong;
+    const auto [image, tween] = PingPongToRed(false);
     image->Object()->SetActive(true);
     for (int hit = 0; hit < 3; ++hit) {
         tween->Stop(true);
