@@ -120,6 +120,9 @@ return function(name, other, leads, together)
             local apart = steps.Flat(role.Position, otherUnit().Position)
             print(("the walk to where the leader stands ended %.2f m from him, %.2f m from where it started"):format(
                 apart, steps.Flat(role.Position, from)))
+            -- The picture looks across the line between the two, so that both show side by side.
+            local leader = otherUnit().Position
+            steps.TurnCameraTo(math.deg(math.atan(leader.x - role.Position.x, leader.z - role.Position.z)) + 90, 15)
             picture("start")
             assert(apart >= APART, ("the walk to where the leader stands ended %.2f m from him"):format(apart))
             assert(apart <= BESIDE, ("the walk to where the leader stands ended %.2f m short of him"):format(apart))
