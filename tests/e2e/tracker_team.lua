@@ -4,7 +4,9 @@
 -- sees, and goes round him on the way rather than through him. Each prints how far his walk ran with the other's body
 -- in his. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
 -- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
--- clear of each other where each player says he stands once he sees the other stand.
+-- clear of each other where each player says he stands once he sees the other stand. Before that the member walks to
+-- the bare point where the leader stands at his start, and that walk ends at the leader's room, on the side it comes
+-- from, rather than in his body (a picture of it, build/tracker_team/start.png).
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -25,10 +27,11 @@ local THROUGH = 0.1
 -- one before it, up to 0.9 m short; and the last leg, turned about him clear of the leader, may come in from his side.
 local NEAREST, FARTHEST = 0.8, 3
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
-local READY, GO, STANDS = "ready", "go", "stands at"
--- Where each starts when both tap at once: a step apart in the square, so that their two walks run one way and end
--- on one spot.
-local LEADER_START, MEMBER_START = { 0, -3 }, { 0, -2.6 }
+local READY, GO, STANDS, AT_THE_START = "ready", "go", "stands at", "at the start"
+-- Where the leader starts when both tap at once, in the square. The member's walk to the same point ends at his room,
+-- a step from him, so that their two walks run one way and end on one spot; it ends no farther than `BESIDE` from the
+-- leader's middle: his room and the mover's arrival reach.
+local LEADER_START, BESIDE = { 0, -3 }, 0.8 + 0.3 + 0.05
 
 -- Where the other says he stands, in the last such line he whispered, or nil.
 local function toldPlace(other, what)
@@ -98,13 +101,33 @@ return function(name, other, leads, together)
             TeamDataProvider.CreateGroup(1)
             Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
             steps.WalkTo(LEADER_START[1], LEADER_START[2], "the walk to the start")
+            steps.Tell(other, ("%s %.2f %.2f"):format(AT_THE_START, role.Position.x, role.Position.z))
             steps.WaitToBeTold(other, READY, "the member to be ready")
             steps.Tell(other, GO)
         else
             joinTheTeamOf(otherObject)
             Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
                           "the elder's quest on offer")
-            steps.WalkTo(MEMBER_START[1], MEMBER_START[2], "the walk to the start")
+            local start
+            Run.WaitUntil(function()
+                start = toldPlace(other, AT_THE_START)
+                local leader = otherUnit()
+                return start and leader and steps.Flat(leader.Position, start) < MIRROR and
+                    not role.MoveComponent:WalkerNear(leader.Position, MIRROR)
+            end, steps.AWHILE, "the leader to stand at his start")
+            local from = role.Position
+            steps.WalkTo(start.x, start.z, "the walk to where the leader stands")
+            local apart = steps.Flat(role.Position, otherUnit().Position)
+            print(("the walk to where the leader stands ended %.2f m from him, %.2f m from where it started"):format(
+                apart, steps.Flat(role.Position, from)))
+            -- The picture looks across the line between the two, so that both show side by side.
+            local leader = otherUnit().Position
+            steps.TurnCameraTo(math.deg(math.atan(leader.x - role.Position.x, leader.z - role.Position.z)) + 90, 15)
+            picture("start")
+            assert(apart >= APART, ("the walk to where the leader stands ended %.2f m from him"):format(apart))
+            assert(apart <= BESIDE, ("the walk to where the leader stands ended %.2f m short of him"):format(apart))
+            assert(steps.Flat(role.Position, from) < steps.Flat(start, from),
+                "the walk to where the leader stands ended beyond him, not on the side it came from")
             steps.Tell(other, READY)
             steps.WaitToBeTold(other, GO, "the leader to tap")
         end

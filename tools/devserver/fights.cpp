@@ -30,12 +30,14 @@ constexpr size_t kKeptIndexes = 16;
 // gives up a player who walks off towards the village, or home with the elder's villager, before it would follow him
 // there.
 constexpr float kSight = 6, kLeash = 6;
-// The bodies, as the npc table's "CollideRadius" gives the boars' and their chief's, and a player's. A monster runs up
-// until its body is this gap from the player's, bites from a little further (so that a step of his does not take him
-// out of reach at once), and steps back to that gap from a player who comes up into its body. Two monsters keep their
-// bodies this far apart: one that would stop where another stands or goes takes its place further round the player.
-constexpr float kBoarBody = 0.5f, kChiefBody = 0.9f, kPlayerBody = 0.4f;
-constexpr float kStandGap = 0.9f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
+// The bodies are as drawn (Meadow::kBoarBody), not the npc table's "CollideRadius", which counts the cells that a
+// monster holds in the client's dynamic grid for skill dashes. A monster runs up until its body is this gap from the
+// player's (a boar 1.8 m from his middle), bites from a little further (so that a step of his does not take him out of
+// reach at once), and steps back to that gap from a player who comes within the crowding gap of its body. Two monsters
+// keep their bodies this far apart: one that would stop where another stands or goes takes its place further round the
+// player.
+constexpr float kBoarBody = Meadow::kBoarBody, kChiefBody = Meadow::kChiefBody, kPlayerBody = Meadow::kPlayerBody;
+constexpr float kStandGap = 0.64f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
 // Two players who come in or rise stand at least their two bodies and this gap apart.
 constexpr float kPlayerGap = 0.3f, kPlayerRoom = 2 * kPlayerBody + kPlayerGap;
 constexpr float kHalfTurn = 3.14159265f;

@@ -151,6 +151,10 @@ public:
     static constexpr Place kCentre{24, 0, 4, 0};
     // Three boars about the centre, and their chief, a boss, a little apart from them.
     static constexpr int kMonsters = 4;
+    // The bodies, metres from the middle, by which units keep apart, whichever way each faces: a boar's and its
+    // chief's hold the sample's boar (model 30301) as it is drawn in every pose at its row's size, whose snout reaches
+    // 0.75 m before the middle (1.28 m for the chief, at 170 %) and its tail 0.53 m behind; and a player's.
+    static constexpr float kBoarBody = 0.76f, kChiefBody = 1.29f, kPlayerBody = 0.4f;
     static constexpr int64_t kMonsterHp = 900;
     static constexpr int64_t kBossConfigId = 30004, kBossHp = 3600;
     // The chief's hide, a shield ("damage_absorb_rec") that takes the first blows; whole again when it comes back.
@@ -230,7 +234,7 @@ private:
         int npcType = 1;
         // The whole of its shield, 0 for none; what is left of it is its fight's.
         int shield = 0;
-        // Its body's radius, the npc table's "CollideRadius" of its row.
+        // Its body's radius (kBoarBody, kChiefBody).
         float body = 0;
         Place home;
         // Where it is going, as the clients were told, and where it has got to.

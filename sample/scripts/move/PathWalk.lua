@@ -2,7 +2,8 @@
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
--- anyone who stands there already or comes to stand there with him.
+-- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
+-- at his room, on the side that it comes from.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
 -- the player walks it.
@@ -133,8 +134,10 @@ local function toNpc(info)
         math.sqrt((npc.Position.x - info.pos.x) ^ 2 + (npc.Position.z - info.pos.z) ^ 2) < SAME_SPOT
 end
 
--- The route's first point is where the player stands.
-local function walk(role, route)
+-- The route's first point is where the player stands. A walk to the NPC who stands at `beside` ends beside whoever
+-- stands there, by its arrival's step aside (watchArrival), so the mover leaves him to it; a walk to a bare point has
+-- none, and the mover ends it at the room of a player who stands on its end, as it does at a villager.
+local function walk(role, route, beside)
     local mover = moverOf(role)
     if not mover or #route < 2 then
         LogManager.Log("PathWalk: no route")
@@ -145,6 +148,7 @@ local function walk(role, route)
     -- The grid holds only the fixed walls: the mover bends the route round the props that stand on it.
     route = mover:RoundProps(route)
     mover:StopAutoMove(false, false)
+    mover.mArrivalStepsAside = beside ~= nil
     local corners = mover.FindingPaths
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
@@ -189,7 +193,7 @@ local function keepRoom(role, beside)
         local clear = mover:StandClearOf(here, beside, CLEAR_TURN)
         if clear.x ~= here.x or clear.z ~= here.z then
             spot = nil
-            walk(role, { here, clear })
+            walk(role, { here, clear }, beside)
         end
     end)
 end
@@ -219,7 +223,7 @@ local function watchArrival(role, info, beside)
             if mover and mover:WalkerNear(here, WALKER_NEAR) and Time.RealNow - stoppedAt < WALKER_WAIT then return end
             settled = true
             local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
-            if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }) end
+            if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }, beside) end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
         if beside then keepRoom(role, beside) end
@@ -251,7 +255,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             end
         end
         if #route >= 2 or not toNpc(info) then
-            walk(role, route)
+            walk(role, route, at)
         elseif moverOf(role) then
             -- Already in front of him: a walk elsewhere ends here, and the arrival is heard at once.
             moverOf(role):StopAutoMove(true, false)

@@ -259,6 +259,7 @@ void MoveComponent::FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, b
 
 void MoveComponent::OnPathFindEnd(const List<Vector3>& corners) {
     mFindingPaths = corners;
+    mArrivalStepsAside = false;
     luaPathFindEndListener(corners);
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit) return;
@@ -365,7 +366,7 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
                 continue;
             if (Walks(unit) && (besideRole || !Is<RoleObject>(unit))) continue;
             const Vector3 at = unit->Position();
-            if (end && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom) continue;
+            if (end && mArrivalStepsAside && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom) continue;
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, MoveRules::kBodyRoom / 2});
         }
     }
@@ -374,9 +375,9 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
 
 bool MoveComponent::RoundBodiesOnTheWay() {
     if (mMovePosList.IsEmpty()) return false;
-    // A player who stands where the walk ends is left to the arrival, which steps aside from him round the NPC that
-    // the walk goes to; a villager or a prop there ends the walk at his room, on the side that the walk comes from,
-    // as a walk by hand stops at him, for a walk to a bare point has no arrival that steps aside.
+    // A player who stands where a walk to an NPC ends is left to the arrival, which steps aside from him round the
+    // NPC; anyone else there, and a player on the end of a walk to a bare point, which has no arrival that steps
+    // aside, ends the walk at his room, on the side that the walk comes from, as a walk by hand stops at him.
     const Vector3 leg = mMovePosList.Last();
     const Vector3 end = mFindingPaths.IsEmpty() ? leg : mFindingPaths.Last();
     const std::vector<StandingBody> bodies = BodiesOnTheWay(end);
@@ -476,6 +477,7 @@ void MoveComponent::OnDelayCallFastRun() {
 }
 
 void MoveComponent::StopAutoMove(bool stop, bool callPathEnd) {
+    mArrivalStepsAside = false;
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit) return;
     const int64_t follow = FollowOf(unit);

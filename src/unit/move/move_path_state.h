@@ -13,6 +13,10 @@ struct PathState {
     Shared<FindingPathMoveData> mFindingPathMoveData;
     // The corners still to walk.
     List<Vector3> mFindingPaths;
+    // Whether the walk's arrival steps aside from a player who stands where it ends, as a walk to an NPC turns about
+    // him (the path walk script sets it for such a walk): the route then leaves that player to it. A walk to a bare
+    // point has no such arrival and ends at his room. A stop clears it.
+    bool mArrivalStepsAside = false;
 };
 
 }  // namespace kage

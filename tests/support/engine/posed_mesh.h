@@ -13,5 +13,7 @@ class SceneTransform;
 
 // `bones` are the transforms that the mesh's bone indexes name, as a skinned renderer holds them.
 Bounds PosedBox(const Mesh& mesh, const List<Ref<SceneTransform>>& bones);
+// How far on the ground the farthest of those vertices lies from `middle`, in metres.
+float PosedReach(const Mesh& mesh, const List<Ref<SceneTransform>>& bones, Vector3 middle);
 
 }  // namespace kage

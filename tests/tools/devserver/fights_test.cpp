@@ -304,12 +304,11 @@ TEST_F(DevserverMeadow, AFreshPlayerWhoFightsFellsTheThreeBoarsWithHPToSpare) {
     EXPECT_GE(mFight.hp, mFight.maxHp * 3 / 4);
 }
 
-// A boar that runs up stops at its reach, not in the player: at the gap that its body (0.5 m, as the npc table's
-// "CollideRadius") and his (0.4 m) leave, and it bites from there. A player who walks or dashes into it has it step
-// back to that gap, and a boar that roams keeps out of a player whom it does not follow, as the monsters keep out of
-// each other.
+// A boar that runs up stops at its reach, not in the player: at the gap that its body, as drawn, and his leave, and it
+// bites from there. A player who walks or dashes into it has it step back to that gap, and a boar that roams keeps out
+// of a player whom it does not follow, as the monsters keep out of each other.
 TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
-    constexpr float kBoar = 0.5f, kPlayer = 0.4f;
+    constexpr float kBoar = Meadow::kBoarBody, kPlayer = Meadow::kPlayerBody, kGap = 0.6f;
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const auto bodiesApart = [&] {
         for (size_t i = 0; i < Meadow::kMonsters; ++i) {
@@ -322,7 +321,7 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
     Tick(4);
     ASSERT_EQ(Monster(0).target, mId);
-    EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + 0.8f);
+    EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + kGap);
     EXPECT_LE(apart(Monster(0).at, mAt), 2.2f);
     EXPECT_LT(mFight.hp, mFight.maxHp) << "it bites from where it stops";
     bodiesApart();
@@ -332,7 +331,7 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
         const Place boar = Monster(0).at;
         mAt = {boar.x + side * 0.3f, 0, boar.z, 0};
         Tick(3);
-        EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + 0.8f) << side;
+        EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + kGap) << side;
         bodiesApart();
     }
 
@@ -353,9 +352,10 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
 
 // A pack that chases spreads round its players rather than running to one spot by them: three boars that go for one
 // player (the meadow lets one at a time, so the fixture lets three) or one each for three players who stand together,
-// end the chase each in its own place, every body clear of every other and each boar within its bite.
+// end the chase each in its own place, every body clear of every other and each boar within its bite. Three of them
+// fit on the side of one player that lies within their leashes 3 m north of them; 4 m north, the third waits for room.
 TEST(DevserverPack, ChasersTakeEachTheirOwnPlaceWithinTheirBite) {
-    constexpr float kBoar = 0.5f, kPlayer = 0.4f, kGap = 0.3f, kBite = 2.2f;
+    constexpr float kBoar = Meadow::kBoarBody, kPlayer = Meadow::kPlayerBody, kGap = 0.3f, kBite = 2.2f;
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Place c = Meadow::kCentre;
     struct Case {
@@ -366,7 +366,7 @@ TEST(DevserverPack, ChasersTakeEachTheirOwnPlaceWithinTheirBite) {
     const std::vector<Case> cases{
         {"one player among the three", 3, {{c.x, 0, c.z, 0}}},
         {"one player beside a boar's home", 3, {{c.x + 1.5f, 0, c.z + 0.5f, 0}}},
-        {"one player north of them", 3, {{c.x, 0, c.z + 4, 0}}},
+        {"one player north of them", 3, {{c.x, 0, c.z + 3, 0}}},
         {"three players side by side", 1, {{c.x - 1, 0, c.z, 0}, {c.x, 0, c.z + 0.5f, 0}, {c.x + 1, 0, c.z, 0}}},
     };
     for (const Case& test : cases) {
@@ -418,7 +418,9 @@ TEST_F(DevserverMeadow, ARoamingBoarStepsOutOfAPlayerWhoWalksIntoIt) {
         mAt = {boar.x + 0.2f, 0, boar.z, 0};
         Tick(1);
         EXPECT_FALSE(Monster(roamer).target) << Monster(roamer).name;
-        EXPECT_GE(std::hypot(Monster(roamer).at.x - mAt.x, Monster(roamer).at.z - mAt.z), 0.9f) << Monster(roamer).name;
+        EXPECT_GE(std::hypot(Monster(roamer).at.x - mAt.x, Monster(roamer).at.z - mAt.z),
+                  Meadow::kBoarBody + Meadow::kPlayerBody)
+            << Monster(roamer).name;
     }
 }
 
@@ -637,7 +639,7 @@ TEST_F(DevserverMeadow, APlayerIsInAFightWhileAMonsterGoesForHimAndAWhileAfterAB
 // combo and the area skill, kills and returns, and a second player far off in the village: no two boars ever stand
 // or pass within each other's bodies.
 TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
-    constexpr float kBoar = 0.5f;
+    constexpr float kBoar = Meadow::kBoarBody;
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Place c = Meadow::kCentre;
     // How far from the centre he walks his circle; 0 walks him back and forth across it instead.
@@ -681,11 +683,12 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
 
 // Two players in the meadow, as two who fight together: one stands by while the other stands beside him or walks
 // round, and a boar goes for each. A monster never runs through another on its way to its place, whether that one
-// stands and bites or runs too, nor through a player who stands; no two monsters ever stand or pass within each
-// other's bodies; and a monster stops only where its way ends, so that its mirror stands where it stands.
+// stands and bites or runs too, nor through or in a player who stands; no two monsters ever stand or pass within each
+// other's bodies, as drawn; and a monster stops only where its way ends, so that its mirror stands where it stands.
 TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
     const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
-    constexpr float kPlayer = 0.4f;
+    constexpr float kPlayer = Meadow::kPlayerBody;
+    constexpr int kStepOut = 20;
     const Place c = Meadow::kCentre;
     struct Case {
         const char* what;
@@ -701,8 +704,12 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
         const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
         std::vector<Outgoing> out;
         std::vector<Meadow::Seen> last = meadow.Describe();
-        const auto body = [&](size_t monster) { return monster + 1 == last.size() ? 0.9f : 0.5f; };
+        const auto body = [&](size_t monster) {
+            return monster + 1 == last.size() ? Meadow::kChiefBody : Meadow::kBoarBody;
+        };
         std::vector<Place> lastAt = at;
+        // Ticks for which each player has stood where he stands.
+        std::vector<int> stood(at.size(), 0);
         std::map<uint32_t, Place> wentTo;
         std::set<std::string> faults;
         for (int tick = 0; tick < 1200; ++tick) {
@@ -733,9 +740,11 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
                 if (seen[i].dead || !seen[i].present) continue;
                 const bool runs = apart(seen[i].at, last[i].at) > 1e-4f;
                 for (size_t p = 0; p < at.size(); ++p) {
-                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f;
-                    if (runs && stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
-                        faults.insert(seen[i].name + " runs through player " + std::to_string(p));
+                    // A monster that a player walked into has its next step, and its way out, to leave him.
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    if (stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                        faults.insert(seen[i].name + (runs ? " runs through" : " stands in") + " player " +
+                                      std::to_string(p));
                 }
                 for (size_t j = i + 1; j < seen.size(); ++j) {
                     if (seen[j].dead || !seen[j].present) continue;
@@ -744,6 +753,7 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
                 }
             }
             last = seen;
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
             lastAt = at;
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << test.what;

@@ -1,6 +1,8 @@
 // The bounds of the sample's boars as their clips pose them, which picking, their plates, the fade before the lens and
 // the camera read: the chief's, at its row's size, hold its body and stand off it by little. A ball round each bone as
 // far as its farthest vertex stood 0.48 m off each flank, the bounds more than twice as wide as the body.
+// And the body round each one's middle by which the development server keeps them apart holds each as it is drawn.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "config/world/npc_data.h"
+#include "devserver/fights.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -26,8 +29,8 @@ namespace {
 // Metres that the bounds may stand off the posed body on each side, at the chief's size: a bone's box turned with it
 // holds the corners that its own pieces leave empty, most of all the head's as it gores (0.29 m before the snout).
 constexpr float kMostLoose = 0.3f;
-// The chief of the meadow's boars, the largest.
-constexpr int64_t kChief = 30004;
+// The chief of the meadow's boars, the largest, and the first of the meadow's monsters.
+constexpr int64_t kChief = 30004, kFirstMonster = 30001;
 
 class SampleBoarBounds : public TableTest {
 protected:
@@ -85,6 +88,42 @@ TEST_F(SampleBoarBounds, TheChiefsBoundsHoldItsBodyInEveryClipAndLittleMore) {
             EXPECT_LT(body.Min()[axis] - bounds.Min()[axis], kMostLoose) << clip << ", axis " << axis << ": loose";
             EXPECT_LT(bounds.Max()[axis] - body.Max()[axis], kMostLoose) << clip << ", axis " << axis << ": loose";
         }
+    }
+}
+
+// The development server keeps the meadow's monsters apart, and off the players, by a body round each one's middle:
+// each, as every clip poses it at its row's size, is drawn within that body, whichever way it faces, and the body
+// stands off its snout by little. The 0.5 m that it kept before left the snout a quarter of a metre out of it, in the
+// next boar's rear or at a player's hip.
+TEST_F(SampleBoarBounds, EachMonsterIsDrawnWithinTheBodyThatTheServerKeepsForIt) {
+    // Metres that the body may stand off the farthest drawn point.
+    constexpr float kMostLoose = 0.03f;
+    constexpr int kSteps = 20;
+    for (int index = 0; index < devserver::Meadow::kMonsters; ++index) {
+        const int64_t id = kFirstMonster + index;
+        const float body =
+            id == devserver::Meadow::kBossConfigId ? devserver::Meadow::kChiefBody : devserver::Meadow::kBoarBody;
+        const Shared<NpcItem> row = NpcData::GetNpcItem(id);
+        ASSERT_TRUE(row) << id;
+        const Ref<SceneObject> model = mBundle.Instantiate("Prefab/Character/Npc/30301.prefab");
+        ASSERT_TRUE(model);
+        model->Transform()->SetLocalScale(Vector3::One() * (row->ScaleMode / 100.f));
+        const Ref<Animator> animator = model->GetComponent<Animator>();
+        const Ref<SkinnedMeshRenderer> skin = model->GetComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(animator && skin && skin->mesh);
+        float farthest = 0;
+        for (const char* clip : {"Idle", "Run", "FightRun", "RunStop", "Attack_1", "GetHitForward", "GetHitDead"}) {
+            ASSERT_TRUE(animator->HasState(0, Animator::Hash(clip))) << clip;
+            float reach = 0;
+            for (int step = 0; step <= kSteps; ++step) {
+                animator->Play(clip, Animator::kAnyLayer, static_cast<float>(step) / kSteps);
+                animator->Update(0);
+                reach = std::max(reach, PosedReach(*skin->mesh, skin->bones, model->Transform()->Position()));
+            }
+            EXPECT_LE(reach, body) << id << " " << clip << ": drawn out of its body";
+            farthest = std::max(farthest, reach);
+        }
+        EXPECT_GT(farthest, body - kMostLoose) << id << ": a body well beyond its drawn reach";
     }
 }
 

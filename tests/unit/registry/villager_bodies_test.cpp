@@ -1,6 +1,7 @@
 // The local player's walk among the bodies of others: the villagers, whose models have no collider for his controller
 // to stop at, the props and the other players.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "config/world/npc_behaviour_data.h"
@@ -55,13 +56,15 @@ protected:
 
     // Frames of a walk along a route through `corners`, as the path walk script starts one, without the controller;
     // how near it came to `body` on the ground, and where it ends.
-    // The walker is the local player unless another is named.
+    // The walker is the local player unless another is named; `toNpc` walks him as to an NPC, whose arrival steps
+    // aside from a player on the end.
     std::pair<float, Vector3> WalkRoute(Vector3 from, const List<Vector3>& corners, Vector3 body, int frames,
-                                        Ref<IUnitObject> walker = nullptr) {
+                                        Ref<IUnitObject> walker = nullptr, bool toNpc = false) {
         const Ref<IUnitObject> role = walker ? walker : mUnits->mRoleObject;
         const Ref<MoveComponent> mover = role->MoveComponent;
         mover->Transform()->SetPosition(from);
         mover->StopAutoMove(false, false);
+        mover->mArrivalStepsAside = toNpc;
         for (int index = 1; index < corners.Count(); ++index) mover->mFindingPaths.Add(corners[index]);
         role->SetIsFindingPath(true);
         mover->SetCharacterEnabled(false);
@@ -118,7 +121,7 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersBodyOrSlidesRoundIt) {
 
 // A route laid before another player or a crate came onto its way goes round them as it is walked, with the room of
 // two bodies from the player and the walker's own beyond the crate's ball, and still ends where it was to; a player
-// who stands on its end is left to the arrival, which steps aside from him.
+// who stands on the end of a walk to an NPC is left to the arrival, which steps aside from him.
 TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
     const Ref<IUnitObject> mate = Player(3);
     const Ref<IUnitObject> crate = Crate(4);
@@ -136,39 +139,45 @@ TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
     EXPECT_GE(byCrate, 0.45f + 0.3f - 0.01f) << "through the crate";
     EXPECT_LT(Flat(crateEnd, {6, 0, 6}), 0.5f);
 
-    const auto [toMate, onMate] = WalkRoute({-2, 0, 0.1f}, {{2, 0, 0.1f}}, mate->Position(), 90);
-    EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to where he stands did not reach him";
+    const auto [toMate, onMate] = WalkRoute({-2, 0, 0.1f}, {{2, 0, 0.1f}}, mate->Position(), 90, nullptr, true);
+    EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to an NPC that ends where he stands did not reach him";
 }
 
-// A walk to a bare point where a villager stands, as a go-to request without an NPC sends the player, ends beside
-// him, at his room and on the side that it comes from, as a walk by hand stops at him: the arrival steps aside only on
-// a walk to an NPC, so the walk ended in his body. An end clear of his room is walked to as it was.
-TEST_F(VillagerBodies, AWalkToABarePointInAVillagersBodyEndsAtHisRoomOnTheSideItComesFrom) {
+// A walk to a bare point where a villager or another player stands, as a go-to request without an NPC sends the
+// player (a script's go-to, a quest step's place), ends beside him, at his room and on the side that it comes from, as
+// a walk by hand stops at him: the arrival steps aside only on a walk to an NPC, so the walk ended in his body. An end
+// clear of his room is walked to as it was.
+TEST_F(VillagerBodies, AWalkToABarePointInAVillagersOrAPlayersBodyEndsAtHisRoomOnTheSideItComesFrom) {
     const Ref<IUnitObject> farmer = mUnits->CreateLocalNpcUnit(6, kVillager, "FunctionNpc", 0, 0, 0);
+    const Ref<IUnitObject> mate = Player(3);
     mModels->DeliverAll();
-    ASSERT_TRUE(Own() && farmer && farmer->ModelObject);
-    const Vector3 at = farmer->Position();
+    ASSERT_TRUE(Own() && farmer && farmer->ModelObject && mate && mate->ModelObject);
+    mate->SetPosition({0, 0, 10});
     Tick();
     struct Row {
         const char* what;
         Vector3 from, end;
         bool inHim;
     };
-    for (const Row row : {Row{"his middle, from the west", {-4, 0, 0}, at, true},
-                          Row{"his middle, from the north-east", {3, 0, 3}, at, true},
-                          Row{"0.3 m past his middle", {0, 0, -4}, {0, 0, 0.3f}, true},
-                          Row{"0.4 m before him and aside", {-4, 0, 1}, {-0.3f, 0, 0.2f}, true},
-                          Row{"clear of his room", {-4, 0, 0}, {-1.2f, 0, 0}, false}}) {
-        SCOPED_TRACE(row.what);
-        const auto [nearest, end] = WalkRoute(row.from, {row.end}, at, 150);
-        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "the walk never ended";
-        if (!row.inHim) {
-            EXPECT_LT(Flat(end, row.end), MoveRules::kArrivalRadius + 0.01f) << "short of an end clear of him";
-            continue;
+    for (const Ref<IUnitObject>& body : {farmer, mate}) {
+        const Vector3 at = body->Position();
+        const auto on = [&](Vector3 offset) { return at + offset; };
+        for (const Row row : {Row{"his middle, from the west", on({-4, 0, 0}), at, true},
+                              Row{"his middle, from the north-east", on({3, 0, 3}), at, true},
+                              Row{"0.3 m past his middle", on({0, 0, -4}), on({0, 0, 0.3f}), true},
+                              Row{"0.4 m before him and aside", on({-4, 0, 1}), on({-0.3f, 0, 0.2f}), true},
+                              Row{"clear of his room", on({-4, 0, 0}), on({-1.2f, 0, 0}), false}}) {
+            SCOPED_TRACE(std::string(body == mate ? "the other player, " : "the villager, ") + row.what);
+            const auto [nearest, end] = WalkRoute(row.from, {row.end}, at, 150);
+            EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "the walk never ended";
+            if (!row.inHim) {
+                EXPECT_LT(Flat(end, row.end), MoveRules::kArrivalRadius + 0.01f) << "short of an end clear of him";
+                continue;
+            }
+            EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "into his body";
+            EXPECT_LT(Flat(end, at), MoveRules::kBodyRoom + MoveRules::kArrivalRadius + 0.05f) << "short of him";
+            EXPECT_LT(Flat(end, row.from), Flat(at, row.from)) << "beyond him rather than on the side it came from";
         }
-        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "into his body";
-        EXPECT_LT(Flat(end, at), MoveRules::kBodyRoom + MoveRules::kArrivalRadius + 0.05f) << "short of him";
-        EXPECT_LT(Flat(end, row.from), Flat(at, row.from)) << "beyond him rather than on the side it came from";
     }
 }
 
