@@ -81,6 +81,7 @@ void HUDImageNumber::ShowImage(const ImageNumItem& item, const std::string& spri
         item.rect->SetLocalRotation(Quaternion::Identity());
     }
     if (item.sprite) item.sprite->SetSpriteName(sprite);
+    if (item.image) item.image->SetEnabled(!mCut);
     if (item.rect && !item.rect->Object()->ActiveSelf()) item.rect->Object()->SetActive(true);
 }
 
@@ -174,7 +175,36 @@ void HUDImageNumber::PlaceAt(Vector2 screen) {
     const Ref<Canvas> canvas = manager ? manager->RootImageNumCanvas() : nullptr;
     Vector2 local;
     if (!root || !mRT || !root->ScreenToLocal(screen, canvas ? canvas->EventCamera() : nullptr, local)) return;
-    mRT->SetAnchoredPosition(local);
+    PlaceOnRoot(local);
+}
+
+void HUDImageNumber::PlaceOnRoot(Vector2 local) {
+    mPlaced = local;
+    if (mRT) mRT->SetAnchoredPosition(local + mPanelStep);
+}
+
+std::optional<Vector2> HUDImageNumber::TargetOnRoot() const {
+    const Ref<HUDManager> manager = HUDManager::Instance();
+    const Ref<RectTransform> root = manager ? manager->GetHUDNumRoot() : nullptr;
+    const Ref<Canvas> canvas = manager ? manager->RootImageNumCanvas() : nullptr;
+    const Ref<Camera> camera = hud_camera::World();
+    if (!root || !camera || !targetPos) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(targetPos->Position());
+    Vector2 local;
+    if (screen.z <= 0 || !root->ScreenToLocal({screen.x, screen.y}, canvas ? canvas->EventCamera() : nullptr, local))
+        return std::nullopt;
+    return local;
+}
+
+void HUDImageNumber::StepClear(Vector2 step, bool cut) {
+    if (step != mPanelStep) {
+        mPanelStep = step;
+        if (mRT) mRT->SetAnchoredPosition(mPlaced + mPanelStep);
+    }
+    if (cut == mCut) return;
+    mCut = cut;
+    for (int i = 0; i < mUsed && i < mNumbers.Count(); ++i)
+        if (mNumbers[i].image) mNumbers[i].image->SetEnabled(!cut);
 }
 
 void HUDImageNumber::SetPosition(Ref<SceneTransform> pos) {
@@ -232,6 +262,7 @@ void HUDImageNumber::Release() {
     targetPos = nullptr;
     mScreenOffset = Vector3::Zero();
     mUserOffset = Vector3::Zero();
+    StepClear({}, false);
     if (manager) manager->GetHudNum()->FreeBloodNum(this);
 }
 

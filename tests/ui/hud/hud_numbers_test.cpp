@@ -1,4 +1,6 @@
 // Floating combat numbers: their digits, their animations, their stacking groups and the caps.
+#include <functional>
+
 #include "common/game_define.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
@@ -319,6 +321,76 @@ TEST_F(HudNumbersTest, TheManagerTicksOnlyTheStackingGroups) {
     EXPECT_EQ(Shown().Count(), 0);
     EXPECT_EQ(mManager->GetHudNum()->IdleCount(), 20);
     EXPECT_EQ(mManager->CachedAnimCount(), 80) << "their animations wait in the cache";
+}
+
+// A word that floats from a unit over the 3D view and would pass under a panel (a will break's word under the mini
+// map's corner): it steps sideways clear of the panel, the least way, and rises and slides on as its animation has
+// it; where no short step clears it, it shows nothing. One whose unit the panel covers lies under it with its unit.
+// Where its path is clear it keeps it to the unit.
+TEST_F(HudNumbersTest, AWordThatWouldFloatUnderAPanelStepsClearOfIt) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    mNumRoot->SetSizeDelta({1200, 700});
+    const auto drawn = [](const Ref<HUDImageNumber>& word) {
+        Rect box = word->GetRect()->LocalRect();
+        box.x += word->GetOffset().x;
+        box.y += word->GetOffset().y;
+        return box;
+    };
+    // Frame by frame, with the same draws of its path's randomness every time.
+    const auto fly = [&](const std::function<void(int, const Ref<HUDImageNumber>&)>& each) {
+        Random::Seed(7);
+        mManager->ShowHUDEffect(false, mHead, "26");
+        const Ref<HUDImageNumber> word = Newest();
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            if (!word->InUse()) break;
+            each(frame, word);
+        }
+    };
+    List<Rect> free;
+    Vector2 unit;
+    fly([&](int, const Ref<HUDImageNumber>& word) {
+        free.Add(drawn(word));
+        unit = word->TargetOnRoot().value();
+    });
+    ASSERT_GT(free.Count(), 10);
+    const Rect end = free.Last();
+    ASSERT_GT(end.x, unit.x) << "the word slides to the right of its unit";
+
+    struct Case {
+        const char* what;
+        Rect panel;
+        bool steps, shows;
+    };
+    const Case cases[] = {
+        {"a panel's edge over its path's end", {end.Center().x, end.y - 300, 600, 600}, true, true},
+        {"a panel over its unit too", {unit.x - 20, end.y - 300, 600, 600}, false, true},
+        {"a panel too wide for a short step", {-600, end.y - 300, 1200, unit.y - 10 - (end.y - 300)}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mManager->PanelBlocks = List<Rect>{c.panel};
+        int stepped = 0;
+        fly([&](int frame, const Ref<HUDImageNumber>& word) {
+            if (!free.HasIndex(frame)) return;
+            const Rect at = drawn(word);
+            EXPECT_NEAR(at.y, free[frame].y, 0.01f) << "frame " << frame << ": its rise is kept";
+            const bool under = free[frame].Overlaps(c.panel);
+            if (!under || !c.steps) {
+                EXPECT_NEAR(at.x, free[frame].x, 0.01f) << "frame " << frame << ": it left its path";
+                EXPECT_EQ(word->Cut(), under && !c.shows) << "frame " << frame;
+                return;
+            }
+            ++stepped;
+            EXPECT_FALSE(word->Cut()) << "frame " << frame;
+            EXPECT_FALSE(at.Overlaps(c.panel)) << "frame " << frame << ": it reads under the panel";
+            EXPECT_LE(free[frame].Center().x - at.XMax(), 100) << "frame " << frame << ": it went far from its path";
+        });
+        if (c.steps) {
+            EXPECT_GT(stepped, 0);
+        }
+    }
+    mManager->PanelBlocks.Clear();
 }
 
 // Digits cut from a real sheet: a copy of the template shows the whole sheet until its digit's picture is set.
