@@ -183,19 +183,6 @@ void HUDImageNumber::PlaceOnRoot(Vector2 local) {
     if (mRT) mRT->SetAnchoredPosition(local + mPanelStep);
 }
 
-std::optional<Vector2> HUDImageNumber::TargetOnRoot() const {
-    const Ref<HUDManager> manager = HUDManager::Instance();
-    const Ref<RectTransform> root = manager ? manager->GetHUDNumRoot() : nullptr;
-    const Ref<Canvas> canvas = manager ? manager->RootImageNumCanvas() : nullptr;
-    const Ref<Camera> camera = hud_camera::World();
-    if (!root || !camera || !targetPos) return std::nullopt;
-    const Vector3 screen = camera->WorldToScreenPoint(targetPos->Position());
-    Vector2 local;
-    if (screen.z <= 0 || !root->ScreenToLocal({screen.x, screen.y}, canvas ? canvas->EventCamera() : nullptr, local))
-        return std::nullopt;
-    return local;
-}
-
 void HUDImageNumber::StepClear(Vector2 step, bool cut) {
     if (step != mPanelStep) {
         mPanelStep = step;

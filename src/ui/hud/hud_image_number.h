@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "base/list.h"
@@ -76,8 +75,6 @@ public:
     NO_SCRIPT void PlaceOnRoot(Vector2 local);
     // Where its animations last placed it, in the number root's units, before any step clear of the panels.
     NO_SCRIPT Vector2 PlacedOnRoot() const { return mPlaced; }
-    // Its spawn point as the main camera shows it now, in the number root's units; none behind the camera.
-    NO_SCRIPT std::optional<Vector2> TargetOnRoot() const;
     // Stands `step` from where its animations place it, in the number root's units, and shows nothing while `cut`:
     // a number that would lie under a panel (HUDManager::KeepNumbersClear). The animations go on as they would.
     NO_SCRIPT void StepClear(Vector2 step, bool cut);

@@ -140,8 +140,7 @@ public:
     NO_SCRIPT void KeepPlatesWhole();
     // Last, a floating number or word that its animation would lay partly under one of PanelBlocks steps sideways the
     // least way that takes it clear, its nearer side at most a bubble's reach beside where its animation puts it, and
-    // goes on rising or sliding from there; where no such step clears it, it shows nothing for the frame. One whose
-    // unit's point the panel covers lies under it with its unit, as the unit's plate does.
+    // goes on rising or sliding from there; where no such step clears it, it shows nothing for the frame.
     NO_SCRIPT void KeepNumbersClear();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.

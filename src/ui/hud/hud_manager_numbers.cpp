@@ -85,15 +85,12 @@ void HUDManager::KeepNumbersClear() {
         if (!number || !number->InUse() || !number->GetRect()) continue;
         float shift = 0;
         bool cut = false;
-        if (plates) {
-            const Rect box = PlacedBox(*number, *plates, *numbers);
-            // A number whose unit's point the panel covers lies under it with its unit, as the unit's plate does.
-            const std::optional<Vector2> unit = number->TargetOnRoot();
-            const Vector2 point = unit ? OnPlates(*plates, *numbers, *unit) : Vector2{};
-            if (UnderABlock(box, panels) && (!unit || !UnderABlock(Rect{point.x, point.y, 1, 1}, panels))) {
-                shift = BubbleShift(box, box.Center().x, kNumberReach, plates->Size().x / 2, panels, kNumberGap);
-                cut = shift == 0;
-            }
+        // Whatever its point: a number floats from a unit's hurt point or head point, or from a point over it, which
+        // is no unit to be covered with.
+        if (const Rect box = plates ? PlacedBox(*number, *plates, *numbers) : Rect{};
+            plates && UnderABlock(box, panels)) {
+            shift = BubbleShift(box, box.Center().x, kNumberReach, plates->Size().x / 2, panels, kNumberGap);
+            cut = shift == 0;
         }
         // The step in the number root's units.
         const Vector3 from = plates ? numbers->InverseTransformPoint(plates->TransformPoint({})) : Vector3{};

@@ -325,8 +325,7 @@ TEST_F(HudNumbersTest, TheManagerTicksOnlyTheStackingGroups) {
 
 // A word that floats from a unit over the 3D view and would pass under a panel (a will break's word under the mini
 // map's corner): it steps sideways clear of the panel, the least way, and rises and slides on as its animation has
-// it; where no short step clears it, it shows nothing. One whose unit the panel covers lies under it with its unit.
-// Where its path is clear it keeps it to the unit.
+// it; where no short step clears it, it shows nothing. Where its path is clear it keeps it.
 TEST_F(HudNumbersTest, AWordThatWouldFloatUnderAPanelStepsClearOfIt) {
     mHudRoot->SetSizeDelta({1200, 700});
     mNumRoot->SetSizeDelta({1200, 700});
@@ -348,47 +347,40 @@ TEST_F(HudNumbersTest, AWordThatWouldFloatUnderAPanelStepsClearOfIt) {
         }
     };
     List<Rect> free;
-    Vector2 unit;
-    fly([&](int, const Ref<HUDImageNumber>& word) {
-        free.Add(drawn(word));
-        unit = word->TargetOnRoot().value();
-    });
+    fly([&](int, const Ref<HUDImageNumber>& word) { free.Add(drawn(word)); });
     ASSERT_GT(free.Count(), 10);
-    const Rect end = free.Last();
-    ASSERT_GT(end.x, unit.x) << "the word slides to the right of its unit";
+    const Rect start = free[0], end = free.Last();
+    ASSERT_GT(end.x, start.x) << "the word slides to the right";
 
     struct Case {
         const char* what;
         Rect panel;
-        bool steps, shows;
+        bool shows;
     };
     const Case cases[] = {
-        {"a panel's edge over its path's end", {end.Center().x, end.y - 300, 600, 600}, true, true},
-        {"a panel over its unit too", {unit.x - 20, end.y - 300, 600, 600}, false, true},
-        {"a panel too wide for a short step", {-600, end.y - 300, 1200, unit.y - 10 - (end.y - 300)}, false, false},
+        {"a panel's edge over its path's end", {end.Center().x, end.y - 300, 600, 600}, true},
+        {"a panel too wide for a short step", {-600, end.y - 300, 1200, 600}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         mManager->PanelBlocks = List<Rect>{c.panel};
-        int stepped = 0;
+        int under = 0;
         fly([&](int frame, const Ref<HUDImageNumber>& word) {
             if (!free.HasIndex(frame)) return;
             const Rect at = drawn(word);
             EXPECT_NEAR(at.y, free[frame].y, 0.01f) << "frame " << frame << ": its rise is kept";
-            const bool under = free[frame].Overlaps(c.panel);
-            if (!under || !c.steps) {
+            if (!free[frame].Overlaps(c.panel)) {
                 EXPECT_NEAR(at.x, free[frame].x, 0.01f) << "frame " << frame << ": it left its path";
-                EXPECT_EQ(word->Cut(), under && !c.shows) << "frame " << frame;
+                EXPECT_FALSE(word->Cut()) << "frame " << frame;
                 return;
             }
-            ++stepped;
-            EXPECT_FALSE(word->Cut()) << "frame " << frame;
+            ++under;
+            EXPECT_EQ(word->Cut(), !c.shows) << "frame " << frame;
+            if (word->Cut()) return;
             EXPECT_FALSE(at.Overlaps(c.panel)) << "frame " << frame << ": it reads under the panel";
             EXPECT_LE(free[frame].Center().x - at.XMax(), 100) << "frame " << frame << ": it went far from its path";
         });
-        if (c.steps) {
-            EXPECT_GT(stepped, 0);
-        }
+        EXPECT_GT(under, 0);
     }
     mManager->PanelBlocks.Clear();
 }
