@@ -1,5 +1,6 @@
 // The entry points of the floating combat numbers, their enemy-damage cap, the per-kind animation cache, and their
 // steps clear of the panels.
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -62,15 +63,30 @@ Vector2 OnPlates(const RectTransform& plates, const RectTransform& numbers, Vect
     return {at.x, at.y};
 }
 
-// The number as drawn, scaled as it is, in the plate root's units, at the place its animation gives it.
-Rect PlacedBox(const HUDImageNumber& number, const RectTransform& plates, const RectTransform& numbers) {
-    const Ref<RectTransform> rect = number.GetRect();
-    const Rect own = rect->LocalRect();
-    const Vector3 low = plates.InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
-    const Vector3 high = plates.InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+// The number as drawn, its digit images scaled as they are, in the plate root's units, at the place its animation
+// gives it; none while it shows no image. The images stand from the number's middle rightwards, not about it.
+std::optional<Rect> PlacedBox(const HUDImageNumber& number, const RectTransform& plates, const RectTransform& numbers) {
+    std::optional<Rect> box;
+    for (int index = 0; index < number.ShownImageCount(); ++index) {
+        const Ref<RectTransform> image = number.ImageAt(index).rect;
+        if (!image) continue;
+        const Rect own = image->LocalRect();
+        const Vector3 low = plates.InverseTransformPoint(image->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = plates.InverseTransformPoint(image->TransformPoint({own.XMax(), own.YMax(), 0}));
+        Vector2 least = Vector2::Min({low.x, low.y}, {high.x, high.y});
+        Vector2 most = Vector2::Max({low.x, low.y}, {high.x, high.y});
+        if (most.x <= least.x || most.y <= least.y) continue;
+        if (box) {
+            least = Vector2::Min(least, box->Min());
+            most = Vector2::Max(most, box->Max());
+        }
+        box = Rect::MinMax(least, most);
+    }
+    if (!box) return box;
     const Vector2 step = OnPlates(plates, numbers, number.PanelStep()) - OnPlates(plates, numbers, {});
-    return Rect::MinMax(Vector2::Min({low.x, low.y}, {high.x, high.y}) - step,
-                        Vector2::Max({low.x, low.y}, {high.x, high.y}) - step);
+    box->x -= step.x;
+    box->y -= step.y;
+    return box;
 }
 
 }  // namespace
@@ -87,9 +103,9 @@ void HUDManager::KeepNumbersClear() {
         bool cut = false;
         // Whatever its point: a number floats from a unit's hurt point or head point, or from a point over it, which
         // is no unit to be covered with.
-        if (const Rect box = plates ? PlacedBox(*number, *plates, *numbers) : Rect{};
-            plates && UnderABlock(box, panels)) {
-            shift = BubbleShift(box, box.Center().x, kNumberReach, plates->Size().x / 2, panels, kNumberGap);
+        const std::optional<Rect> box = plates ? PlacedBox(*number, *plates, *numbers) : std::nullopt;
+        if (box && UnderABlock(*box, panels)) {
+            shift = BubbleShift(*box, box->Center().x, kNumberReach, plates->Size().x / 2, panels, kNumberGap);
             cut = shift == 0;
         }
         // The step in the number root's units.
