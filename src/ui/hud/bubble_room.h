@@ -48,6 +48,41 @@ inline float BubbleShift(Rect bubble, float headX, float reach, float halfWidth,
     return best;
 }
 
+// The step down, in the plate root's units, that takes `name` clear of every block by `gap`, just under the lower edge
+// of one, as long as its top stays no lower than `floor`: a name whose unit's head lies under a panel and whose body
+// shows below it stands under the panel's edge, over that body. 0 where no such place is clear.
+inline float DropUnder(Rect name, float floor, std::span<const Rect> blocks, float gap) {
+    float best = 0;
+    for (const Rect& block : blocks) {
+        if (block.width <= 0 || block.height <= 0) continue;
+        const float drop = name.YMax() - (block.y - gap);
+        if (drop <= 0 || name.YMax() - drop < floor || (best > 0 && drop >= best)) continue;
+        Rect moved = name;
+        moved.y -= drop;
+        if (!UnderABlock(moved, blocks)) best = drop;
+    }
+    return best;
+}
+
+// The move, in the plate root's units, that raises `label` the least, by no more than `reach`, to just over one of
+// `blocks` and steps it sideways there, as far as it still spans `column` and stays within `halfWidth` of the root's
+// centre, so that it meets none of them: the label of a thing that a button hides stands over the button. Zero where
+// no such place is clear.
+inline Vector2 RiseOverBlocks(Rect label, float column, float reach, float halfWidth, std::span<const Rect> blocks,
+                              float gap) {
+    Vector2 best{};
+    for (const Rect& block : blocks) {
+        if (block.width <= 0 || block.height <= 0) continue;
+        const float lift = block.YMax() + gap - label.y;
+        if (lift <= 0 || lift > reach || (best.y > 0 && lift >= best.y)) continue;
+        Rect raised = label;
+        raised.y += lift;
+        raised.x += BubbleShift(raised, column, 0, halfWidth, blocks, gap);
+        if (!UnderABlock(raised, blocks)) best = {raised.x - label.x, lift};
+    }
+    return best;
+}
+
 // Whether a bubble that no step takes clear of `blocks` is drawn over them: only while its unit's head point, `head`,
 // shows, on the screen within `halfWidth` of the root's centre and beside the blocks. A unit whose head lies under a
 // block or past the screen's side is hidden there, its name with it, and its bubble stays with them rather than cover

@@ -178,8 +178,10 @@ public:
     // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
     // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
-    // Its unit's chest as this frame placed the plate, in the plate root's units: whether the unit itself lies under a
-    // panel, which covers its plate with it (HUDManager::KeepLabelsClear).
+    // Its unit's chest as this frame placed the plate, in the plate root's units (for a ground item, its point 0.3 m
+    // over the item): whether the unit itself lies under a panel, which covers its plate with it, and how low his
+    // name may stand under a panel's edge; whether a button or a panel covers the item, whose label then rises over
+    // it (HUDManager::KeepLabelsClear).
     NO_SCRIPT Vector2 mChestOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;

@@ -83,7 +83,12 @@ Vector2 HUDAnimBase::PlaceNumber(Vector2 screen) {
     Vector2 local;
     const Ref<RectTransform> root = NumberRoot();
     if (!root || !root->ScreenToLocal(screen, NumberCamera(), local)) return local;
-    if (mRect) mRect->SetAnchoredPosition(local);
+    // Through the number, which keeps it clear of the panels; an animation driven on its own places the rectangle.
+    if (mOwner && mOwner->GetRect() == mRect) {
+        mOwner->PlaceOnRoot(local);
+    } else if (mRect) {
+        mRect->SetAnchoredPosition(local);
+    }
     return local;
 }
 

@@ -81,6 +81,7 @@ void HUDImageNumber::ShowImage(const ImageNumItem& item, const std::string& spri
         item.rect->SetLocalRotation(Quaternion::Identity());
     }
     if (item.sprite) item.sprite->SetSpriteName(sprite);
+    if (item.image) item.image->SetEnabled(!mCut);
     if (item.rect && !item.rect->Object()->ActiveSelf()) item.rect->Object()->SetActive(true);
 }
 
@@ -174,7 +175,23 @@ void HUDImageNumber::PlaceAt(Vector2 screen) {
     const Ref<Canvas> canvas = manager ? manager->RootImageNumCanvas() : nullptr;
     Vector2 local;
     if (!root || !mRT || !root->ScreenToLocal(screen, canvas ? canvas->EventCamera() : nullptr, local)) return;
-    mRT->SetAnchoredPosition(local);
+    PlaceOnRoot(local);
+}
+
+void HUDImageNumber::PlaceOnRoot(Vector2 local) {
+    mPlaced = local;
+    if (mRT) mRT->SetAnchoredPosition(local + mPanelStep);
+}
+
+void HUDImageNumber::StepClear(Vector2 step, bool cut) {
+    if (step != mPanelStep) {
+        mPanelStep = step;
+        if (mRT) mRT->SetAnchoredPosition(mPlaced + mPanelStep);
+    }
+    if (cut == mCut) return;
+    mCut = cut;
+    for (int i = 0; i < mUsed && i < mNumbers.Count(); ++i)
+        if (mNumbers[i].image) mNumbers[i].image->SetEnabled(!cut);
 }
 
 void HUDImageNumber::SetPosition(Ref<SceneTransform> pos) {
@@ -232,6 +249,7 @@ void HUDImageNumber::Release() {
     targetPos = nullptr;
     mScreenOffset = Vector3::Zero();
     mUserOffset = Vector3::Zero();
+    StepClear({}, false);
     if (manager) manager->GetHudNum()->FreeBloodNum(this);
 }
 

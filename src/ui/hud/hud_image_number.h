@@ -70,6 +70,18 @@ public:
     Ref<CanvasGroup> CG() const { return mGroup; }
     PROPERTY bool SwitchTimer() const { return mSwitchTimer; }
     void SetSwitchTimer(bool value) { mSwitchTimer = value; }
+    // Sets the number at `local` in the number root, as its animations place it, moved on by its step clear of the
+    // panels.
+    NO_SCRIPT void PlaceOnRoot(Vector2 local);
+    // Where its animations last placed it, in the number root's units, before any step clear of the panels.
+    NO_SCRIPT Vector2 PlacedOnRoot() const { return mPlaced; }
+    // Stands `step` from where its animations place it, in the number root's units, and shows nothing while `cut`:
+    // a number that would lie under a panel (HUDManager::KeepNumbersClear). The animations go on as they would.
+    NO_SCRIPT void StepClear(Vector2 step, bool cut);
+    NO_SCRIPT Vector2 PanelStep() const { return mPanelStep; }
+    NO_SCRIPT bool Cut() const { return mCut; }
+    // Placed and animating, and not yet given back: what Running tells, without giving a finished number back.
+    NO_SCRIPT bool InUse() const { return running; }
     // Builds the animation list of the current kind and sets the screen offset.
     void SetAnimation();
     // Starts every animation of the list, in list order, so that a later start value stands over an earlier one.
@@ -115,6 +127,10 @@ private:
     std::string mTimerID;
     Vector3 mScreenOffset;
     Vector3 mUserOffset;
+    // Where the animations last placed the number, and the step on from there that keeps it clear of the panels.
+    Vector2 mPlaced;
+    Vector2 mPanelStep;
+    bool mCut = false;
     std::string mSprite;
 };
 

@@ -51,6 +51,7 @@ const FrameSystem gSpreading(
             manager->KeepBubblesClear();
             manager->KeepLabelsClear();
             manager->KeepPlatesWhole();
+            manager->KeepNumbersClear();
         }
     },
     -1);

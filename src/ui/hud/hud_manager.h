@@ -126,8 +126,10 @@ public:
     NO_SCRIPT void KeepBubblesClear();
     // Then a label that steps aside (HUD::StepsAsideFromBlocks) and would meet one of ControlBlocks or lie partly
     // under one of PanelBlocks moves sideways the least way that takes it clear of them and of the other shown plates,
-    // as far as it still spans its owner's column; with no such place it stays, and KeepPlatesWhole hides it. A unit's
-    // plate, its bubble down, does the same under one of PanelBlocks while its unit's chest is clear of them.
+    // as far as it still spans its owner's column; with no such place it rises over the block that covers its item
+    // itself (RiseOverBlocks), or else stays, and KeepPlatesWhole hides it. A unit's plate, its bubble down, does the
+    // same under one of PanelBlocks while its unit's chest is clear of them, and with no place beside them stands
+    // just under the panel's lower edge, over his body, as long as it begins over his chest (DropUnder).
     NO_SCRIPT void KeepLabelsClear();
     // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
     // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking
@@ -136,6 +138,10 @@ public:
     // as well while it would lie over the local player's body or plate, who stands on or by the item and is to read
     // clearly.
     NO_SCRIPT void KeepPlatesWhole();
+    // Last, a floating number or word that its animation would lay partly under one of PanelBlocks steps sideways the
+    // least way that takes it clear, its nearer side at most a bubble's reach beside where its animation puts it, and
+    // goes on rising or sliding from there; where no such step clears it, it shows nothing for the frame.
+    NO_SCRIPT void KeepNumbersClear();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;

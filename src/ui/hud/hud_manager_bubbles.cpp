@@ -195,7 +195,25 @@ void HUDManager::KeepLabelsClear() {
         // still spans the thing that it names. A unit's name may stand beside his head, as a bubble does, where the
         // panel's edge lies over the column of a head just below it: read at the corner, not lost under it.
         const float shift = BubbleShift(name, hud->currPos.x, label ? 0 : kBubbleReach, halfWidth, clearOf, kBubbleGap);
-        if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+        if (shift != 0) {
+            plate->SetAnchoredPosition(at + Vector2{shift, 0});
+            continue;
+        }
+        const Vector2 low = hud->mChestOnRoot;
+        if (label) {
+            // A coin that a button or a panel covers itself keeps its label over it, clear of it, as the one sign of
+            // what lies there; one beside the blocks, with no clear place over it, hides as below.
+            const Rect thing{low.x, low.y, 1, 1};
+            if (!UnderABlock(thing, ControlBlocks) && !UnderABlock(thing, PanelBlocks)) continue;
+            const Vector2 rise = RiseOverBlocks(name, hud->currPos.x, kPlateReach, halfWidth, clearOf, kBubbleGap);
+            if (rise != Vector2{}) plate->SetAnchoredPosition(at + rise);
+            continue;
+        }
+        // A unit whose head lies under the panel, too far in for a step beside it, his body showing below it (the
+        // apprentice walking under the quest tracker): his name stands just under the panel's edge, over his body,
+        // as long as it begins over his chest.
+        const float drop = DropUnder(name, low.y, clearOf, kBubbleGap);
+        if (drop != 0) plate->SetAnchoredPosition(at - Vector2{0, drop});
     }
 }
 

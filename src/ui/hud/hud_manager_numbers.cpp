@@ -1,8 +1,14 @@
-// The entry points of the floating combat numbers, their enemy-damage cap and the per-kind animation cache.
+// The entry points of the floating combat numbers, their enemy-damage cap, the per-kind animation cache, and their
+// steps clear of the panels.
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "common/game_define.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "ui/hud/bubble_room.h"
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_image_number.h"
 #include "ui/hud/hud_manager.h"
@@ -44,7 +50,70 @@ constexpr NumberLook kLooks[] = {
      AnimKind::CRITICAL},
 };
 
+// Plate-root units that a number's nearer side may stand beside the place its animation gives it, to keep clear of a
+// panel: as far as a unit's name may stand beside his head (a bubble's reach), so that the word still reads as the
+// blow on that unit and not on one beside it.
+constexpr float kNumberReach = 100;
+// Plate-root units left between a number that stepped aside and the panel it clears.
+constexpr float kNumberGap = 6;
+
+// A point of the number root in the plate root's units.
+Vector2 OnPlates(const RectTransform& plates, const RectTransform& numbers, Vector2 point) {
+    const Vector3 at = plates.InverseTransformPoint(numbers.TransformPoint({point.x, point.y, 0}));
+    return {at.x, at.y};
+}
+
+// The number as drawn, its digit images scaled as they are, in the plate root's units, at the place its animation
+// gives it; none while it shows no image. The images stand from the number's middle rightwards, not about it.
+std::optional<Rect> PlacedBox(const HUDImageNumber& number, const RectTransform& plates, const RectTransform& numbers) {
+    std::optional<Rect> box;
+    for (int index = 0; index < number.ShownImageCount(); ++index) {
+        const Ref<RectTransform> image = number.ImageAt(index).rect;
+        if (!image) continue;
+        const Rect own = image->LocalRect();
+        const Vector3 low = plates.InverseTransformPoint(image->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = plates.InverseTransformPoint(image->TransformPoint({own.XMax(), own.YMax(), 0}));
+        Vector2 least = Vector2::Min({low.x, low.y}, {high.x, high.y});
+        Vector2 most = Vector2::Max({low.x, low.y}, {high.x, high.y});
+        if (most.x <= least.x || most.y <= least.y) continue;
+        if (box) {
+            least = Vector2::Min(least, box->Min());
+            most = Vector2::Max(most, box->Max());
+        }
+        box = Rect::MinMax(least, most);
+    }
+    if (!box) return box;
+    const Vector2 step = OnPlates(plates, numbers, number.PanelStep()) - OnPlates(plates, numbers, {});
+    box->x -= step.x;
+    box->y -= step.y;
+    return box;
+}
+
 }  // namespace
+
+void HUDManager::KeepNumbersClear() {
+    const Ref<RectTransform> numbers = mHUDNumRoot;
+    if (!numbers) return;
+    const Ref<RectTransform> plates = PanelBlocks.IsEmpty() ? nullptr : HUDRoot();
+    const std::span<const Rect> panels(PanelBlocks.begin(), PanelBlocks.end());
+    for (int index = 0; index < numbers->ChildCount(); ++index) {
+        const Ref<HUDImageNumber> number = numbers->GetChild(index)->Object()->GetComponent<HUDImageNumber>();
+        if (!number || !number->InUse() || !number->GetRect()) continue;
+        float shift = 0;
+        bool cut = false;
+        // Whatever its point: a number floats from a unit's hurt point or head point, or from a point over it, which
+        // is no unit to be covered with.
+        const std::optional<Rect> box = plates ? PlacedBox(*number, *plates, *numbers) : std::nullopt;
+        if (box && UnderABlock(*box, panels)) {
+            shift = BubbleShift(*box, box->Center().x, kNumberReach, plates->Size().x / 2, panels, kNumberGap);
+            cut = shift == 0;
+        }
+        // The step in the number root's units.
+        const Vector3 from = plates ? numbers->InverseTransformPoint(plates->TransformPoint({})) : Vector3{};
+        const Vector3 to = plates ? numbers->InverseTransformPoint(plates->TransformPoint({shift, 0, 0})) : Vector3{};
+        number->StepClear({to.x - from.x, to.y - from.y}, cut);
+    }
+}
 
 void HUDManager::ShowBloodNumber(bool isRole, Ref<SceneTransform> pos, int64_t num, int type) {
     // The unit died or left before its number came.

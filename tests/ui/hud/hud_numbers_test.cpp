@@ -1,4 +1,6 @@
 // Floating combat numbers: their digits, their animations, their stacking groups and the caps.
+#include <functional>
+
 #include "common/game_define.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
@@ -319,6 +321,85 @@ TEST_F(HudNumbersTest, TheManagerTicksOnlyTheStackingGroups) {
     EXPECT_EQ(Shown().Count(), 0);
     EXPECT_EQ(mManager->GetHudNum()->IdleCount(), 20);
     EXPECT_EQ(mManager->CachedAnimCount(), 80) << "their animations wait in the cache";
+}
+
+// A word or a number that floats from a unit over the 3D view and would pass under a panel (a will break's word under
+// the mini map's corner, a critical hit's digits by its buttons): it steps sideways clear of the panel, the least way,
+// and rises, slides and grows on as its animation has it; where no short step clears it, it shows nothing. Where its
+// path is clear it keeps it.
+TEST_F(HudNumbersTest, AWordOrANumberThatWouldFloatUnderAPanelStepsClearOfIt) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    mNumRoot->SetSizeDelta({1200, 700});
+    // Its images as drawn, in the roots' units.
+    const auto drawn = [&](const Ref<HUDImageNumber>& number) {
+        Vector2 least, most;
+        for (int index = 0; index < number->ShownImageCount(); ++index) {
+            const Ref<RectTransform> image = number->ImageAt(index).rect;
+            const Rect own = image->LocalRect();
+            const Vector3 low = mNumRoot->InverseTransformPoint(image->TransformPoint({own.x, own.y, 0}));
+            const Vector3 high = mNumRoot->InverseTransformPoint(image->TransformPoint({own.XMax(), own.YMax(), 0}));
+            least = index == 0 ? Vector2{low.x, low.y} : Vector2::Min(least, {low.x, low.y});
+            most = index == 0 ? Vector2{high.x, high.y} : Vector2::Max(most, {high.x, high.y});
+        }
+        return Rect::MinMax(least, most);
+    };
+    struct Kind {
+        const char* what;
+        std::function<void()> show;
+    };
+    const Kind kinds[] = {
+        {"a will break", [&] { mManager->ShowHUDEffect(false, mHead, "26"); }},
+        {"a critical hit", [&] { mManager->ShowBloodNumber(false, mHead, 1640, G::SkillStageEffectType_VA); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        // Frame by frame, with the same draws of its path's randomness every time.
+        const auto fly = [&](const std::function<void(int, const Ref<HUDImageNumber>&)>& each) {
+            Random::Seed(7);
+            kind.show();
+            const Ref<HUDImageNumber> number = Newest();
+            for (int frame = 0; frame < 120; ++frame) {
+                Step();
+                if (!number->InUse()) break;
+                each(frame, number);
+            }
+        };
+        List<Rect> free;
+        fly([&](int, const Ref<HUDImageNumber>& number) { free.Add(drawn(number)); });
+        ASSERT_GT(free.Count(), 10);
+        const Rect end = free.Last();
+        struct Case {
+            const char* what;
+            Rect panel;
+            bool shows;
+        };
+        const Case cases[] = {
+            {"a panel's edge over its path's end", {end.Center().x, end.y - 300, 600, 600}, true},
+            {"a panel too wide for a short step", {-600, end.y - 300, 1200, 600}, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            mManager->PanelBlocks = List<Rect>{c.panel};
+            int under = 0;
+            fly([&](int frame, const Ref<HUDImageNumber>& number) {
+                if (!free.HasIndex(frame)) return;
+                const Rect at = drawn(number);
+                EXPECT_NEAR(at.y, free[frame].y, 0.01f) << "frame " << frame << ": its rise is kept";
+                if (!free[frame].Overlaps(c.panel)) {
+                    EXPECT_NEAR(at.x, free[frame].x, 0.01f) << "frame " << frame << ": it left its path";
+                    EXPECT_FALSE(number->Cut()) << "frame " << frame;
+                    return;
+                }
+                ++under;
+                EXPECT_EQ(number->Cut(), !c.shows) << "frame " << frame;
+                if (number->Cut()) return;
+                EXPECT_FALSE(at.Overlaps(c.panel)) << "frame " << frame << ": it reads under the panel";
+                EXPECT_LE(free[frame].Center().x - at.XMax(), 100) << "frame " << frame << ": it went far";
+            });
+            EXPECT_GT(under, 0);
+        }
+        mManager->PanelBlocks.Clear();
+    }
 }
 
 // Digits cut from a real sheet: a copy of the template shows the whole sheet until its digit's picture is set.

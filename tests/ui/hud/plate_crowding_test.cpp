@@ -706,9 +706,47 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
 }
 
+// Villagers, short names and long, walking with their heads under the quest tracker and their bodies below it, the
+// tracker's collapse button just beside its edge: each keeps his name wherever he walks, beside the tracker's corner
+// while that is near, and else just under its lower edge, over his body; never under the tracker, and always over him.
+TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnderItsEdge) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    for (const char* who : {"Ren", "Apprentice Kenta"}) {
+        SCOPED_TRACE(who);
+        const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 5}, who);
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        const Rect name = NameLine(mHudRoot, hud);
+        const Vector2 chest = hud->mChestOnRoot;
+        ASSERT_GT(name.y, chest.y + 20);
+        // Over his head and not his chest, its right edge at the middle of the screen, and the button beside it.
+        const Rect tracker{-600, (chest.y + name.y) / 2, 600, 300};
+        const Rect button{10, name.y - 8, 40, 40};
+        mManager->PanelBlocks = List<Rect>{tracker, button};
+        for (int step = -30; step <= 10; ++step) {
+            hud->Owner()->SetPosition({step * 0.08f, 0, 5});
+            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+            const float column = hud->currPos.x;
+            const Rect drawn = NameLine(mHudRoot, hud);
+            ASSERT_TRUE(hud->mShow && !Faded(hud, "")) << "his name hid at " << column;
+            EXPECT_FALSE(drawn.Overlaps(tracker) || drawn.Overlaps(button)) << "it reads under the panel at " << column;
+            EXPECT_LE(std::max(drawn.x - column, column - drawn.XMax()), 100) << "it left him at " << column;
+            EXPECT_GE(drawn.YMax(), hud->mChestOnRoot.y) << "it stands under his chest at " << column;
+        }
+        mManager->PanelBlocks.Clear();
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        EXPECT_NEAR(NameLine(mHudRoot, hud).y, name.y, 0.5f) << "not back over his head";
+        SceneObject::Destroy(hud->Owner()->Object());
+        Free(hud);
+        this->Step();
+    }
+}
+
 // A coin's label that a combat button or a panel's edge would cut steps sideways, the least way that takes it clear,
-// and reads there in every frame, still over its coin; one whose coin's column the button covers has no such place
-// and hides. Clear of them it stands centred over its coin again.
+// and reads there in every frame, still over its coin; one whose coin's column the button covers has no such place.
+// It hides there while its coin shows beside the button, and rises over the button while the button covers the coin
+// itself, as the one sign of what lies there, if that takes no more than a plate's reach. Clear of them it stands
+// centred over its coin again.
 TEST_F(PlateCrowding, ACoinsLabelStepsAsideFromTheButtonsAndPanels) {
     mHudRoot->SetSizeDelta({400, 300});
     const Ref<HUD> coin = Coin({0, 0, 6});
@@ -717,7 +755,9 @@ TEST_F(PlateCrowding, ACoinsLabelStepsAsideFromTheButtonsAndPanels) {
     ASSERT_TRUE(coin->mShow);
     const Rect name = NameLine(mHudRoot, coin);
     const float column = OnScreen(coin->Owner()->Position() + coin->offset).x;
+    const Vector2 thing = coin->mChestOnRoot;
     ASSERT_GT(name.width, 100);
+    ASSERT_LT(thing.y, name.y);
     struct Case {
         const char* what;
         List<Rect> controls, panels;
@@ -726,7 +766,13 @@ TEST_F(PlateCrowding, ACoinsLabelStepsAsideFromTheButtonsAndPanels) {
     const Case cases[] = {
         {"a button over its end", {{name.XMax() - 20, name.y - 30, 60, 60}}, {}, true},
         {"a panel's edge over its first letters", {}, {{name.x - 300, name.y - 100, 320, 300}}, true},
-        {"a button over its coin's column", {{column - 10, name.y - 30, 20, 60}}, {}, false},
+        {"a button over its coin's column, the coin below it",
+         {{column - 10, thing.y + 4, 20, name.YMax() + 30 - thing.y}},
+         {},
+         false},
+        {"a button over the coin itself", {{column - 10, thing.y - 10, 20, name.YMax() + 20 - thing.y}}, {}, true},
+        {"a panel over the coin itself", {}, {{column - 10, thing.y - 10, 20, name.YMax() + 20 - thing.y}}, true},
+        {"a button over the coin too tall to rise over", {{column - 10, thing.y - 10, 20, 400}}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
