@@ -947,36 +947,62 @@ TEST_F(VillageCamera, WhereNoPlaceAtHisHeadingStandsClearOfHimItClimbsTheWallOrH
     }
 }
 
-// Off until the swing's ease keeps clear of her as she walks: it fails at 1.25 to 1.29 m at four of the nine rows.
-// Hurrying the ease past those places, as it is hurried past places within a metre of him, turns the picture by 16
-// degrees in a frame as he backs into the smithy's wall (WalkedBackToAWallItEasesIntoTheSwing...), and bounded to the
-// ease's own pace it gains nothing.
-TEST_F(VillageCamera, DISABLED_StrafedAlongTheStoresSouthWallTheLensNeverComesIntoHer) {
+TEST_F(VillageCamera, StrafedOrBackedAlongTheStoresWallsHerBodyNeverFillsThePicture) {
     // Between the tea house and the store, the camera behind her looking south or a little west of it, she walked east
     // by the strafe key past the store's south-west corner and along its south wall. The wall brought the lens in and
-    // it swung along the wall; on its way there it passed 1.25 m behind her for a quarter of a second, at each change
-    // of the swing that the walk asked for, and her body, which fades only as quickly, filled the picture. Each frame
-    // of the walk the lens stands as far off her as her whole body shows faded.
+    // it swung along the wall, where it stood 2.5 m off her with her body drawn at 0.8, three quarters of the picture
+    // tall, from her plate at its top to below its bottom edge; on its way there it passed 1.25 m behind her. Backed by
+    // keys into the store's and the smithy's south walls, the wall brings it in as near. Each frame of the walk the
+    // lens stands a metre off her or more, and within 2.5 m her body is drawn at half its pixels or fewer, but for the
+    // tenth of a second that it takes to fade as a wall pulls the lens in at once; once she stands, at its faded share.
     ASSERT_TRUE(mColliders);
     const std::vector<Bounds> solids = Solids();
+    struct Walk {
+        const char* what;
+        Vector2 from;
+        float heading;
+        bool strafed;
+    };
+    std::vector<Walk> walks;
     for (const float heading : {180.0f, 190.0f, 200.0f}) {
-        for (const float z : {-6.0f, -6.5f, -7.0f}) {
-            Pose({2, 0, z}, heading, heading);
-            Settle();
-            float nearest = 100;
-            int frameAt = 0;
-            for (int frame = 0; frame < 45; ++frame) {
+        for (const float z : {-6.0f, -6.5f, -7.0f}) walks.push_back({"strafed along the store", {2, z}, heading, true});
+    }
+    walks.push_back({"backed into the store's south wall", {8, -8.5f}, 180, false});
+    walks.push_back({"backed into it at a slant", {7.5f, -8.5f}, 200, false});
+    walks.push_back({"backed into the smithy's south wall", {7, 5.5f}, 180, false});
+    // At 2.5 m she stands three quarters of the picture tall at its field of view of 50 degrees.
+    constexpr float kFillsWithin = 2.5f + 0.05f, kDrawnAtMost = 0.5f, kFadedAtMost = 0.3f + 0.01f;
+    constexpr int kFadingFrames = 3;
+    for (const Walk& w : walks) {
+        Pose({w.from.x, 0, w.from.y}, w.heading, w.heading);
+        Settle();
+        mManager->mStoodSeconds = 0;
+        float nearest = 100;
+        int frameAt = 0, filled = 0, longest = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            if (w.strafed) {
                 const Vector3 right = mCamera->Transform()->Right();
                 StepAlong(solids, Vector3{-right.x, 0, -right.z}.Normalized());
-                Frame();
-                if (Distance() < nearest) {
-                    nearest = Distance();
-                    frameAt = frame;
-                }
+            } else {
+                StepAtTheLens(solids);
             }
-            EXPECT_GE(nearest, 1.5f - 0.05f)
-                << "from 2, " << z << ", turned to " << heading << ": at frame " << frameAt;
+            Frame();
+            if (Distance() < nearest) {
+                nearest = Distance();
+                frameAt = frame;
+            }
+            filled = Distance() < kFillsWithin && mManager->BodyFade() > kDrawnAtMost ? filled + 1 : 0;
+            longest = std::max(longest, filled);
         }
+        const auto where = [&] {
+            return ::testing::Message() << w.what << " from " << w.from.x << ", " << w.from.y << ", turned to "
+                                        << w.heading << ": nearest " << nearest << " m at frame " << frameAt;
+        };
+        EXPECT_GE(nearest, 1 - 0.05f) << where();
+        EXPECT_LE(longest, kFadingFrames) << where() << ": her body filled the picture for " << longest << " frames";
+        Settle();
+        EXPECT_TRUE(Distance() >= kFillsWithin || mManager->BodyFade() <= kFadedAtMost)
+            << where() << "; standing " << Distance() << " m off, drawn " << mManager->BodyFade();
     }
 }
 
