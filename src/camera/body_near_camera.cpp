@@ -87,8 +87,8 @@ void ApplyBodyFade(const SceneObject& model, float fade) {
 }
 
 float EaseBodyFade(float fade, float goal, float seconds) {
-    const float step = kBodyFadeRate * std::max(seconds, 0.0f) * (1 - kBodyFaded);
-    return fade < goal ? std::min(goal, fade + step) : std::max(goal, fade - step);
+    const float step = std::max(seconds, 0.0f) * (1 - kBodyFaded);
+    return fade < goal ? std::min(goal, fade + kBodyFadeRate * step) : std::max(goal, fade - kBodyFadeOutRate * step);
 }
 
 void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance, float seconds, bool frames) {

@@ -25,25 +25,29 @@ List<Ref<Renderer>> BodyEffects(const SceneObject& model);
 void ApplyBodyFade(const SceneObject& model, float fade);
 
 // Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
-// screen-door pattern, down to the share of its pixels that the third gives at the second, where it shows about as
-// tall as the picture. At 3 m it stands two thirds of the picture tall at a field of view of 50 degrees, 2.5 m off
-// (where a rise over him stops) three quarters; the wheel brings the camera no nearer than 3.6 m, so only a wall, a
-// post or a lock-on's framing fades him.
+// screen-door pattern, down to the share of its pixels that the third gives at the second. At 3 m it stands two thirds
+// of the picture tall at a field of view of 50 degrees, and at 2.5 m, where a rise over him or a swing round him
+// stands the lens at most, three quarters, his plate at the picture's top and his feet below its bottom: drawn at 0.8
+// there, as a strafe along the store's wall left it, her body filled the middle of the picture from top to bottom.
+// The wheel brings the camera no nearer than 3.6 m, so only a wall, a post or a lock-on's framing fades him.
 inline constexpr float kBodyFadeFrom = 3;
-inline constexpr float kBodyFadedWithin = 1.5f;
+inline constexpr float kBodyFadedWithin = 2.5f;
 inline constexpr float kBodyFaded = 0.3f;
-// Nearer than that, where he stands taller than the picture and his head and shoulder fill a third of it cut by its
-// edge, he fades on to the share of the fifth at the fourth, the metre that the follow keeps from him, and nearer
-// still, where no place stands the lens clear of him, to the share of the seventh at the sixth: held at 0.3, his
-// dithered back and head were all the picture showed, a screen of dots over the chat and the stick; at one pixel in
+// Nearer than that, as he comes to stand taller than the picture (from 1.9 m) and his head and shoulder fill a third
+// of it cut by its edge, he fades on to the share of the fifth at the fourth, the metre that the follow keeps from him,
+// and nearer still, where no place stands the lens clear of him, to the share of the seventh at the sixth: held at 0.3,
+// his dithered back and head were all the picture showed, a screen of dots over the chat and the stick; at one pixel in
 // sixteen the village shows through him, and he still shows where he stands and which way he faces.
 inline constexpr float kBodyFollowedNearest = 1;
 inline constexpr float kBodyFadedAtFollowedNearest = 0.125f;
 inline constexpr float kBodyFadedNearestWithin = 0.75f;
 inline constexpr float kBodyFadedNearest = 0.0625f;
-// Fades a second by which the body eases toward its share: a wall that pulls the camera in at once fades him over a
-// quarter of a second rather than in one frame.
+// Fades a second by which the body eases toward its share: whole again over a quarter of a second as the lens draws
+// back, and faded over an eighth as it comes in, as quickly as the wall that pulls it in at once allows without a pop:
+// eased out over a quarter, her body stood nearly whole in the picture, a metre and three quarters off, for a sixth
+// of a second each time the store's wall brought the lens in.
 inline constexpr float kBodyFadeRate = 4;
+inline constexpr float kBodyFadeOutRate = 8;
 
 // The share of the body's pixels drawn with the camera `distance` off the followed point, once it has eased there.
 constexpr float BodyFadeAt(float distance) {
@@ -59,7 +63,8 @@ constexpr float BodyFadeAt(float distance) {
     return between(kBodyFadedWithin, kBodyFaded, kBodyFadeFrom, 1);
 }
 
-// The share after `seconds`, from `fade`, toward `goal`, the whole way from faded to whole in 1 / kBodyFadeRate s.
+// The share after `seconds`, from `fade`, toward `goal`: the whole way from faded to whole in 1 / kBodyFadeRate s, and
+// back in 1 / kBodyFadeOutRate s.
 float EaseBodyFade(float fade, float goal, float seconds);
 
 // The body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) and the effects on him

@@ -21,17 +21,19 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 TEST(BodyFadeAt, WholeInTheOpenFadingAsTheCameraComesInAndFadedWhereHeFillsThePicture) {
     // Metres off the followed point and the share of his body drawn there.
     const std::pair<float, float> table[] = {
-        {kFar, 1},     {8, 1},      {3.6f, 1},          {3, 1},           {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f},
-        {1.3f, 0.23f}, {1, 0.125f}, {0.875f, 0.09375f}, {0.75f, 0.0625f}, {0, 0.0625f},
+        {kFar, 1},          {8, 1},           {3.6f, 1},       {3, 1},        {2.75f, 0.65f},
+        {2.5f, 0.3f},       {2, 0.2417f},     {1.5f, 0.1833f}, {1.3f, 0.16f}, {1, 0.125f},
+        {0.875f, 0.09375f}, {0.75f, 0.0625f}, {0, 0.0625f},
     };
     for (const auto& [distance, share] : table) EXPECT_NEAR(BodyFadeAt(distance), share, 1e-3f) << distance;
 }
 
-TEST(EaseBodyFade, GoesTheWholeWayInAQuarterOfASecondAndStopsAtTheGoal) {
-    EXPECT_FLOAT_EQ(EaseBodyFade(1, kBodyFaded, 0.25f), kBodyFaded);
+TEST(EaseBodyFade, FadesTheWholeWayInAnEighthOfASecondComesBackInAQuarterAndStopsAtTheGoal) {
+    EXPECT_FLOAT_EQ(EaseBodyFade(1, kBodyFaded, 0.125f), kBodyFaded);
     EXPECT_FLOAT_EQ(EaseBodyFade(1, kBodyFaded, 1), kBodyFaded);
-    EXPECT_NEAR(EaseBodyFade(1, kBodyFaded, 0.125f), 0.65f, 1e-5f);
+    EXPECT_NEAR(EaseBodyFade(1, kBodyFaded, 0.0625f), 0.65f, 1e-5f);
     EXPECT_NEAR(EaseBodyFade(kBodyFaded, 1, 0.125f), 0.65f, 1e-5f);
+    EXPECT_FLOAT_EQ(EaseBodyFade(kBodyFaded, 1, 0.25f), 1);
     EXPECT_FLOAT_EQ(EaseBodyFade(0.5f, 0.5f, 0.1f), 0.5f);
     EXPECT_FLOAT_EQ(EaseBodyFade(0.5f, 1, 0), 0.5f);
 }
@@ -98,7 +100,7 @@ TEST_F(BodyNearCameraTest, HoweverNearTheCameraTheBodyIsDrawnFadedNeverCutOut) {
     // With the lens in his back, his body's meshes fade to their least share and stay drawn, so that he still sees
     // where he stands; new clothes fade from the next frame on.
     BodyNearCamera near;
-    for (const auto& [distance, fade] : {std::pair{1.5f, kBodyFaded}, std::pair{0.2f, kBodyFadedNearest}}) {
+    for (const auto& [distance, fade] : {std::pair{kBodyFadedWithin, kBodyFaded}, std::pair{0.2f, kBodyFadedNearest}}) {
         near.Update(mRole, distance, 1);
         ExpectFade(fade);
     }
@@ -113,7 +115,7 @@ TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole)
     ExpectFade(1);
     // A wall pulls the camera in to 2 m at once: the body eases toward its share there over a few frames.
     near.Update(mRole, 2, 0.05f);
-    EXPECT_NEAR(near.Fade(), 1 - 0.05f * kBodyFadeRate * (1 - kBodyFaded), 1e-4f);
+    EXPECT_NEAR(near.Fade(), 1 - 0.05f * kBodyFadeOutRate * (1 - kBodyFaded), 1e-4f);
     ExpectFade(near.Fade());
     for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 2, 0.05f);
     EXPECT_NEAR(near.Fade(), BodyFadeAt(2), 1e-4f);

@@ -110,6 +110,13 @@ protected:
     // A frame's step of a walk by S, which walks him away from where the camera looks, turned that way, along what
     // stops him, as the mover holds his body off it.
     void StepAtTheLens(const std::vector<Bounds>& solids) {
+        const Vector3 forward = mCamera->Transform()->Forward();
+        StepAlong(solids, Vector3{-forward.x, 0, -forward.z}.Normalized());
+    }
+
+    // A frame's step of a walk by keys along `away`, turned that way, along what stops him, as the mover holds his
+    // body off it.
+    void StepAlong(const std::vector<Bounds>& solids, Vector3 away) {
         constexpr float kRadius = 0.3f, kStepUp = 0.3f, kHeight = 1.8f, kSpeed = 3;
         const auto blocked = [&](Vector3 at) {
             return std::ranges::any_of(solids, [&](const Bounds& b) {
@@ -118,8 +125,6 @@ protected:
                        Vector2(near.x - at.x, near.z - at.z).Magnitude() < kRadius;
             });
         };
-        const Vector3 forward = mCamera->Transform()->Forward();
-        const Vector3 away = Vector3{-forward.x, 0, -forward.z}.Normalized();
         const Vector3 at = mRole->Transform()->Position();
         mRole->Transform()->SetEulerAngles({0, std::atan2(away.x, away.z) * Math::kRadToDeg, 0});
         for (const Vector3 step : {away, Vector3{away.x, 0, 0}, Vector3{0, 0, away.z}}) {
@@ -939,6 +944,65 @@ TEST_F(VillageCamera, WhereNoPlaceAtHisHeadingStandsClearOfHimItClimbsTheWallOrH
         // It holds as he stands: it never turns back by itself.
         Settle();
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": still its turn";
+    }
+}
+
+TEST_F(VillageCamera, StrafedOrBackedAlongTheStoresWallsHerBodyNeverFillsThePicture) {
+    // Between the tea house and the store, the camera behind her looking south or a little west of it, she walked east
+    // by the strafe key past the store's south-west corner and along its south wall. The wall brought the lens in and
+    // it swung along the wall, where it stood 2.5 m off her with her body drawn at 0.8, three quarters of the picture
+    // tall, from her plate at its top to below its bottom edge; on its way there it passed 1.25 m behind her. Backed by
+    // keys into the store's and the smithy's south walls, the wall brings it in as near. Each frame of the walk the
+    // lens stands a metre off her or more, and within 2.5 m her body is drawn at half its pixels or fewer, but for the
+    // tenth of a second that it takes to fade as a wall pulls the lens in at once; once she stands, at its faded share.
+    ASSERT_TRUE(mColliders);
+    const std::vector<Bounds> solids = Solids();
+    struct Walk {
+        const char* what;
+        Vector2 from;
+        float heading;
+        bool strafed;
+    };
+    std::vector<Walk> walks;
+    for (const float heading : {180.0f, 190.0f, 200.0f}) {
+        for (const float z : {-6.0f, -6.5f, -7.0f}) walks.push_back({"strafed along the store", {2, z}, heading, true});
+    }
+    walks.push_back({"backed into the store's south wall", {8, -8.5f}, 180, false});
+    walks.push_back({"backed into it at a slant", {7.5f, -8.5f}, 200, false});
+    walks.push_back({"backed into the smithy's south wall", {7, 5.5f}, 180, false});
+    // At 2.5 m she stands three quarters of the picture tall at its field of view of 50 degrees.
+    constexpr float kFillsWithin = 2.5f + 0.05f, kDrawnAtMost = 0.5f, kFadedAtMost = 0.3f + 0.01f;
+    constexpr int kFadingFrames = 3;
+    for (const Walk& w : walks) {
+        Pose({w.from.x, 0, w.from.y}, w.heading, w.heading);
+        Settle();
+        mManager->mStoodSeconds = 0;
+        float nearest = 100;
+        int frameAt = 0, filled = 0, longest = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            if (w.strafed) {
+                const Vector3 right = mCamera->Transform()->Right();
+                StepAlong(solids, Vector3{-right.x, 0, -right.z}.Normalized());
+            } else {
+                StepAtTheLens(solids);
+            }
+            Frame();
+            if (Distance() < nearest) {
+                nearest = Distance();
+                frameAt = frame;
+            }
+            filled = Distance() < kFillsWithin && mManager->BodyFade() > kDrawnAtMost ? filled + 1 : 0;
+            longest = std::max(longest, filled);
+        }
+        const auto where = [&] {
+            return ::testing::Message() << w.what << " from " << w.from.x << ", " << w.from.y << ", turned to "
+                                        << w.heading << ": nearest " << nearest << " m at frame " << frameAt;
+        };
+        EXPECT_GE(nearest, 1 - 0.05f) << where();
+        EXPECT_LE(longest, kFadingFrames) << where() << ": her body filled the picture for " << longest << " frames";
+        Settle();
+        EXPECT_TRUE(Distance() >= kFillsWithin || mManager->BodyFade() <= kFadedAtMost)
+            << where() << "; standing " << Distance() << " m off, drawn " << mManager->BodyFade();
     }
 }
 

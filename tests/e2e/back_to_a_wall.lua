@@ -19,7 +19,7 @@ local NEAR_METRES, STEEPEST_NEAR, STEEPEST, STEEPEST_CLIMBED = 1.4, 30, 46, 81
 local SETTLE_SECONDS = 2
 -- Nearer than the first the body is drawn at its faded share (steps.BodyFadedAt); nearer than the second, where it
 -- would stand two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
-local FADED_MOST_WITHIN, FADED_WITHIN = 1.5, 3
+local FADED_MOST_WITHIN, FADED_WITHIN = steps.BODY_FADED_WITHIN, 3
 -- Metres about that distance where the share may be on its way.
 local FADE_SLACK = 0.1
 

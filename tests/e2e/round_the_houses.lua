@@ -23,7 +23,7 @@ local SIDES = {
 local STORE_NORTH_DX = 1.5
 -- Nearer the look-at point than the first his body is drawn at the second's share of its pixels, give or take the
 -- third (camera/body_near_camera.h), once it has eased there, which takes it at most the fourth in seconds.
-local FADED_WITHIN, FADED, FADE_SLACK, FADE_SECONDS = 1.5, 0.3, 0.05, 0.5
+local FADED_WITHIN, FADED, FADE_SLACK, FADE_SECONDS = steps.BODY_FADED_WITHIN, steps.BODY_FADED, 0.05, 0.5
 local WALK_SECONDS, SETTLE_SECONDS = 1.5, 1
 -- What the camera looks past by design while he walks, and which fades instead (the trees).
 local function lookedPast(name) return name:find("^Trunk") or name:find("^Crown") end

@@ -326,11 +326,13 @@ function steps.CameraSettled()
 end
 
 -- The share of his pixels at which the body near the lens is drawn once its fade has settled, `off` metres from his
--- look-at point, within the reach of the fade: a third at a metre and a half, an eighth at a metre, and on down to a
--- sixteenth at three quarters of a metre (camera/body_near_camera.h).
+-- look-at point, within the reach of the fade: a third at two and a half metres, where he stands three quarters of
+-- the picture tall, an eighth at a metre, and on down to a sixteenth at three quarters of a metre
+-- (camera/body_near_camera.h).
 steps.BODY_FADED = 0.3
+steps.BODY_FADED_WITHIN = 2.5
 function steps.BodyFadedAt(off)
-    local within, nearest, atNearest, nearestWithin, fadedNearest = 1.5, 1, 0.125, 0.75, 0.0625
+    local within, nearest, atNearest, nearestWithin, fadedNearest = steps.BODY_FADED_WITHIN, 1, 0.125, 0.75, 0.0625
     if off >= within then return steps.BODY_FADED end
     if off >= nearest then return atNearest + (steps.BODY_FADED - atNearest) * (off - nearest) / (within - nearest) end
     local share = math.max(off - nearestWithin, 0) / (nearest - nearestWithin)

@@ -10,7 +10,7 @@ local DOOR, STEP = { 5.2, -2.8 }, { 5.9, -4.05 }
 local SETTLE_SECONDS = 2
 -- Nearer the look-at point than the first his body is drawn at its faded share (steps.BodyFadedAt), give or take the
 -- second (camera/body_near_camera.h).
-local FADED_WITHIN, FADE_SLACK = 1.5, 0.05
+local FADED_WITHIN, FADE_SLACK = steps.BODY_FADED_WITHIN, 0.05
 
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
