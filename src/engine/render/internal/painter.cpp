@@ -49,8 +49,9 @@ struct State {
     Matrix4x4 viewProjection{};
     // Whether the bound target is drawn only within a box that leaves some of it out.
     bool boxed = false;
-    // The target of the last Begin, and its box; only compared with a waiting clear's, and bound again when that clear
-    // is carried out in the middle of a draw into it, which keeps it alive.
+    // The target of the last Begin, and its box. Its record of what it holds is kept at each clear and draw into it,
+    // and it is bound again when a waiting clear is carried out in the middle of a draw into it: only then is it used,
+    // and whoever draws into it keeps it alive.
     RenderTexture* bound = nullptr;
     std::optional<Rect> box;
     // A clear of the whole of a target that waits for the first draw into it.
