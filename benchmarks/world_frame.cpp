@@ -128,6 +128,18 @@ int main(int argc, char** argv) {
     };
     Variant groundFirstVariant{"ground_first", groundFirst, 0.95};
     groundFirstVariant.inverted = true;
+    // The characters' occlusion maps as the square has them, where nothing is cast into them: the player reads the
+    // close map and every other character the outline map. The self-shadows, which `self_shadows` measures, stay off.
+    const Ref<SceneObject> playerRoot = village.player->Transform()->Parent()->Object();
+    const auto occlusion = [&](bool on) {
+        ShadowOcclusion& shadows = *village.shadows;
+        shadows.occlusionEnabled = on;
+        shadows.SetSelfShadow(!on);
+        shadows.SetMaterialData(playerRoot, false, false);
+        shadows.SetMaterialData(playerRoot, true, true);
+        for (const Ref<SceneObject>& other : village.others) shadows.SetMaterialData(other, on, false);
+        shadows.SetEnabled(on);
+    };
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
         {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
@@ -137,6 +149,7 @@ int main(int argc, char** argv) {
         {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.35, false, kRainSettle,
          [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
         {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
+        {"occlusion_maps", occlusion, 1.05},
         whiteTexture,
         groundCasting,
         groundFirstVariant,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "base/files.h"
 #include "camera/box_rain.h"
@@ -108,6 +109,8 @@ inline Shared<Texture> DayGrade() {
 struct Village {
     Ref<Camera> camera;
     Ref<SkinnedMeshRenderer> player;
+    // The roots of the other characters.
+    std::vector<Ref<SceneObject>> others;
     Ref<QueltoWater> pond;
     Ref<ShadowOcclusion> shadows;
     Ref<BoxRain> rain;
@@ -161,7 +164,8 @@ inline Village BuildVillage() {
     const Shared<Mesh> body = Body();
     village.player = Character(body, {0, 0, 0});
     for (int other = 0; other < 12; ++other) {
-        Character(body, {static_cast<float>(other % 4) * 2.5f - 4, 0, static_cast<float>(other / 4) * 3 + 3});
+        const Vector3 place{static_cast<float>(other % 4) * 2.5f - 4, 0, static_cast<float>(other / 4) * 3 + 3};
+        village.others.push_back(Character(body, place)->Transform()->Parent()->Object());
     }
 
     const auto water = Material::Create("Kage/Water");

@@ -7,7 +7,9 @@
 // SelfShadowObject from it, which never registers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/list.h"
 #include "base/math.h"
@@ -178,10 +180,24 @@ protected:
     bool IsOwn() const { return isSelfShadowObject || s_instance == this; }
 
 private:
+    // The part of a blurred map last drawn, with the changes of the map and of the blurred map as they then stood:
+    // while neither has changed since, that part holds what a blur would draw again (the blur reads nothing else).
+    struct Blurred {
+        uint64_t mapChanges = 0;
+        uint64_t blurredChanges = 0;
+        Rect part;
+    };
+
+    // Draws the part of `blurred` that is read, unless it already holds that part's blur of `map`.
+    static void BlurPart(const Shared<RenderTexture>& map, const Shared<RenderTexture>& blurred,
+                         const Shared<Material>& blur, int pass, Rect part, std::optional<Blurred>& last);
+
     void OnBeforeRender();
     void DrawOcclusionMaps();
     void DrawSelfShadow();
     void SetSelfShadowKeyword(bool on);
+
+    std::optional<Blurred> closeBlurred, outlineBlurred;
 
     static inline Ref<ShadowOcclusion> s_instance;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "scene/day_night.h"
 #include "scene/quality_culling.h"
@@ -157,7 +158,7 @@ void ShadowOcclusion::DrawOcclusionMaps() {
     if (!shadowOcclusionCaster) return;
     const auto draw = [&](const Ref<Camera>& camera, int matrixId, const Shared<RenderTexture>& map,
                           const Shared<RenderTexture>& blurred, int pass,
-                          std::initializer_list<std::string_view> readers) {
+                          std::initializer_list<std::string_view> readers, std::optional<Blurred>& last) {
         if (!camera) return;
         camera->targetTexture = map;
         globals->SetMatrix(matrixId, camera->ProjectionMatrix() * camera->ViewMatrix());
@@ -167,12 +168,28 @@ void ShadowOcclusion::DrawOcclusionMaps() {
         // keeps what it held.
         const std::optional<Rect> part =
             PartRead(camera->ProjectionMatrix() * camera->ViewMatrix(), shadowRTMargin, blurred->Width(), readers);
-        if (part) Graphics::BlitPart(map, blurred, shadowOcclusionBlurMtrl, pass, *part);
+        if (part) BlurPart(map, blurred, shadowOcclusionBlurMtrl, pass, *part, last);
     };
     // The close map is the followed player's alone; every unit reads the outline map.
-    draw(shadowCamera, shadowVPPropId, shadowRT, shadowBlurRT, 0, {KEYWORD_CLEARLY});
+    draw(shadowCamera, shadowVPPropId, shadowRT, shadowBlurRT, 0, {KEYWORD_CLEARLY}, closeBlurred);
     draw(outlineShadowCamera, shaowOutlineVPPropId, shadowOutlineRT, shadowOutlineBlurRT, 1,
-         {KEYWORD_CLEARLY, KEYWORD_BLURRY});
+         {KEYWORD_CLEARLY, KEYWORD_BLURRY}, outlineBlurred);
+}
+
+void ShadowOcclusion::BlurPart(const Shared<RenderTexture>& map, const Shared<RenderTexture>& blurred,
+                               const Shared<Material>& blur, int pass, Rect part, std::optional<Blurred>& last) {
+    // Where no caster stands in a map, its camera leaves it as it was, and it is blurred once rather than every frame.
+    const bool holds = last && last->mapChanges == map->Changes() && last->blurredChanges == blurred->Changes();
+    if (holds) {
+        const Rect& drawn = last->part;
+        if (part.x >= drawn.x && part.y >= drawn.y && part.XMax() <= drawn.XMax() && part.YMax() <= drawn.YMax()) {
+            return;
+        }
+        // What the last blur drew still holds, so a part that reaches past it is drawn around both, to stay one box.
+        part = Rect::MinMax(Vector2::Min(drawn.Min(), part.Min()), Vector2::Max(drawn.Max(), part.Max()));
+    }
+    Graphics::BlitPart(map, blurred, blur, pass, part);
+    last = Blurred{map->Changes(), blurred->Changes(), part};
 }
 
 void ShadowOcclusion::SetSelfShadowKeyword(bool on) {

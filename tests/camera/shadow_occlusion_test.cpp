@@ -12,6 +12,7 @@
 #include "engine/render/shader.h"
 #include "scene/day_night.h"
 #include "support/game/app_test.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -120,6 +121,33 @@ TEST_F(ShadowOcclusionTest, TheTintFollowsTheNightAndTheMapsArePublished) {
     EXPECT_EQ(tintAt(0.995f), dayNight->nightShadowOcclusionColor);
     EXPECT_EQ(Shader::Globals()->GetTexture("_ShadowOcclusionRT").Get(), shadows->shadowRT.Get());
     EXPECT_EQ(Shader::Globals()->GetVector("_ShadowOcclusionRTSize"), (Vector4{256, 256, 1 / 256.0f, 1 / 256.0f}));
+}
+
+// Where nothing casts into the maps, they hold the same from frame to frame, and each is blurred once; a caster in
+// them blurs them again, and so does its going.
+TEST_F(ShadowOcclusionTest, AMapWithNothingCastInItIsBlurredOnceUntilACasterComesOrGoes) {
+    RegisterSampleShaders();
+    const Ref<ShadowOcclusion> shadows = Occlusion(5);
+    const auto blurs = [&] {
+        Step();
+        return std::pair(shadows->shadowBlurRT->Changes(), shadows->shadowOutlineBlurRT->Changes());
+    };
+    const auto caster = SceneObject::Create("Wall")->AddComponent<MeshRenderer>();
+    caster->mesh = Mesh::Cube();
+    caster->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+    caster->Object()->SetLayer(Layers::kInvisible);
+    caster->SetEnabled(false);
+    blurs();
+    auto last = blurs();
+    EXPECT_EQ(blurs(), last);
+    for (const bool casts : {true, false}) {
+        caster->SetEnabled(casts);
+        const auto now = blurs();
+        EXPECT_NE(now.first, last.first) << casts;
+        EXPECT_NE(now.second, last.second) << casts;
+        last = blurs();
+        EXPECT_EQ(last == now, !casts) << casts;
+    }
 }
 
 TEST_F(ShadowOcclusionTest, TheOutlineCameraStandsAheadOfTheCloseOneByItsOffset) {

@@ -70,6 +70,8 @@ void RenderTexture::Resize(int width, int height) {
 }
 
 void RenderTexture::Release() {
+    Changed();
+    mCleared.reset();
     for (GpuObject* object : {&mFramebuffer, &mSampledFramebuffer, &mSampledColor, &mDepth, &mImage}) object->Reset();
 }
 

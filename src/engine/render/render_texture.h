@@ -1,9 +1,16 @@
 // A texture that cameras draw into.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/texture.h"
 
 namespace kage {
+
+namespace painter {
+struct Contents;
+}
 
 // How a render texture stores its colour. Default is 8-bit RGBA, which every device draws into; Half needs a device
 // that can draw into half floats (SupportsFormat), and a texture asked for in a format that the device lacks gets
@@ -34,9 +41,26 @@ public:
     PROPERTY bool IsCreated() const { return mFramebuffer.Name() != 0; }
     // Transparent black when there is no GL context.
     Shared<Texture> ReadBack();
+    // Taken anew, and unlike any other render texture's, at every clear, draw and loss of storage that may change its
+    // pixels: while it stays the same, so do they, and whatever was worked out from them holds.
+    NO_SCRIPT uint64_t Changes() const { return mChanges; }
 
 private:
     friend class Gpu;
+    friend struct painter::Contents;
+
+    // A clear of a part of it (a viewport, within a box if there was one) after which nothing has drawn into it: the
+    // same clear again would change nothing.
+    struct Cleared {
+        Rect viewport;
+        std::optional<Rect> box;
+        std::optional<Color> color;
+        bool depth = false;
+    };
+
+    void Changed() { mChanges = ++sLastChange; }
+
+    static inline uint64_t sLastChange = 0;
 
     int mDepthBits;
     int mSamples;
@@ -47,6 +71,8 @@ private:
     GpuObject mSampledFramebuffer;
     GpuObject mSampledColor;
     bool mUnresolved = false;
+    uint64_t mChanges = ++sLastChange;
+    std::optional<Cleared> mCleared;
 };
 
 // The depth buffer of a render texture without several samples, sampled as a texture: red holds the depth from 0 at the

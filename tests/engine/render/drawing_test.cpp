@@ -449,6 +449,53 @@ TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     EXPECT_THAT(At({3.5f, 0, 0}), IsColor(Color::White() * sunlit));
 }
 
+// A camera whose target holds its clear, with nothing drawn into it since, leaves the target as it is; once anything
+// has drawn into it, or its clear changes, it clears it again.
+TEST_F(Drawing, ACameraClearsItsTargetOnlyWhereThatChangesIt) {
+    Place(Mesh::Quad(), Paint(Color::Red()), {}, {50, 50, 1});
+    const auto caster = Place(Mesh::Quad(), Paint(Color::Green()), {}, {0.5f, 0.5f, 1});
+    caster->Object()->SetLayer(9);
+    mCamera->cullingMask = ~(1 << 9);
+    const Shared<RenderTexture> target = MakeShared<RenderTexture>(32, 32, 24);
+    const auto second = Spawn<Camera>();
+    second->Transform()->SetPosition({0, 0, -6});
+    second->cullingMask = 1 << 9;
+    second->clear = CameraClear::Color;
+    second->backgroundColor = Color::Blue();
+    // Within a margin, as the occlusion maps' cameras draw.
+    second->viewport = {0.25f, 0.25f, 0.5f, 0.5f};
+    second->targetTexture = target;
+    const auto frame = [&] {
+        Draw();
+        return std::pair(Graphics::Statistics().clears, target->ReadBack()->GetPixel(16, 16));
+    };
+    caster->SetEnabled(false);
+    const auto [clears, blue] = frame();
+    EXPECT_THAT(blue, IsColor(Color::Blue()));
+    const uint64_t held = target->Changes();
+    const struct {
+        std::string_view what;
+        bool casts;
+        Color background;
+        int clears;
+        Color seen;
+    } kFrames[] = {
+        {"nothing drawn, the same clear", false, Color::Blue(), clears - 1, Color::Blue()},
+        {"something drawn over it", true, Color::Blue(), clears - 1, Color::Green()},
+        {"nothing drawn after it", false, Color::Blue(), clears, Color::Blue()},
+        {"and again", false, Color::Blue(), clears - 1, Color::Blue()},
+        {"another colour", false, Color::Yellow(), clears, Color::Yellow()},
+    };
+    for (const auto& f : kFrames) {
+        caster->SetEnabled(f.casts);
+        second->backgroundColor = f.background;
+        const auto [cleared, seen] = frame();
+        EXPECT_EQ(cleared, f.clears) << f.what;
+        EXPECT_THAT(seen, IsColor(f.seen)) << f.what;
+    }
+    EXPECT_NE(target->Changes(), held);
+}
+
 TEST_F(Drawing, ACameraClearsAndDrawsOnlyItsDrawnPartAndTheRestOfItsTargetKeepsWhatItHeld) {
     Place(Mesh::Quad(), Paint(Color::Red()), {}, {50, 50, 1});
     const Shared<RenderTexture> target = MakeShared<RenderTexture>(64, 32, 24);

@@ -222,6 +222,9 @@ void Gpu::BindDepth(DepthTexture& depth) {
 
 void Gpu::Create(RenderTexture& target) {
     if (!target.mFramebuffer.Ensure(Kind::Framebuffer)) return;
+    // New storage, as after a lost context, holds none of what was recorded of the old.
+    target.Changed();
+    target.mCleared.reset();
     target.mSampling.reset();
     target.mUnresolved = false;
     BindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer.Name());

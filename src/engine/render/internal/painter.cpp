@@ -1,5 +1,7 @@
 #include "engine/render/internal/painter.h"
 
+#include <cstring>
+
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -7,6 +9,36 @@
 #include "engine/render/internal/gpu.h"
 
 namespace kage::painter {
+
+// The record of what a target's pixels hold, by which a clear that would change none of them is left out: a camera
+// whose target nothing else draws into, and that finds nothing to draw, clears it once rather than every frame.
+struct Contents {
+    static void Drawn(RenderTexture& target) {
+        target.Changed();
+        target.mCleared.reset();
+    }
+
+    // Whether this clear of the bound part of `target` would change nothing; if it would, it is counted as done.
+    static bool Holds(RenderTexture& target, const Rect& viewport, std::optional<Rect> box, std::optional<Color> color,
+                      bool depth) {
+        std::optional<RenderTexture::Cleared>& cleared = target.mCleared;
+        const bool samePart = cleared && cleared->viewport == viewport && cleared->box == box;
+        // To the bit: a colour a rounding away may still fill the pixels with other values.
+        const auto same = [](const std::optional<Color>& held, Color wanted) {
+            return held && std::memcmp(&*held, &wanted, sizeof wanted) == 0;
+        };
+        if (samePart && (!color || same(cleared->color, *color)) && (!depth || cleared->depth)) return true;
+        target.Changed();
+        if (samePart) {
+            if (color) cleared->color = color;
+            cleared->depth = cleared->depth || depth;
+        } else {
+            cleared = RenderTexture::Cleared{viewport, box, color, depth};
+        }
+        return false;
+    }
+};
+
 namespace {
 
 struct State {
@@ -17,8 +49,9 @@ struct State {
     Matrix4x4 viewProjection{};
     // Whether the bound target is drawn only within a box that leaves some of it out.
     bool boxed = false;
-    // The target of the last Begin, and its box; only compared with a waiting clear's, and bound again when that clear
-    // is carried out in the middle of a draw into it, which keeps it alive.
+    // The target of the last Begin, and its box. Its record of what it holds is kept at each clear and draw into it,
+    // and it is bound again when a waiting clear is carried out in the middle of a draw into it: only then is it used,
+    // and whoever draws into it keeps it alive.
     RenderTexture* bound = nullptr;
     std::optional<Rect> box;
     // A clear of the whole of a target that waits for the first draw into it.
@@ -44,6 +77,7 @@ void CarryOut(bool rebind) {
     ++gPainter.statistics.clears;
     Gpu* gpu = Gpu::Current();
     if (!gpu) return;
+    Contents::Holds(*waiting.target, WholeOf(*waiting.target), std::nullopt, waiting.color, waiting.depth);
     gpu->SetTarget(*waiting.target, WholeOf(*waiting.target), std::nullopt);
     gpu->Clear(waiting.color, waiting.depth);
     if (rebind && gPainter.bound) gpu->SetTarget(*gPainter.bound, gPainter.viewport, gPainter.box);
@@ -89,6 +123,7 @@ Rect ScissorOf(const Rect& clip, const Matrix4x4& toClip) {
 
 void DrawPass(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass) {
     if (gPainter.waiting.target) Meet(call, shader, pass);
+    if (gPainter.bound) Contents::Drawn(*gPainter.bound);
     ++gPainter.statistics.drawCalls;
     for (int index = call.subMesh; index < call.subMesh + call.subMeshCount; ++index) {
         gPainter.statistics.triangles += call.mesh->subMeshes[index].indices.Count() / 3;
@@ -149,8 +184,10 @@ void Clear(std::optional<Color> color, bool depth) {
             CarryOut(true);
         }
     }
-    if (color || depth) ++gPainter.statistics.clears;
-    if (gPainter.boxed && (color || depth)) ++gPainter.statistics.partClears;
+    if (!color && !depth) return;
+    if (gPainter.bound && Contents::Holds(*gPainter.bound, gPainter.viewport, gPainter.box, color, depth)) return;
+    ++gPainter.statistics.clears;
+    if (gPainter.boxed) ++gPainter.statistics.partClears;
     if (Gpu* gpu = Gpu::Current()) gpu->Clear(color, depth);
 }
 
