@@ -78,8 +78,9 @@ return function(shot)
         -- another than the player, and mana lost and gained, which stack downwards beside its plate. The player:
         -- damage, which stacks upwards below his plate, a critical heal over it and a dodge.
         local started = Time.Now
-        huds:ShowBloodNumber(false, above(other, 80), 1640, 18)
-        huds:ShowBloodNumber(false, above(other, 190), 0, 26)
+        -- The other unit stands below the mini map: his two hang to its left, where no panel covers them.
+        huds:ShowBloodNumber(false, above(other, 80, -170), 1640, 18)
+        huds:ShowBloodNumber(false, above(other, 190, -170), 0, 26)
         for i, kind in ipairs({ 13, 14, 15, 16 }) do huds:ShowBloodNumber(false, above(second, 200), 96 * i, kind) end
         for i = 1, 3 do huds:ShowBloodNumber(true, over(player), 58 * i, 1) end
         huds:ShowBloodNumber(true, above(player, 80), 412, 14)
