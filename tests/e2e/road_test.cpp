@@ -766,6 +766,14 @@ TEST_F(Road, APlateLeavesTheWallOfTheHouseThatHidesItsRunner) {
     EXPECT_EQ(Play("behind_a_house.lua", "player"), 0);
 }
 
+// The bot runs his round by the meadow and into the name distance of the square's north-east corner and out of it:
+// while he is in view, within the distance and clear of the houses he has his plate, and beyond the distance none,
+// each within a view test (runner_plates.lua).
+TEST_F(Road, ARunnerInTheOpenHasHisPlateWithinTheNameDistanceAndNoneBeyondIt) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("runner_plates.lua", "player"), 0);
+}
+
 // A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera
 // rise over him no steeper than 45 degrees where that leaves it far enough off him, or swing round him along the wall,
 // and stay level behind him, nearer, elsewhere, never looking down into his head nor straight down on him, and a reset
