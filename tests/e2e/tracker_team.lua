@@ -4,11 +4,14 @@
 -- sees, and goes round him on the way rather than through him. Each prints how far his walk ran with the other's body
 -- in his. Each takes a picture of the two by the elder (build/tracker_team/). With `together`, both tap at the same
 -- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
--- clear of each other where each player says he stands once he sees the other stand.
+-- clear of each other where each player says he stands once he sees the other stand. With `follows` as well, the
+-- member follows the leader, as the team page's Follow button sets, until its own tap: each walk still opens the
+-- elder's talk as it ends.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local TEAM, JOIN, QUEST, ELDER, WHISPER = 400, 2, 2001, 20001, 3
+local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 -- The tracker's quest tab: a new team turns the tracker to its team page.
 local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
@@ -51,7 +54,7 @@ local function joinTheTeamOf(otherObject)
     Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
 end
 
-return function(name, other, leads, together)
+return function(name, other, leads, together, follows)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local views = GUIManager.Instance()
@@ -105,6 +108,13 @@ return function(name, other, leads, together)
             Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
                           "the elder's quest on offer")
             steps.WalkTo(MEMBER_START[1], MEMBER_START[2], "the walk to the start")
+            if follows then
+                steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
+                Run.Click(FOLLOW)
+                local leaderGuid = otherObject:QueryPropInt64("RGuid")
+                Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == leaderGuid end,
+                              steps.AWHILE, "to follow the leader")
+            end
             steps.Tell(other, READY)
             steps.WaitToBeTold(other, GO, "the leader to tap")
         end
