@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "config/world/quest_data.h"
@@ -66,6 +67,8 @@ void QuestManager::OnQuestFindPathOver(Shared<FindPathInfo> findPathData) {
         }
     }
     if (data->taskState == QuestDataItem::kCanAccept || data->taskState == QuestDataItem::kCanSubmit) {
+        Log::Info("quest {} arrives at {} in state {}: talk panel {}", data->taskId, findPathData->npcId,
+                  data->taskState, PanelLoaded("TalkDialogPanel") ? "already loaded" : "opens");
         if (!PanelLoaded("TalkDialogPanel"))
             ShowTalkDialog(MakeShared<TalkDialogPanelData>(0, 0, findPathData->npcId, quest, data));
         events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "base/text.h"
 #include "camera/camera_manager.h"
 #include "common/client_const_define.h"
@@ -124,7 +125,10 @@ void QuestManager::DelayShowTalkBubble(const Any& story) {
 
 void QuestManager::ShowTalkDialog(Shared<TalkDialogPanelData> data) {
     const Ref<CameraManager> camera = CameraManager::Instance();
-    if (camera && camera->IsCameraAnimation()) return;
+    if (camera && camera->IsCameraAnimation()) {
+        Log::Info("no talk during a camera animation");
+        return;
+    }
     OpenWith(kTalkPanel, data, false);
 }
 

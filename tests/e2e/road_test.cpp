@@ -586,6 +586,14 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOt
     PlayTrackerPair("together", {"says he stands", "on the walk"}, {"says he stands", "on the walk"});
 }
 
+// The same while the member follows the leader until its own tap: each tracker walk opens the elder's talk as it
+// ends, however the two walks and the follow meet there (tracker_team.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEachTalkToHimThoughOneFollowedTheOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTrackerPair("followed", {"PathWalk", "arrives at", "says he stands"},
+                    {"PathWalk", "arrives at", "says he stands"});
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

@@ -6,11 +6,14 @@
 -- moment, the member as soon as the leader tells it that he taps, and the two walks, which end on one spot, end
 -- clear of each other where each player says he stands once he sees the other stand. Before that the member walks to
 -- the bare point where the leader stands at his start, and that walk ends at the leader's room, on the side it comes
--- from, rather than in his body (a picture of it, build/tracker_team/start.png).
+-- from, rather than in his body (a picture of it, build/tracker_team/start.png). With `follows` as well, the
+-- member follows the leader, as the team page's Follow button sets, until its own tap: each walk still opens the
+-- elder's talk as it ends.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local TEAM, JOIN, QUEST, ELDER, WHISPER = 400, 2, 2001, 20001, 3
+local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 -- The tracker's quest tab: a new team turns the tracker to its team page.
 local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
@@ -54,7 +57,7 @@ local function joinTheTeamOf(otherObject)
     Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
 end
 
-return function(name, other, leads, together)
+return function(name, other, leads, together, follows)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local views = GUIManager.Instance()
@@ -128,6 +131,13 @@ return function(name, other, leads, together)
             assert(apart <= BESIDE, ("the walk to where the leader stands ended %.2f m short of him"):format(apart))
             assert(steps.Flat(role.Position, from) < steps.Flat(start, from),
                 "the walk to where the leader stands ended beyond him, not on the side it came from")
+            if follows then
+                steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
+                Run.Click(FOLLOW)
+                local leaderGuid = otherObject:QueryPropInt64("RGuid")
+                Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == leaderGuid end,
+                              steps.AWHILE, "to follow the leader")
+            end
             steps.Tell(other, READY)
             steps.WaitToBeTold(other, GO, "the leader to tap")
         end

@@ -198,6 +198,11 @@ local function keepRoom(role, beside)
     end)
 end
 
+-- The log says why a walk to a quest step's target did or did not end in the driver's arrival.
+local function tell(info, what, ...)
+    if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
+end
+
 local function stopWatching()
     local timers = TimerManager.Instance()
     timers:RemoveTimer(ARRIVAL_TIMER, true)
@@ -215,7 +220,11 @@ local function watchArrival(role, info, beside)
     if info.type ~= QUEST_WALK and not beside then return end
     local settled, stoppedAt = not beside, nil
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
-        if FindPathManager.Instance().mCurrFindPathInfo ~= info then return timers:RemoveTimer(ARRIVAL_TIMER) end
+        local current = FindPathManager.Instance().mCurrFindPathInfo
+        if current ~= info then
+            tell(info, "dropped for %s", current and ("a walk of type " .. current.type) or "no walk")
+            return timers:RemoveTimer(ARRIVAL_TIMER)
+        end
         if role.IsFindingPath then return end
         if not settled then
             local mover, here = moverOf(role), role.Transform.Position
@@ -223,18 +232,26 @@ local function watchArrival(role, info, beside)
             if mover and mover:WalkerNear(here, WALKER_NEAR) and Time.RealNow - stoppedAt < WALKER_WAIT then return end
             settled = true
             local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
-            if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }, beside) end
+            if clear and (clear.x ~= here.x or clear.z ~= here.z) then
+                tell(info, "steps aside at the end")
+                return walk(role, { here, clear }, beside)
+            end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
         if beside then keepRoom(role, beside) end
-        if info.type == QUEST_WALK then QuestManager.Instance():OnQuestFindPathOver(info) end
+        if info.type == QUEST_WALK then
+            tell(info, "arrives")
+            QuestManager.Instance():OnQuestFindPathOver(info)
+        end
     end)
 end
 
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
+    tell(info, "asked")
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
+        if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
         route = route or {}
         local at
         if toNpc(info) and #route >= 2 then
@@ -266,7 +283,10 @@ end)
 
 -- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
 -- stops is no arrival, and the driver does not talk, fight or report there.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, stopWatching)
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
+    tell(FindPathManager.Instance().mCurrFindPathInfo, "broken off")
+    stopWatching()
+end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
     local mover = moverOf(UnitObjectManager.Instance().mRoleObject)
