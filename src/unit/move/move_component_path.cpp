@@ -137,6 +137,14 @@ bool Walks(const Ref<IUnitObject>& unit) {
     return walks || unit->IsMoving();
 }
 
+// Whether this screen draws another player standing where he is: his mirror has walked out the whole of the walk
+// that the server last told, whose word on him may then still be that walk, as after a walk of his that ended with no
+// stop told.
+bool DrawnStanding(const Ref<IUnitObject>& unit) {
+    const int mode = unit->CurrentMotionMode;
+    return mode == ClientConstDefine::MMODE_STOP || mode == ClientConstDefine::MMODE_MOTION_CARRYSTOP;
+}
+
 // Whether two routes go by the same corners, to within a step that no walker would take for another way.
 bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
     return a.Count() == b.Count() &&
@@ -364,9 +372,11 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
             if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
                 !unit->ModelObject || unit->IsLinked())
                 continue;
-            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit))) continue;
             const Vector3 at = unit->Position();
-            if (end && mArrivalStepsAside && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom) continue;
+            const bool onEnd = end && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom;
+            if (onEnd && mArrivalStepsAside) continue;
+            // One who is drawn standing where the walk ends is where it would stop, whatever was last told of him.
+            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit)) && !(onEnd && DrawnStanding(unit))) continue;
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, MoveRules::kBodyRoom / 2});
         }
     }
@@ -383,7 +393,11 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     const std::vector<StandingBody> bodies = BodiesOnTheWay(end);
     if (bodies.empty()) return false;
     List<Vector3> route{Transform()->Position(), leg};
-    route.AddRange(mFindingPaths);
+    // A walk's first leg goes to its first corner, which the corners still to walk hold until it is reached: taken
+    // twice, it would be a corner on the way, moved out of a body's room from his middle, which puts the end of a walk
+    // that stops at one who stands beside its end on his far side.
+    const bool legHeld = !mFindingPaths.IsEmpty() && MoveRules::Horizontal(mFindingPaths[0], leg) < kSameSpot;
+    for (int index = legHeld ? 1 : 0; index < mFindingPaths.Count(); ++index) route.Add(mFindingPaths[index]);
     const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
     if (SameWay(bent, route)) return false;
     mFindingPaths.Clear();

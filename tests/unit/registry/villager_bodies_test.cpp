@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/client_const_define.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -201,6 +202,83 @@ TEST_F(VillagerBodies, AnEscortsWayHomeGoesRoundThePlayerWhoStandsOnItAndACrate)
     const auto [byCrate, crateEnd] = WalkRoute({-2, 0, 6}, {{6, 0, 6}}, crate->Position(), 90, escort);
     EXPECT_GE(byCrate, 0.45f + 0.25f - 0.01f) << "she walked through the crate";
     EXPECT_LT(Flat(crateEnd, {6, 0, 6}), 0.5f);
+}
+
+// An escort sent home, as her tick asks her mover for a walk to her door, where another player stands (one who
+// brought his own escort home there), ends beside him, at his room and on the side that she comes from, and near enough
+// her door to be home; so too where this screen draws him standing there while the server's last word on him is still
+// a walk, as when his own walk ended with no stop told. She goes round one who stands on her way clear of her door,
+// and walks to her door.
+TEST_F(VillagerBodies, AnEscortsWalkHomeEndsBesideAPlayerWhoStandsAtHerDoor) {
+    const Ref<IUnitObject> escort = mUnits->CreateLocalNpcUnit(8, kVillager, "QuestFlowNpc", -6, 0, 0);
+    const Ref<IUnitObject> other = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && escort && escort->ModelObject && escort->MoveComponent && escort->AnimatorComponent);
+    ASSERT_TRUE(other && other->ModelObject);
+    const Vector3 door{0, 0, 0};
+    mUnits->mRoleObject->SetPosition({-6, 0, 10});
+    // Where her walk ends: beside him, or at her door, round him where he stands on her way.
+    enum class Ends { Beside, AtDoor };
+    struct Row {
+        const char* what;
+        Vector3 from, player;
+        Ends ends;
+        // His walk there ended with no stop told: the server's last word on him is a walk, which his mirror has
+        // walked out, and he stands drawn there.
+        bool untold = false;
+    };
+    for (const Row row :
+         {Row{"on her door, she coming from the west", {-6, 0, 0}, door, Ends::Beside},
+          Row{"on her door, she coming from the south-east", {5, 0, -5}, door, Ends::Beside},
+          Row{"a stride before her door on her way", {-6, 0, 0}, {-0.5f, 0, 0.2f}, Ends::Beside},
+          Row{"at her side's room before her door", {-6, 0, 0}, {-1.1f, 0, 0.2f}, Ends::Beside},
+          Row{"there, his walk there told with no stop", {-6, 0, 0}, {-1.1f, 0, 0.2f}, Ends::Beside, true},
+          Row{"on her door, his walk there told with no stop", {-6, 0, 0}, door, Ends::Beside, true},
+          Row{"on her way, clear of her door", {-6, 0, 0}, {-3, 0, 0.2f}, Ends::AtDoor},
+          Row{"clear of her way and her door", {-6, 0, 0}, {0, 0, 3}, Ends::AtDoor}}) {
+        SCOPED_TRACE(row.what);
+        other->Stop();
+        other->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+        if (row.untold) {
+            // His mirror walks in from a little off, as the server last told him, and stands at its end.
+            other->SetPosition(row.player + Vector3{0, 0, -2});
+            other->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
+            other->CurrentMotionMode = ClientConstDefine::MMODE_MOTION;
+            other->Move(row.player, 5, true, true);
+            for (int frame = 0; frame < 30; ++frame) {
+                other->MoveComponent->UpdateMove();
+                Step(1, 1.0 / 30);
+            }
+        } else {
+            other->SetPosition(row.player);
+        }
+        const Vector3 body = other->Position();
+        ASSERT_LT(Flat(body, row.player), MoveRules::kArrivalRadius + 0.01f) << "his mirror never came";
+        escort->StopAutoMoveAndClearData(true, false);
+        escort->SetPosition(row.from);
+        Tick();
+        const Ref<MoveComponent> mover = escort->MoveComponent;
+        mover->SetFindPathMove(door, 4.5f, true, false, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 150; ++frame) {
+            mover->CheckFindPathMove();
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(escort->Position(), body));
+        }
+        EXPECT_FALSE(escort->IsFindingPath()) << "her walk never ended";
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.02f) << "she walked into the player";
+        const Vector3 end = escort->Position();
+        if (row.ends == Ends::AtDoor) {
+            EXPECT_LT(Flat(end, door), mover->mReachDistance() + 0.01f) << "short of her door";
+            continue;
+        }
+        // She stops up to an arrival's reach and a frame's step short of his room.
+        EXPECT_LT(Flat(end, body), MoveRules::kBodyRoom + MoveRules::kArrivalRadius + 0.2f) << "short of him";
+        EXPECT_LT(Flat(end, row.from), Flat(body, row.from)) << "beyond him, not on the side she came from";
+        // Her arrival counts her in within this of her door's spot.
+        EXPECT_LT(Flat(end, door), 2.5f) << "too far from her door to be home";
+    }
 }
 
 // The villagers whom the client walks on its own keep a body's room from the player who stands in their way: the
