@@ -203,6 +203,10 @@ local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
 end
 
+-- The walk last told broken off: the walk stays the current one after a break, and every later attack or jump breaks
+-- it again, which is told once.
+local brokenOff
+
 local function stopWatching()
     local timers = TimerManager.Instance()
     timers:RemoveTimer(ARRIVAL_TIMER, true)
@@ -249,6 +253,7 @@ end
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
+    brokenOff = nil
     tell(info, "asked")
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
@@ -284,7 +289,9 @@ end)
 -- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
 -- stops is no arrival, and the driver does not talk, fight or report there.
 events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
-    tell(FindPathManager.Instance().mCurrFindPathInfo, "broken off")
+    local info = FindPathManager.Instance().mCurrFindPathInfo
+    if info ~= brokenOff then tell(info, "broken off") end
+    brokenOff = info
     stopWatching()
 end)
 
