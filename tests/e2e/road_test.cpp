@@ -849,6 +849,15 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
     EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
 }
 
+// The escort's step begun while the player strikes the boars, J held (escort_in_fight.lua): Sen is made and shows in
+// the frame that the step starts in, and she stays in the picture set down before the lens, where the elder hides.
+TEST_F(Road, TheEscortShowsAsHerStepStartsInTheFightAndBeforeTheLens) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("escort_in_fight.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "the elder is hidden before the lens"));
+    EXPECT_TRUE(Logged("player.log", "Sen shows before the lens"));
+}
+
 // Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
 // the server keeps follow the client's accept, its kills, the escort home and the hand-in. Once the test, having read
 // them, turns the weather to rain, the player takes the next quest to the shrine path and hands it in.

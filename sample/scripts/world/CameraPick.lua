@@ -1,7 +1,9 @@
 -- Units that stand between the camera and the player, or so near the lens that they would fill the picture, are
 -- hidden through the camera's pick registry (CameraPickManager) until they step aside: a villager or another player
 -- who walks past the lens never hides the player from view. Nothing is picked while a camera animation or a talk's
--- focus holds the camera, and whatever was picked shows again then.
+-- focus holds the camera, and whatever was picked shows again then. The escort that a quest makes for the player is
+-- never picked: she is the one whom the tracker names, and she waits for him where he is out of her reach, which for
+-- a player who came from her home and fights facing away from it is a step or two before the lens.
 local events = ClientEventManager.Instance()
 local timers = TimerManager.Instance()
 local units = UnitObjectManager.Instance()
@@ -26,6 +28,9 @@ local FILL, NEAR = 1 / 3, 3 / 4
 local LARGE = 2 / 3
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
+
+-- The script of the units that a quest's step makes to walk with the player.
+local ESCORT = "QuestFlowNpc"
 
 -- Keys of the registry: a unit's id, as the registry takes an int.
 local picked = {}
@@ -87,7 +92,7 @@ local function check()
     local lens = math.min(tall / FILL, (aim - eye).Magnitude * NEAR)
     local still = {}
     for _, unit in pairs(units.UnitObjects) do
-        if unit ~= role and unit.ModelObject and unit.Transform then
+        if unit ~= role and unit.ModelObject and unit.Transform and unit.Script ~= ESCORT then
             local key = keyOf(unit)
             -- Where the body shows: a villager who walks a round moves his model about a spot where his unit stays.
             local feet = unit.ModelObject.Transform.Position
