@@ -622,13 +622,14 @@ end
 
 -- Forms a team of two with a second player: a second ./play on tour_mate.lua, which this starts, joins the team that
 -- the player forms here, and quits once it ends (steps.EndTeam). Waits for the tracker's team page to show. The mate's
--- log is build/tour/mate.log.
+-- log is build/tour/mate.log. The mate is another player with a data folder of his own, though DATA names the
+-- player's.
 -- A second client that starts cold beside a loaded machine's other work may take minutes to come the road into the
 -- village: the wait for it to join lasts as long as its log grows, and fails once a whole AWHILE passes without a
 -- new line there.
 function steps.TeamWithMate()
     local log = "build/tour/mate.log"
-    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >%s 2>&1 &")
+    os.execute(("env -u DATA TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >%s 2>&1 &")
         :format(GlobalData.RoleName:gsub("'", ""), HERE, log))
     TeamDataProvider.CreateGroup(1)
     local function logged()
