@@ -7,7 +7,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local AWHILE = steps.AWHILE
-local QUEST, KILLS, ESCORT, SEN, ELDER, DOING = 2001, 200101, 200102, 20202, 20001, 1
+local QUEST, ESCORT, SEN, ELDER = 2001, 200102, 20202, 20001
 local EDGE = Vector3(19, 0, 4)
 -- How far before the lens, in metres, a body is set down: well within where the pick hides one.
 local BEFORE_LENS = 1.5
@@ -15,19 +15,10 @@ local BEFORE_LENS = 1.5
 local CHECKS = 5
 
 local units = UnitObjectManager.Instance()
-local driver = QuestManager.Instance()
 steps.IntoTheVillage("Sora")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, AWHILE, "the elder's quest on offer")
-driver:ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
-Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, AWHILE, "the elder's talk")
-Run.Click("TalkDialogPanel/Band/Answer")
+steps.TakeUpTheEldersQuest()
 local function held() return QuestData.GetOneServerData(QUEST) end
 local function step() return held() and held().subTaskId or 0 end
-Run.WaitUntil(function() return held() and held().taskState == DOING and step() == KILLS end, AWHILE,
-    "the quest taken up")
-Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, AWHILE, "the talk to close")
 
 local role = steps.Role()
 FindPathManager.Instance():FindPathByLua(5, 0, EDGE, 0, nil, nil, "", false, ObjID(), true)

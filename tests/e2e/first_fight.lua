@@ -7,7 +7,7 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local fight = dofile(here .. "fight.lua")
 local steps = fight.steps
 local AWHILE = steps.AWHILE
-local QUEST, KILLS, DOING = 2001, 200101, 1
+local QUEST, KILLS = 2001, 200101
 local CLUSTER = "JoyStickPanel/RB/RB/"
 -- Where the path from the village comes out on the meadow, west of the boars.
 local EDGE = { 19, 4 }
@@ -16,18 +16,9 @@ local FIGHT_SECONDS = 600
 local pictures = os.getenv("FIRST_FIGHT_PICTURES")
 
 local units = UnitObjectManager.Instance()
-local driver = QuestManager.Instance()
 steps.IntoTheVillage("Ren")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, AWHILE, "the elder's quest on offer")
-driver:ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
-Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, AWHILE, "the elder's talk")
-Run.Click("TalkDialogPanel/Band/Answer")
+steps.TakeUpTheEldersQuest()
 local function held() return QuestData.GetOneServerData(QUEST) end
-Run.WaitUntil(function() return held() and held().taskState == DOING and held().subTaskId == KILLS end, AWHILE,
-    "the quest taken up")
-Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, AWHILE, "the talk to close")
 print("the elder's quest is taken up")
 
 local role = units.mRoleObject

@@ -523,6 +523,27 @@ end
 
 -- Brings the player `name` into the village and waits for the client to have the player `other` there. Returns his
 -- own unit, his "RGuid" and the other's.
+-- Takes up Elder Haru's first quest at once, as a new player does from the tracker: once the village's grid is in and
+-- the quest is on offer, runs it, answers the elder's talk, and waits until the quest is held at its first step, the
+-- three kills, and the talk has closed.
+function steps.TakeUpTheEldersQuest()
+    local QUEST, KILLS, DOING = 2001, 200101, 1
+    local grid = WalkableDataManager.Instance()
+    Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
+    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+                  "the elder's quest on offer")
+    QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
+                  "the elder's talk")
+    Run.Click("TalkDialogPanel/Band/Answer")
+    Run.WaitUntil(function()
+        local held = QuestData.GetOneServerData(QUEST)
+        return held and held.taskState == DOING and held.subTaskId == KILLS
+    end, steps.AWHILE, "the quest taken up")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE,
+                  "the talk to close")
+end
+
 function steps.IntoTheVillageWith(name, other)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
