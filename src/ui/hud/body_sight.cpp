@@ -38,7 +38,11 @@ List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst) {
         });
     };
     for (const UnitOnScreen& unit : nearestFirst) {
-        hidden.Add(within(unit.head) && within(unit.chest));
+        // Under the head and its hat, where his face would show over a nearer body; the head point may stand higher.
+        const Vector2 face = unit.body ? Vector2{unit.head.x, std::min(unit.head.y, unit.body->YMax() -
+                                                                                       unit.body->height * kHeadShare)}
+                                       : unit.head;
+        hidden.Add(within(face) && within(unit.chest));
         if (!unit.body || !(unit.body->width > 0) || !std::isfinite(unit.body->x)) continue;
         for (size_t at = column(unit.body->x), last = column(unit.body->XMax()); at <= last; ++at)
             columns[at].push_back(*unit.body);

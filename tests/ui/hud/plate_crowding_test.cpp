@@ -338,25 +338,36 @@ void PlateCrowding::FarPlateBehindABubble(bool own) {
 
 // A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate
 // would sit on the nearer boar's head or just over his name, and read as his, so it hides as behind a wall, and the
-// nearer plate stands over its boar. A boar a metre aside, whose head shows, keeps its plate; so does the player's own
-// behind a body, and a boar that speaks, whose words must be read.
+// nearer plate stands over its boar. So it does with the camera above them, as the game's stands, where the farther
+// boar's head point and the top of his head show over the nearer head and the rest of him behind it (the elder behind
+// a player, his hat's brim over the player's head, his name and his "!" over the player's name). A boar a metre aside,
+// whose head shows, keeps its plate, and so does one three metres behind whose face shows over the nearer head; so
+// does the player's own behind a body, and a boar that speaks, whose words must be read.
 TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     const struct {
         const char* what;
+        float behind;
         float aside;
+        bool above;
         bool own;
         bool speaks;
         bool hides;
     } cases[] = {
-        {"right behind", 0, false, false, true},
-        {"a metre aside", 1, false, false, false},
-        {"the player's own", 0, true, false, false},
-        {"one that speaks", 0, false, true, false},
+        {"right behind", 1, 0, false, false, false, true},
+        {"a metre aside", 1, 1, false, false, false, false},
+        {"right behind, the camera above", 1, 0, true, false, false, true},
+        {"a metre aside, the camera above", 1, 1, true, false, false, false},
+        {"three metres behind, the camera above", 3, 0, true, false, false, false},
+        {"the player's own", 1, 0, false, true, false, false},
+        {"one that speaks", 1, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // As the game's camera follows the player: 2.4 m over his feet, looking 15 degrees down.
+        mCamera->Transform()->SetPosition({0, c.above ? 2.4f : 0, 0});
+        mCamera->Transform()->SetEulerAngles({c.above ? 15.0f : 0, 0, 0});
         const Ref<HUDMonster> nearer = BodiedBoar(5, 0);
-        const Ref<HUDMonster> farther = BodiedBoar(6, c.aside);
+        const Ref<HUDMonster> farther = BodiedBoar(5 + c.behind, c.aside);
         if (c.own) farther->SetType(H::ROLE);
         if (c.speaks) farther->ShowSpeakUI(true, "Grr!");
         StepToMultiple(HUD::kViewTestFrames);
