@@ -39,9 +39,8 @@ List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst) {
     };
     for (const UnitOnScreen& unit : nearestFirst) {
         // Under the head and its hat, where his face would show over a nearer body; the head point may stand higher.
-        const Vector2 face = unit.body ? Vector2{unit.head.x, std::min(unit.head.y, unit.body->YMax() -
-                                                                                       unit.body->height * kHeadShare)}
-                                       : unit.head;
+        Vector2 face = unit.head;
+        if (unit.body) face.y = std::min(face.y, unit.body->YMax() - unit.body->height * kHeadShare);
         hidden.Add(within(face) && within(unit.chest));
         if (!unit.body || !(unit.body->width > 0) || !std::isfinite(unit.body->x)) continue;
         for (size_t at = column(unit.body->x), last = column(unit.body->XMax()); at <= last; ++at)

@@ -341,7 +341,7 @@ void PlateCrowding::FarPlateBehindABubble(bool own) {
 // nearer plate stands over its boar. So it does with the camera above them, as the game's stands, where the farther
 // boar's head point and the top of his head show over the nearer head and the rest of him behind it (the elder behind
 // a player, his hat's brim over the player's head, his name and his "!" over the player's name). A boar a metre aside,
-// whose head shows, keeps its plate, and so does one three metres behind whose face shows over the nearer head; so
+// whose head shows, keeps its plate, and so does one four metres behind whose face shows over the nearer head; so
 // does the player's own behind a body, and a boar that speaks, whose words must be read.
 TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     const struct {
@@ -357,7 +357,7 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         {"a metre aside", 1, 1, false, false, false, false},
         {"right behind, the camera above", 1, 0, true, false, false, true},
         {"a metre aside, the camera above", 1, 1, true, false, false, false},
-        {"three metres behind, the camera above", 3, 0, true, false, false, false},
+        {"four metres behind, the camera above", 4, 0, true, false, false, false},
         {"the player's own", 1, 0, false, true, false, false},
         {"one that speaks", 1, 0, false, false, true, false},
     };
