@@ -717,14 +717,16 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
 }
 
-// Villagers, short names and long, walking with their heads under the quest tracker and their bodies below it, the
-// tracker's collapse button just beside its edge: each keeps his name wherever he walks, beside the tracker's corner
-// while that is near, and else just under its lower edge, over his body; never under the tracker, and always over him.
+// Villagers, short names and long, and a boss with his bar under his name, walking with their heads under the quest
+// tracker and their bodies below it, the tracker's collapse button just beside its edge: each keeps his name wherever
+// he walks, beside the tracker's corner while that is near, and else just under its lower edge, over his body; never
+// under the tracker, and always over him.
 TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnderItsEdge) {
     mHudRoot->SetSizeDelta({1200, 700});
-    for (const char* who : {"Ren", "Apprentice Kenta"}) {
+    for (const char* who : {"Ren", "Apprentice Kenta", "Boar Chief"}) {
         SCOPED_TRACE(who);
-        const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 5}, who);
+        const bool fighter = who == std::string_view("Boar Chief");
+        const Ref<HUD> hud = fighter ? Ref<HUD>(Boar(5, 0, who)) : NpcPlate<NpcObject>({0, 0, 5}, who);
         StepToMultiple(HUD::kViewTestFrames);
         this->Step();
         const Rect name = NameLine(mHudRoot, hud);
@@ -734,11 +736,19 @@ TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnder
         const Rect tracker{-600, (chest.y + name.y) / 2, 600, 300};
         const Rect button{10, name.y - 8, 40, 40};
         mManager->PanelBlocks = List<Rect>{tracker, button};
+        // What of his plate reads: the name, and a fighter's bar under it.
+        const Ref<SceneTransform> bar = hud->Transform()->Find("HpBg");
+        const auto readable = [&] {
+            const Rect line = NameLine(mHudRoot, hud);
+            if (!bar || !bar->Object()->ActiveInHierarchy()) return line;
+            const Rect under = Drawn(mHudRoot, hud, "HpBg");
+            return Rect::MinMax(Vector2::Min(line.Min(), under.Min()), Vector2::Max(line.Max(), under.Max()));
+        };
         for (int step = -30; step <= 10; ++step) {
             hud->Owner()->SetPosition({step * 0.08f, 0, 5});
             for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
             const float column = hud->currPos.x;
-            const Rect drawn = NameLine(mHudRoot, hud);
+            const Rect drawn = readable();
             ASSERT_TRUE(hud->mShow && !Faded(hud, "")) << "his name hid at " << column;
             EXPECT_FALSE(drawn.Overlaps(tracker) || drawn.Overlaps(button)) << "it reads under the panel at " << column;
             EXPECT_LE(std::max(drawn.x - column, column - drawn.XMax()), 100) << "it left him at " << column;
