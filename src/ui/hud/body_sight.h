@@ -14,8 +14,8 @@ namespace kage {
 
 // Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head.
 inline constexpr float kBodyHalfWidthShare = 0.2f;
-// The share of a body's drawn height that its head and hat take at its top (the elder's wide hat and his head are a
-// quarter of him). A unit right behind another, the camera above them both, shows his head point over the nearer
+// The share of a body's drawn height that its head and hat take at its top: the elder right behind a player showed a
+// fifth of his height over the player's head, his hat and no face, and this leaves room. A unit right behind another, the camera above them both, shows his head point over the nearer
 // one's head, and his hat with it, while the rest of him stands behind that body: all that shows of him is his hat and
 // the top of his head, and his plate and quest mark would stand in a column over the nearer one's name and read as
 // that one's title and quest.
