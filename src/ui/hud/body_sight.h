@@ -14,11 +14,10 @@ namespace kage {
 
 // Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head.
 inline constexpr float kBodyHalfWidthShare = 0.2f;
-// The share of a body's drawn height that its head and hat take at its top: the elder right behind a player showed a
-// fifth of his height over the player's head, his hat and no face, and this leaves room. A unit right behind another, the camera above them both, shows his head point over the nearer
-// one's head, and his hat with it, while the rest of him stands behind that body: all that shows of him is his hat and
-// the top of his head, and his plate and quest mark would stand in a column over the nearer one's name and read as
-// that one's title and quest.
+// The share of a body's drawn height that its head and hat take at its top. A unit right behind another, the camera
+// above them both, shows his head point over the nearer one's head, and his hat with it, while the rest of him stands
+// behind that body: the elder right behind a player showed a fifth of his height over her head, his hat and no face,
+// and his plate and quest mark stood in a column over her name and read as her title and quest. A quarter leaves room.
 inline constexpr float kHeadShare = 0.25f;
 
 // The body of a unit that stands from `feet` to `top` on the screen, `top` the higher; in the same space.
