@@ -766,6 +766,15 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
     EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
 }
 
+// Elder Haru right behind the player as the camera looks, his hat over her head and the rest of him behind her: his
+// plate and his "!" hide rather than stand over her name as her title and her quest; a step aside shows them over him
+// (elder_behind.lua).
+TEST_F(Road, ThePlateOfTheElderBehindThePlayerHidesAndShowsAsSheStepsAside) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("elder_behind.lua", "player", {"--size", "1280x720"}), "player"), 0);
+    PrintLogged("player", "elder_behind:");
+}
+
 // Watched from before his house, the elder runs behind it and back, 0.4 m a frame as at 15 frames a second, once from
 // each frame of the view test's cycle: his plate never shows on the wall while the house hides his head and his
 // chest, and is back on the frame he comes out (behind_a_house.lua).

@@ -38,7 +38,10 @@ List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst) {
         });
     };
     for (const UnitOnScreen& unit : nearestFirst) {
-        hidden.Add(within(unit.head) && within(unit.chest));
+        // Under the head and its hat, where his face would show over a nearer body; the head point may stand higher.
+        Vector2 face = unit.head;
+        if (unit.body) face.y = std::min(face.y, unit.body->YMax() - unit.body->height * kHeadShare);
+        hidden.Add(within(face) && within(unit.chest));
         if (!unit.body || !(unit.body->width > 0) || !std::isfinite(unit.body->x)) continue;
         for (size_t at = column(unit.body->x), last = column(unit.body->XMax()); at <= last; ++at)
             columns[at].push_back(*unit.body);

@@ -14,6 +14,11 @@ namespace kage {
 
 // Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head.
 inline constexpr float kBodyHalfWidthShare = 0.2f;
+// The share of a body's drawn height that its head and hat take at its top. A unit right behind another, the camera
+// above them both, shows his head point over the nearer one's head, and his hat with it, while the rest of him stands
+// behind that body: the elder right behind a player showed a fifth of his height over her head, his hat and no face,
+// and his plate and quest mark stood in a column over her name and read as her title and quest. A quarter leaves room.
+inline constexpr float kHeadShare = 0.25f;
 
 // The body of a unit that stands from `feet` to `top` on the screen, `top` the higher; in the same space.
 inline Rect BodyBox(Vector2 feet, Vector2 top) {
@@ -30,9 +35,10 @@ struct UnitOnScreen {
     Vector2 chest;
 };
 
-// Of units nearest the camera first, whether each stands hidden behind nearer ones: its head and its chest each lie
-// within a nearer unit's body. A unit looks only at the nearer bodies in its points' columns of the screen, so a crowd
-// twice as wide costs twice as much, not four times.
+// Of units nearest the camera first, whether each stands hidden behind nearer ones: its chest lies within a nearer
+// unit's body, and so does its head, or for a unit with a drawn body all of it but what its head takes at its top
+// (kHeadShare). A unit looks only at the nearer bodies in its points' columns of the screen, so a crowd twice as wide
+// costs twice as much, not four times.
 List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst);
 
 }  // namespace kage

@@ -338,25 +338,36 @@ void PlateCrowding::FarPlateBehindABubble(bool own) {
 
 // A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate
 // would sit on the nearer boar's head or just over his name, and read as his, so it hides as behind a wall, and the
-// nearer plate stands over its boar. A boar a metre aside, whose head shows, keeps its plate; so does the player's own
-// behind a body, and a boar that speaks, whose words must be read.
+// nearer plate stands over its boar. So it does with the camera above them, as the game's stands, where the farther
+// boar's head point and the top of his head show over the nearer head and the rest of him behind it (the elder behind
+// a player, his hat's brim over the player's head, his name and his "!" over the player's name). A boar a metre aside,
+// whose head shows, keeps its plate, and so does one four metres behind whose face shows over the nearer head; so
+// does the player's own behind a body, and a boar that speaks, whose words must be read.
 TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     const struct {
         const char* what;
+        float behind;
         float aside;
+        bool above;
         bool own;
         bool speaks;
         bool hides;
     } cases[] = {
-        {"right behind", 0, false, false, true},
-        {"a metre aside", 1, false, false, false},
-        {"the player's own", 0, true, false, false},
-        {"one that speaks", 0, false, true, false},
+        {"right behind", 1, 0, false, false, false, true},
+        {"a metre aside", 1, 1, false, false, false, false},
+        {"right behind, the camera above", 1, 0, true, false, false, true},
+        {"a metre aside, the camera above", 1, 1, true, false, false, false},
+        {"four metres behind, the camera above", 4, 0, true, false, false, false},
+        {"the player's own", 1, 0, false, true, false, false},
+        {"one that speaks", 1, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // As the game's camera follows the player: 2.4 m over his feet, looking 15 degrees down.
+        mCamera->Transform()->SetPosition({0, c.above ? 2.4f : 0, 0});
+        mCamera->Transform()->SetEulerAngles({c.above ? 15.0f : 0, 0, 0});
         const Ref<HUDMonster> nearer = BodiedBoar(5, 0);
-        const Ref<HUDMonster> farther = BodiedBoar(6, c.aside);
+        const Ref<HUDMonster> farther = BodiedBoar(5 + c.behind, c.aside);
         if (c.own) farther->SetType(H::ROLE);
         if (c.speaks) farther->ShowSpeakUI(true, "Grr!");
         StepToMultiple(HUD::kViewTestFrames);
@@ -706,14 +717,16 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
 }
 
-// Villagers, short names and long, walking with their heads under the quest tracker and their bodies below it, the
-// tracker's collapse button just beside its edge: each keeps his name wherever he walks, beside the tracker's corner
-// while that is near, and else just under its lower edge, over his body; never under the tracker, and always over him.
+// Villagers, short names and long, and a boss with his bar under his name, walking with their heads under the quest
+// tracker and their bodies below it, the tracker's collapse button just beside its edge: each keeps his name wherever
+// he walks, beside the tracker's corner while that is near, and else just under its lower edge, over his body; never
+// under the tracker, and always over him.
 TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnderItsEdge) {
     mHudRoot->SetSizeDelta({1200, 700});
-    for (const char* who : {"Ren", "Apprentice Kenta"}) {
+    for (const char* who : {"Ren", "Apprentice Kenta", "Boar Chief"}) {
         SCOPED_TRACE(who);
-        const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 5}, who);
+        const bool fighter = who == std::string_view("Boar Chief");
+        const Ref<HUD> hud = fighter ? Ref<HUD>(Boar(5, 0, who)) : NpcPlate<NpcObject>({0, 0, 5}, who);
         StepToMultiple(HUD::kViewTestFrames);
         this->Step();
         const Rect name = NameLine(mHudRoot, hud);
@@ -723,11 +736,19 @@ TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnder
         const Rect tracker{-600, (chest.y + name.y) / 2, 600, 300};
         const Rect button{10, name.y - 8, 40, 40};
         mManager->PanelBlocks = List<Rect>{tracker, button};
+        // What of his plate reads: the name, and a fighter's bar under it.
+        const Ref<SceneTransform> bar = hud->Transform()->Find("HpBg");
+        const auto readable = [&] {
+            const Rect line = NameLine(mHudRoot, hud);
+            if (!bar || !bar->Object()->ActiveInHierarchy()) return line;
+            const Rect under = Drawn(mHudRoot, hud, "HpBg");
+            return Rect::MinMax(Vector2::Min(line.Min(), under.Min()), Vector2::Max(line.Max(), under.Max()));
+        };
         for (int step = -30; step <= 10; ++step) {
             hud->Owner()->SetPosition({step * 0.08f, 0, 5});
             for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
             const float column = hud->currPos.x;
-            const Rect drawn = NameLine(mHudRoot, hud);
+            const Rect drawn = readable();
             ASSERT_TRUE(hud->mShow && !Faded(hud, "")) << "his name hid at " << column;
             EXPECT_FALSE(drawn.Overlaps(tracker) || drawn.Overlaps(button)) << "it reads under the panel at " << column;
             EXPECT_LE(std::max(drawn.x - column, column - drawn.XMax()), 100) << "it left him at " << column;
