@@ -26,13 +26,16 @@ end
 
 -- Waits until `left()`, a distance, is below a metre and `done()` holds. A client on a loaded machine walks a few
 -- frames a second, so the wait fails only once a whole AWHILE passes without the distance shrinking by half a metre.
--- `each()`, if given, is called in every frame of the wait, for a script that keeps watch meanwhile.
+-- `each()`, if given, is called in every frame of the wait, for a script that keeps watch meanwhile. `what` names what
+-- is waited for, or is a function that names it, with what the failure then tells of how things stand.
 function steps.Approach(left, done, what, each)
     local best, since = left(), Time.RealNow
     while not (left() < 1 and done()) do
         local now = left()
         if now < best - 0.5 then best, since = now, Time.RealNow end
-        if Time.RealNow - since > steps.AWHILE then error(("waited in vain for %s: %.1f m left"):format(what, now)) end
+        if Time.RealNow - since > steps.AWHILE then
+            error(("waited in vain for %s: %.1f m left"):format(type(what) == "function" and what() or what, now))
+        end
         if each then each() end
         Run.WaitFrames(1)
     end
@@ -112,9 +115,15 @@ function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) en
 -- that the player's state turns away (he is still in his entrance, or a step of his was just cut) leaves him standing
 -- far off; he is sent again, at most once a second, as a player taps again. `each()`, if given, is called in every frame
 -- of the walk.
+-- A walk that gives up tells where the player stands, whether he still walks and how many corners his route has left,
+-- and how often he was sent.
 function steps.Walk(at, what, each)
     local role = steps.Role()
-    local function send() FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true) end
+    local sends = 0
+    local function send()
+        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+        sends = sends + 1
+    end
     send()
     local sent = Time.RealNow
     local function left()
@@ -125,7 +134,12 @@ function steps.Walk(at, what, each)
         end
         return far
     end
-    steps.Approach(left, function() return not role.IsFindingPath end, what, each)
+    local function how()
+        local here, mover = role.Position, role.MoveComponent
+        return ("%s (he stands at (%.1f, %.1f), %s, %d corners left, sent %d times)"):format(what, here.x, here.z,
+            role.IsFindingPath and "walking" or "not walking", mover and #mover.FindingPaths or 0, sends)
+    end
+    steps.Approach(left, function() return not role.IsFindingPath end, how, each)
 end
 
 -- The same to (x, z) on the ground, once the walkable grid is there.

@@ -466,6 +466,10 @@ void MoveComponent::WalkStep() {
         const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
         if (role && unit->IsFindingPath()) {
+            // A step that a villager on his circle slid round reached none of the points that it would have passed.
+            const Vector3 along = now;
+            now = KeptOffCircleWalkers(prev, now);
+            if (now != along) mCurMovePosIndex = heading;
             const Vector3 free = now;
             now = detail::StopAtAirWall(prev, now);
             // A step that the wall stopped or turned reached none of the points that it would have passed.

@@ -206,6 +206,11 @@ private:
     // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
     // (KeepOffBodies): a villager has no collider for the controller to stop at.
     Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
+    // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk their
+    // circles (KeepOffBodies): the route is bent only round those who stand, as one who walks would leave a bend round
+    // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot
+    // step aside from one who comes up behind him or from his side.
+    Vector3 KeptOffCircleWalkers(Vector3 from, Vector3 to) const;
     // Whether this unit's route is bent round the bodies that come onto it as it is walked: the local player's, and an
     // escort's.
     bool KeepsRoomOnTheWay() const;

@@ -30,6 +30,7 @@
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/map_item_npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/client_create_npc_behaviour.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -88,10 +89,21 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 constexpr std::string_view kEscortScript = "QuestFlowNpc";
 constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", kEscortScript};
 
+// Whether a villager walks round the circle that he keeps to, which moves him by itself and leaves his mover
+// standing, rather than waits at a body on it.
+bool WalksHisCircle(const Ref<IUnitObject>& villager) {
+    const Ref<SceneObject> object = villager->Object();
+    const Ref<ClientAroundNpcBehaviour> circle = object ? object->GetComponent<ClientAroundNpcBehaviour>() : nullptr;
+    return circle && circle->Walks();
+}
+
+// Which of the villagers a list of bodies holds: all, those who stand still, or those who walk their circles.
+enum class Villagers { kAll, kStanding, kOnTheirCircles };
+
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
-// itself (such as a smith's apprentice who walks his circle), while shown, but for the `walker` himself; with
-// `standing`, only those who stand still. Their models have no collider.
-std::vector<StandingBody> VillagerBodies(bool standing = false, const Ref<IUnitObject>& walker = {}) {
+// itself (such as a smith's apprentice who walks his circle), while shown, but for the `walker` himself; `which` of
+// them. Their models have no collider.
+std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, const Ref<IUnitObject>& walker = {}) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return bodies;
@@ -102,7 +114,9 @@ std::vector<StandingBody> VillagerBodies(bool standing = false, const Ref<IUnitO
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
-        if (standing && unit->IsMoving()) continue;
+        const bool circling = WalksHisCircle(unit);
+        if (which == Villagers::kStanding && (unit->IsMoving() || circling)) continue;
+        if (which == Villagers::kOnTheirCircles && !circling) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
     }
@@ -346,6 +360,12 @@ Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+Vector3 MoveComponent::KeptOffCircleWalkers(Vector3 from, Vector3 to) const {
+    const std::vector<StandingBody> bodies = VillagerBodies(Villagers::kOnTheirCircles, UnitObject);
+    if (bodies.empty()) return to;
+    return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
+}
+
 bool MoveComponent::KeepsRoomOnTheWay() const {
     // The local player's own route, and an escort's way home, which goes among the players who go with her and
     // stand at her side where her way may turn.
@@ -359,7 +379,7 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     const float room = PropRoom();
     for (StandingBody& body : bodies) body.room = room;
-    for (StandingBody body : VillagerBodies(true, UnitObject)) {
+    for (StandingBody body : VillagerBodies(Villagers::kStanding, UnitObject)) {
         body.room = MoveRules::kBodyRoom / 2;
         bodies.push_back(body);
     }

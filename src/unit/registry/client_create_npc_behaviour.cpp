@@ -84,10 +84,10 @@ void ClientAroundNpcBehaviour::OnFrame() {
     // orbit that is stopped.
     const Ref<IUnitObject> unit = Object()->GetComponent<IUnitObject>();
     const Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (Transform()->Position() - Pos);
-    const bool walks = mAround && (!unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next));
+    mWalks = mAround && (!unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next));
     // He walks his circle in his walk and waits in his stand, from whenever his model has come.
-    if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != walks) unit->MoveState(walks);
-    if (walks) Transform()->RotateAround(Pos, Vector3::Up(), degrees);
+    if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != mWalks) unit->MoveState(mWalks);
+    if (mWalks) Transform()->RotateAround(Pos, Vector3::Up(), degrees);
 }
 
 }  // namespace kage

@@ -53,9 +53,14 @@ public:
 
     void OnStartAround() { mAround = true; }
     void OnStopAround() { mAround = false; }
+    // Whether he walked his circle on the last frame, rather than waited in his stand at a body on it or was stopped.
+    bool Walks() const { return mWalks; }
 
 protected:
     void OnFrame() override;
+
+private:
+    bool mWalks = false;
 };
 
 }  // namespace kage

@@ -1,6 +1,7 @@
 // The local player's walk among the bodies of others: the villagers, whose models have no collider for his controller
 // to stop at, the props and the other players.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -354,6 +355,56 @@ TEST_F(VillagerBodies, AWalkerOnHisBeatOrHisCircleGoesRoundAPlayerWhoStandsInHis
     role->SetPosition({14, 0, 4});
     Step(30, 1.0 / 30);
     EXPECT_GT(Flat(apprentice->Position(), held), 0.5f) << "he stayed held once the player had gone";
+}
+
+// The player walks a route straight across the apprentice's circle while he walks it, as the route from the west end
+// of the cross path to the shrine's steps crosses Kenta's south of the tea house, at a loaded client's few frames a
+// second as at 30: he passes the apprentice by while the apprentice walks, and goes round him while he waits at the
+// player, and his walk ends where it was to in about the time that it takes straight. While he walked he counted as
+// one who stands, and each frame bent the route round where he had got to on top of the bends round where he had
+// been: 17 to 21 corners trailed after him, and at 4 frames a second the walk took 10.5 s of 3.75, or stood 6.5 m
+// short of its end once 13.75 s had passed.
+TEST_F(VillagerBodies, ARouteAcrossTheApprenticesCircleCrossesItWhileHeWalksIt) {
+    const Ref<IUnitObject> apprentice = mUnits->CreateLocalNpcUnit(10, kVillager, "NormalNpc", 0, 0, 2);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && apprentice && apprentice->ModelObject);
+    const Ref<ClientAroundNpcBehaviour> circle = apprentice->Object()->AddComponent<ClientAroundNpcBehaviour>();
+    circle->AroundSpeed = 30;
+    circle->Pos = {0, 0, 0};
+    const Ref<MoveComponent> mover = Own();
+    constexpr float kSpeed = 5;
+    const Vector3 from{-6, 0, 6}, to{6, 0, -6};
+    const float straight = Flat(from, to) / kSpeed;
+    for (const int rate : {30, 4}) {
+        for (const float degrees : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+            SCOPED_TRACE(testing::Message()
+                         << rate << " frames a second, the apprentice " << degrees << " degrees round");
+            const float angle = degrees * Math::kDegToRad;
+            apprentice->SetPosition(circle->Pos + Vector3{std::cos(angle), 0, std::sin(angle)} * 2);
+            mover->Transform()->SetPosition(from);
+            mover->StopAutoMove(false, false);
+            role->SetIsFindingPath(true);
+            mover->SetCharacterEnabled(false);
+            mover->Move(to, kSpeed, true, true);
+            const double frame = 1.0 / rate;
+            double seconds = 0;
+            int mostCorners = 0;
+            float nearest = 1e9f;
+            while (role->IsFindingPath() && seconds < 4 * straight) {
+                mover->UpdateMove();
+                Step(1, frame);
+                seconds += frame;
+                mostCorners = std::max(mostCorners, mover->mFindingPaths.Count());
+                nearest = std::min(nearest, Flat(mover->Transform()->Position(), apprentice->Position()));
+            }
+            EXPECT_FALSE(role->IsFindingPath()) << "the walk never ended";
+            EXPECT_LT(Flat(mover->Transform()->Position(), to), 0.5f) << "short of its end";
+            EXPECT_LT(seconds, 1.5 * straight) << "led round the circle";
+            EXPECT_LT(mostCorners, 12) << "a trail of corners after him";
+            EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "through the apprentice";
+        }
+    }
 }
 
 // The player walks a route onto the watchman's beat, or over it, while the watchman walks it: whether the route ends
