@@ -188,7 +188,7 @@ Vector3 StepTowards(Vector3 from, Vector3 to) {
 }
 
 // Risen, the camera stands no farther off the followed point than it rises within: over the player, not over the roofs
-// about him, where the line over him is clear.
+// about him, where the line over him is clear. A swing is sought within the same reach (SwingAside).
 Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     const float from = Vector3::Distance(target, ideal);
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
@@ -590,6 +590,7 @@ void CameraManager::CountStanding() {
     if (!moving) return;
     // A walk ends a turn given by hand; one that goes on as he drags does not.
     mTurnedToHisFacing = false;
+    mResetTurnsOffWall = false;
     if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
@@ -753,6 +754,13 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, f
     const Quaternion rotation = Risen(0, mSwingYaw);
     ideal = Place(target, rotation, tempScale);
     final = ProbeLine(target, mSwingYaw != 0 ? RisenReach(target, ideal) : ideal, rotation).final;
+    // The swing is sought within a rise's reach, but a swing is level and never stands over the roofs: where its line
+    // stands clear past that reach, the lens stands as far off him as the line lets it. Held at the reach, a swing of
+    // 15 degrees by the smithy's corner stood 2.5 m off her, her faded body filling the middle of the picture, with
+    // the swung line clear 3.3 m off her, for as long as she stood.
+    if (mSwingYaw == 0 || Vector3::Distance(target, final) < kRiseWithin - kPullTolerance) return;
+    const Vector3 beyond = ProbeLine(target, ideal, rotation).final;
+    if (Vector3::Distance(target, beyond) > kRiseWithin) final = beyond;
 }
 
 Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
@@ -1239,8 +1247,9 @@ void CameraManager::SmartRotateDirection() {
 
 void CameraManager::ResetCamera() {
     // Risen over him or swung aside by a wall at his back, behind him is where the wall keeps it: the reset turns it
-    // to the nearest heading from which it stands clear of him.
-    const float turn = PulledOverOrAside() ? ResetTurn() : 0;
+    // to the nearest heading from which it stands clear of him, with no side turn (SetCameraAct).
+    mResetTurnsOffWall = PulledOverOrAside();
+    const float turn = mResetTurnsOffWall ? ResetTurn() : 0;
     mInRestCamera = true;
     mTurnedByHand = false;
     SetCameraAct(CameraAction_None);
