@@ -119,6 +119,8 @@ constexpr float kSoughtSame = 0.005f;
 constexpr float kSoughtSameScale = 1e-4f;
 constexpr float kSoughtSameDegrees = 0.05f;
 constexpr float kSwingArrivedDegrees = 0.5f;
+// Metres a second by which a swung lens moves out along a line that stands clear past a rise's reach.
+constexpr float kSwingOutSpeed = 4;
 // A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
 constexpr float kAcrossHimDegrees = 90;
 // A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
@@ -755,12 +757,20 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, f
     ideal = Place(target, rotation, tempScale);
     final = ProbeLine(target, mSwingYaw != 0 ? RisenReach(target, ideal) : ideal, rotation).final;
     // The swing is sought within a rise's reach, but a swing is level and never stands over the roofs: where its line
-    // stands clear past that reach, the lens stands as far off him as the line lets it. Held at the reach, a swing of
-    // 15 degrees by the smithy's corner stood 2.5 m off her, her faded body filling the middle of the picture, with
-    // the swung line clear 3.3 m off her, for as long as she stood.
+    // stands clear past that reach, the lens moves out along it as far off him as the follow's distance, as the zoom
+    // eases out past a wall. Held at the reach, a swing of 15 degrees by the smithy's corner stood 2.5 m off her, her
+    // faded body filling the middle of the picture, with the swung line clear 3.3 m off her, for as long as she stood;
+    // and by Sen's door, swung 45 degrees along the store's wall, the zoom stayed pulled in to a third by the reach
+    // itself, so that the swung line, clear 8 m out, was probed no farther than 2.6 m.
     if (mSwingYaw == 0 || Vector3::Distance(target, final) < kRiseWithin - kPullTolerance) return;
-    const Vector3 beyond = ProbeLine(target, ideal, rotation).final;
-    if (Vector3::Distance(target, beyond) > kRiseWithin) final = beyond;
+    const Vector3 whole = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
+    const Vector3 beyond = ProbeLine(target, whole, rotation).final;
+    const float at = Vector3::Distance(target, beyond);
+    if (at <= kRiseWithin) return;
+    // Out from where it stands at the zoom's own pace, as the follow eases out once a wall is passed.
+    const float stands = std::max(Vector3::Distance(target, mCurrentCamera->Transform()->Position()), kRiseWithin);
+    const float reach = std::min(at, stands + kSwingOutSpeed * Time::Delta());
+    final = target + (beyond - target) / at * reach;
 }
 
 Vector3 CameraManager::ShoulderPoint(Vector3 target) const {

@@ -92,30 +92,46 @@ TEST_F(TalkHandBack, HandedBackTheLensGoesOnFromWhereTheFollowHadItAndStandsInNo
     EXPECT_GT(nearest, followed - 0.3f);
 }
 
-// By the elder after a talk, where a player stood beside another (the mini map's 4 5), a step off the smithy's
-// south-west corner, facing away from it: handed back, the follow turns behind her, toward the corner, whose
-// wall and eave the line behind her meets 2.4 m off her. The camera swung 15 degrees along it, and stood there 2.5 m
-// off her, no farther than a rise reaches, her faded body filling the middle of the picture, though the swung line
-// stands clear 3.3 m off her; and the reset gave back the side turn over its own turn off the wall in the same tap, so
-// it stayed there until she stepped away. Swung, the lens stands as far off her as the swung line is clear; a tap on
-// reset turns it to where it stands clear of her. The walk that brought her there left the camera turned one way or
-// another; a wall never holds the lens in her.
-TEST_F(TalkHandBack, AfterATalkBesideTheSmithysCornerTheLensStandsOffHerAndAResetTurnsItOffTheWall) {
+// A step off the smithy's south-west corner by the elder after a talk (the mini map's 4 5), facing away from it, and
+// at Sen's door with the escort just home: the follow turns behind her, toward the corner or the store's wall, which
+// the line behind her meets 2 to 2.4 m off her. The camera swung along it, 15 and 45 degrees, and stood there 2.5 m off
+// her, no farther than a rise reaches, her faded body filling the middle of the picture, though the swung line stands
+// clear 3.3 and 8 m off her; and a reset gave back the side turn over its own turn off the wall in the same tap, so it
+// stayed there until she stepped away. Swung, the lens stands as far off her as the swung line is clear; a tap on reset
+// turns it to where it stands clear of her. The walk that brought her there left the camera turned one way or another;
+// a wall never holds the lens in her.
+TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurnsItOffTheWall) {
     ASSERT_TRUE(mColliders);
-    for (const float walked : {331.0f, 100.0f, 270.0f}) {
-        // The walk there, by the tracker: it ends with the side turn, and whatever it rose or swung is over.
-        mRole->Transform()->SetPosition({4.57f, 0, 6.73f});
+    struct Stand {
+        const char* where;
+        Vector3 at;
+        float facing, walked;
+        bool talked;
+    };
+    for (const Stand s : {Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 331, true},
+                          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 100, true},
+                          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 270, true},
+                          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 278, false},
+                          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 234, false}}) {
+        const auto row = [&] { return ::testing::Message() << s.where << ", walked along " << s.walked; };
+        // The walk there: it ends with the side turn, and whatever it rose or swung is over.
+        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
         Run(kFrameSeconds);
-        mRole->Transform()->SetPosition({4.57f, 0, 5.73f});
-        mRole->Transform()->SetEulerAngles({0, 201, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, walked, 0.001f);
+        mRole->Transform()->SetPosition(s.at);
+        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
         mManager->mLengthcoefficient = mManager->tempScale = 1;
         mManager->mFollowAngleOffset = mManager->mOffsetAngle;
         mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
         Run(1);
-        mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
-        Run(1);
-        mManager->FocusNPC(0, {}, {}, false, false);
+        if (s.talked) {
+            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+            Run(1);
+            mManager->FocusNPC(0, {}, {}, false, false);
+        } else {
+            mManager->SetSetPathAutoRotate(true);
+            mManager->SetmSmooth(true);
+        }
         // Over ten seconds as she stands; swung, from the fifth on, once it has settled.
         float nearest = Math::kInfinity, swungNearest = Math::kInfinity;
         for (int frame = 0; frame < 300; ++frame) {
@@ -123,17 +139,16 @@ TEST_F(TalkHandBack, AfterATalkBesideTheSmithysCornerTheLensStandsOffHerAndARese
             nearest = std::min(nearest, Distance());
             if (frame >= 150 && mManager->mSwingYaw != 0) swungNearest = std::min(swungNearest, Distance());
         }
-        EXPECT_GT(nearest, kBodyFollowedNearest) << "walked along " << walked;
-        EXPECT_GT(swungNearest, kBodyFadeFrom) << "walked along " << walked << ": swung";
-        TapReset();
-        Run(4);
-        EXPECT_GT(mManager->BodyFade(), 2 * kBodyFaded)
-            << "walked along " << walked << ": reset, " << Distance() << " m off her, risen " << mManager->mRisePitch
-            << ", swung " << mManager->mSwingYaw << ", heading " << mManager->mCameraQuaternion.EulerAngles().y;
-        EXPECT_EQ(LensBehind(), "") << "walked along " << walked;
-        TapReset();
-        Run(2);
-        EXPECT_GT(mManager->BodyFade(), 2 * kBodyFaded) << "walked along " << walked << ": reset again";
+        EXPECT_GT(nearest, kBodyFollowedNearest) << row();
+        EXPECT_GT(swungNearest, kBodyFadeFrom) << row() << ": swung";
+        for (int tap = 0; tap < 2; ++tap) {
+            TapReset();
+            Run(3);
+            EXPECT_GT(mManager->BodyFade(), 2 * kBodyFaded)
+                << row() << ", reset " << tap << ": " << Distance() << " m off her, risen " << mManager->mRisePitch
+                << ", swung " << mManager->mSwingYaw << ", heading " << mManager->mCameraQuaternion.EulerAngles().y;
+            EXPECT_EQ(LensBehind(), "") << row();
+        }
     }
 }
 
