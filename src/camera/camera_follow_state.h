@@ -102,8 +102,11 @@ struct NO_SCRIPT CameraFollowState {
     float mCurrentMoveSpeed = 2.5f;
     Vector3 mTempVelocity;
     bool mInAutoMode = false;
-    // A reset rotation is under way.
+    // A reset rotation is under way; and whether the last reset turned the camera to the heading nearest behind the
+    // player that a wall at his back leaves clear of him, which the side turn would take back to the wall: set until
+    // he walks or turns the camera.
     bool mInRestCamera = false;
+    bool mResetTurnsOffWall = false;
     CameraRotateMode mRotateMode = CameraRotateMode_Manul;
     // Where the player's unit stood at the last follow step; zero before the first.
     Vector3 mLastPosition;

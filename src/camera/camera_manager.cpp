@@ -177,7 +177,10 @@ void CameraManager::SetCameraAct(CameraAction action) {
     if (const Ref<GUIManager> views = GUIManager::Instance(); views && views->HasView(GameDefine::Panel_ShiZhuang)) {
         return;
     }
-    mFollowAngleOffset = mOffsetAngle;
+    // The reset buttons set the action right after the reset, and again at each tap: the side turn given back over a
+    // reset's turn off a wall took the camera back to where the wall held it close over her, and the reset did
+    // nothing. That turn stands until he walks or turns the camera.
+    if (!mResetTurnsOffWall) mFollowAngleOffset = mOffsetAngle;
     // This turn stands: the end of a walk that went without one gives none back over it.
     mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;

@@ -119,6 +119,8 @@ constexpr float kSoughtSame = 0.005f;
 constexpr float kSoughtSameScale = 1e-4f;
 constexpr float kSoughtSameDegrees = 0.05f;
 constexpr float kSwingArrivedDegrees = 0.5f;
+// Metres a second by which a swung lens moves out along a line that stands clear past a rise's reach.
+constexpr float kSwingOutSpeed = 4;
 // A camera turned this many degrees of yaw or more from the way the player faces looks across him or at his face.
 constexpr float kAcrossHimDegrees = 90;
 // A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
@@ -188,7 +190,7 @@ Vector3 StepTowards(Vector3 from, Vector3 to) {
 }
 
 // Risen, the camera stands no farther off the followed point than it rises within: over the player, not over the roofs
-// about him, where the line over him is clear.
+// about him, where the line over him is clear. A swing is sought within the same reach (SwingAside).
 Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     const float from = Vector3::Distance(target, ideal);
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
@@ -590,6 +592,7 @@ void CameraManager::CountStanding() {
     if (!moving) return;
     // A walk ends a turn given by hand; one that goes on as he drags does not.
     mTurnedToHisFacing = false;
+    mResetTurnsOffWall = false;
     if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
@@ -753,6 +756,21 @@ void CameraManager::SwingAside(Vector3 target, Vector3& ideal, Vector3& final, f
     const Quaternion rotation = Risen(0, mSwingYaw);
     ideal = Place(target, rotation, tempScale);
     final = ProbeLine(target, mSwingYaw != 0 ? RisenReach(target, ideal) : ideal, rotation).final;
+    // The swing is sought within a rise's reach, but a swing is level and never stands over the roofs: where its line
+    // stands clear past that reach, the lens moves out along it as far off him as the follow's distance, as the zoom
+    // eases out past a wall. Held at the reach, a swing of 15 degrees by the smithy's corner stood 2.5 m off her, her
+    // faded body filling the middle of the picture, with the swung line clear 3.3 m off her, for as long as she stood;
+    // and by Sen's door, swung 45 degrees along the store's wall, the zoom stayed pulled in to a third by the reach
+    // itself, so that the swung line, clear 8 m out, was probed no farther than 2.6 m.
+    if (mSwingYaw == 0 || Vector3::Distance(target, final) < kRiseWithin - kPullTolerance) return;
+    const Vector3 whole = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
+    const Vector3 beyond = ProbeLine(target, whole, rotation).final;
+    const float at = Vector3::Distance(target, beyond);
+    if (at <= kRiseWithin) return;
+    // Out from where it stands at the zoom's own pace, as the follow eases out once a wall is passed.
+    const float stands = std::max(Vector3::Distance(target, mCurrentCamera->Transform()->Position()), kRiseWithin);
+    const float reach = std::min(at, stands + kSwingOutSpeed * Time::Delta());
+    final = target + (beyond - target) / at * reach;
 }
 
 Vector3 CameraManager::ShoulderPoint(Vector3 target) const {
@@ -1239,8 +1257,9 @@ void CameraManager::SmartRotateDirection() {
 
 void CameraManager::ResetCamera() {
     // Risen over him or swung aside by a wall at his back, behind him is where the wall keeps it: the reset turns it
-    // to the nearest heading from which it stands clear of him.
-    const float turn = PulledOverOrAside() ? ResetTurn() : 0;
+    // to the nearest heading from which it stands clear of him, with no side turn (SetCameraAct).
+    mResetTurnsOffWall = PulledOverOrAside();
+    const float turn = mResetTurnsOffWall ? ResetTurn() : 0;
     mInRestCamera = true;
     mTurnedByHand = false;
     SetCameraAct(CameraAction_None);

@@ -119,6 +119,7 @@ void CameraManager::UpdateRotate() {
         pitch = yadd;
     }
     mTurnedByHand = true;
+    mResetTurnsOffWall = false;
     mTurnedByHandAt = Time::Now();
     // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on from
     // there rather than from the rotation behind the swing.

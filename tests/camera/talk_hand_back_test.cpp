@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "camera/body_near_camera.h"
 #include "camera/camera_registry_test.h"
 #include "camera/village_colliders.h"
 #include "engine/core/layers.h"
@@ -34,6 +35,15 @@ protected:
 
     Vector3 CameraPosition() const { return mCamera->Transform()->Position(); }
     Vector3 Looked() const { return mRole->LookAtPoint->Position(); }
+    float Distance() const { return Vector3::Distance(CameraPosition(), Looked()); }
+
+    // A tap on the reset button of the main screen or of the combat screen.
+    void TapReset() {
+        mManager->SetmSmooth(true);
+        mManager->SetAutoRotate(true);
+        if (mManager->NeedResetCamera()) mManager->ResetCamera();
+        mManager->SetCameraAct(CameraAction_Normal);
+    }
 
     // What the line from the look-at point to the lens meets, or "" where it meets nothing.
     std::string LensBehind() const {
@@ -80,6 +90,66 @@ TEST_F(TalkHandBack, HandedBackTheLensGoesOnFromWhereTheFollowHadItAndStandsInNo
         nearest = std::min(nearest, Vector3::Distance(CameraPosition(), Looked()));
     }
     EXPECT_GT(nearest, followed - 0.3f);
+}
+
+// A step off the smithy's south-west corner by the elder after a talk (the mini map's 4 5), facing away from it, and
+// at Sen's door with the escort just home: the follow turns behind her, toward the corner or the store's wall, which
+// the line behind her meets 2 to 2.4 m off her. The camera swung along it, 15 and 45 degrees, and stood there 2.5 m off
+// her, no farther than a rise reaches, her faded body filling the middle of the picture, though the swung line stands
+// clear 3.3 and 8 m off her; and a reset gave back the side turn over its own turn off the wall in the same tap, so it
+// stayed there until she stepped away. Swung, the lens stands as far off her as the swung line is clear; a tap on reset
+// turns it to where it stands clear of her. The walk that brought her there left the camera turned one way or another;
+// a wall never holds the lens in her.
+TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurnsItOffTheWall) {
+    ASSERT_TRUE(mColliders);
+    struct Stand {
+        const char* where;
+        Vector3 at;
+        float facing, walked;
+        bool talked;
+    };
+    for (const Stand s : {Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 331, true},
+                          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 100, true},
+                          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 270, true},
+                          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 278, false},
+                          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 234, false}}) {
+        const auto row = [&] { return ::testing::Message() << s.where << ", walked along " << s.walked; };
+        // The walk there: it ends with the side turn, and whatever it rose or swung is over.
+        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
+        Run(kFrameSeconds);
+        mRole->Transform()->SetPosition(s.at);
+        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
+        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
+        Run(1);
+        if (s.talked) {
+            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+            Run(1);
+            mManager->FocusNPC(0, {}, {}, false, false);
+        } else {
+            mManager->SetSetPathAutoRotate(true);
+            mManager->SetmSmooth(true);
+        }
+        // Over ten seconds as she stands; swung, from the fifth on, once it has settled.
+        float nearest = Math::kInfinity, swungNearest = Math::kInfinity;
+        for (int frame = 0; frame < 300; ++frame) {
+            Run(kFrameSeconds);
+            nearest = std::min(nearest, Distance());
+            if (frame >= 150 && mManager->mSwingYaw != 0) swungNearest = std::min(swungNearest, Distance());
+        }
+        EXPECT_GT(nearest, kBodyFollowedNearest) << row();
+        EXPECT_GT(swungNearest, kBodyFadeFrom) << row() << ": swung";
+        for (int tap = 0; tap < 2; ++tap) {
+            TapReset();
+            Run(3);
+            EXPECT_GT(mManager->BodyFade(), 2 * kBodyFaded)
+                << row() << ", reset " << tap << ": " << Distance() << " m off her, risen " << mManager->mRisePitch
+                << ", swung " << mManager->mSwingYaw << ", heading " << mManager->mCameraQuaternion.EulerAngles().y;
+            EXPECT_EQ(LensBehind(), "") << row();
+        }
+    }
 }
 
 }  // namespace
