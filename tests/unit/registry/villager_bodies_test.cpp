@@ -135,8 +135,9 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersOrAMonstersBodyOrSlidesRoundI
     // Hidden by the camera's pick, as it stands between the lens and him, it is still there.
     boar->Transform()->SetEulerAngles({0, 0, 0});
     boar->ShowModel(false);
-    EXPECT_GE(Flat(WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45), boar->Position()), boarRoom - 0.01f)
-        << "through the boar hidden before the lens";
+    const float hidden = Flat(WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45), boar->Position());
+    EXPECT_GE(hidden, boarRoom - 0.01f) << "in the boar hidden before the lens";
+    EXPECT_LT(hidden, boarRoom + 0.1f) << "through the boar hidden before the lens";
     boar->ShowModel(true);
     Set(*mClient->GetCurrentScene()->GetSceneObj(Id(7)), "Dead", Var(VarType::Int, 1));
     mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, Id(7), std::string("Dead"));
