@@ -19,7 +19,7 @@ local NAMES = { [30001] = "the Meadow Boar", [30002] = "the Grey Boar", [30003] 
 -- at the boar that comes at him, that he then stands, that he fights them, and that he walks among them, and those of
 -- each leg of that walk.
 local START, STILL_SECONDS, STILL_FRAMES = 3.5, 1, 10
-local SEEN_FROM, MEET_SECONDS, STAND_SECONDS, FIGHT_SECONDS, WALK_SECONDS, WALK_LEG = 5, 3, 5, 5, 8, 1.2
+local SEEN_FROM, MEET_SECONDS, STAND_SECONDS, FIGHT_SECONDS, WALK_SECONDS, WALK_LEG = 5, 3, 4, 4, 7, 1.2
 local pictures = os.getenv("BOAR_BODY_PICTURES")
 local function picture(name)
     if pictures then Run.Screenshot(pictures .. "/" .. name) end
