@@ -709,6 +709,20 @@ TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
     PrintLogged("player", "Watchman Goro came");
 }
 
+// A walk by hand into the Meadow Boar, held still, stops at its body or slides round it; set loose, the boars come at
+// the player, who stands, fights them and walks about among them, and none is drawn in his body (boar_body.lua).
+TEST_F(Road, AWalkByHandStopsAtABoarsBodyAndNoBoarIsDrawnInThePlayer) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    const pid_t player = Start("boar_body.lua", "player", {"--size", "1280x720"});
+    if (Within([&] { return Logged("player.log", "ready for the boars") || !Running(player); }, 600)) {
+        EXPECT_FALSE(Control("still_meadow?on=0")["on"].AsBool());
+    }
+    EXPECT_EQ(Finish(player, "player"), 0);
+    PrintLogged("player", "the Meadow Boar ended");
+    PrintLogged("player", "near the player");
+}
+
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
 // (elder_tap.lua); the quest's own walk to him stops before him too, with him beside the player in the picture.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {

@@ -49,6 +49,8 @@ constexpr float kRingStep = 0.2f;
 constexpr float kArrived = 0.05f;
 // How much nearer to a body that it stands in already a way out of it may come, metres.
 constexpr float kNoNearer = 0.05f;
+// The pieces, metres, in which a tick's run is walked, each clear of the players' bodies.
+constexpr float kRunPiece = 0.02f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
 // A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
@@ -623,16 +625,30 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
         }
     }
     for (Monster& monster : mMonsters) {
-        // Where the monster has got to on its way.
+        // Where the monster has got to on its way: no further than the body of a player who has stepped onto it
+        // since it set off, short of which it turns below.
         if (monster.at.moveSpeed > 0 && step > 0) {
             const float left = Distance(monster.pos, monster.at.place);
-            const float walked = monster.at.moveSpeed * static_cast<float>(step);
-            if (left <= walked) {
-                monster.pos = monster.at.place;
-            } else {
-                monster.pos.x += (monster.at.place.x - monster.pos.x) * walked / left;
-                monster.pos.z += (monster.at.place.z - monster.pos.z) * walked / left;
+            const float walked = std::min(left, monster.at.moveSpeed * static_cast<float>(step));
+            const auto along = [&](float metres) {
+                if (left <= metres) return monster.at.place;
+                Place at = monster.pos;
+                at.x += (monster.at.place.x - monster.pos.x) * metres / left;
+                at.z += (monster.at.place.z - monster.pos.z) * metres / left;
+                return at;
+            };
+            const auto intoAPlayer = [&](const Place& to) {
+                return std::ranges::any_of(players, [&](const Combatant& player) {
+                    if (player.fight->dead || !player.present) return false;
+                    const float apart = Distance(to, *player.at);
+                    return apart < monster.body + kPlayerBody && apart < Distance(monster.pos, *player.at) - kNoNearer;
+                });
+            };
+            float reached = 0;
+            while (reached < walked && !intoAPlayer(along(std::min(walked, reached + kRunPiece)))) {
+                reached = std::min(walked, reached + kRunPiece);
             }
+            monster.pos = along(reached);
         }
         TickMonster(monster, players, now, out);
     }
@@ -777,6 +793,28 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return std::nullopt;
     };
 
+    // Whether what is left of its way takes its body into a player's, as he now stands: he may have stepped onto it
+    // since it set off, as one who walks at a boar that comes at him does. Such a way is not run on: run on until the
+    // next step, up to half a second later, it took the boar into him.
+    const auto wayInAPlayer = [&] {
+        if (monster.standing || Distance(monster.pos, monster.at.place) <= kArrived) return false;
+        std::vector<Passing> standing;
+        for (const Combatant& player : players) {
+            if (!player.fight->dead && player.present) standing.push_back({*player.at, *player.at, kPlayerBody});
+        }
+        return !WayClear({monster.pos, standing}, monster.at.place, monster.body);
+    };
+    // It stops where it has got to: a move there, which a mirror walks to its end as it does any, where a stop less
+    // than a metre off would leave it at the old end.
+    const auto stopHere = [&](float speed) {
+        Destination here = monster.at;
+        here.place = monster.pos;
+        here.place.orientation = monster.at.place.orientation;
+        here.moveSpeed = speed;
+        monster.at = here;
+        ToAll(out, Moving(monster.id, here));
+    };
+
     // At its leash it turns from the chase at once and walks straight home.
     const auto giveUp = [&] {
         if (monster.target) {
@@ -798,7 +836,9 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return;
     }
 
+    const bool blocked = wayInAPlayer();
     if (!target) {
+        if (blocked) return stopHere(kWalk);
         if (const std::optional<Room> in = intruder(nullptr)) {
             // Out of the body that stands in it, on its own side, as soon as it may take a step.
             if (now < monster.nextMove) return;
@@ -833,8 +873,8 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
     // him; on a ring further out within its bite when his is full. One that backs off goes on until it gets there.
     const bool backing =
         !monster.standing && apart < standOff - kArrived && Distance(monster.pos, monster.at.place) > kArrived;
-    if (apart > reach || apart < monster.body + kPlayerBody + kCrowdGap || backing || intruder(target)) {
-        if (now < monster.nextMove) return;
+    if (apart > reach || apart < monster.body + kPlayerBody + kCrowdGap || backing || intruder(target) || blocked) {
+        if (now < monster.nextMove && !blocked) return;
         monster.nextMove = now + kChaseStepSeconds;
         const float side = apart > 0.01f ? std::atan2(monster.pos.x - player.x, monster.pos.z - player.z) : 0.0f;
         // Where its own side of him lies past its leash, it looks for a place on the side of its home; with no place
@@ -850,6 +890,8 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         }
         if (within(to)) {
             go(*to, kRun);
+        } else if (blocked) {
+            stopHere(kRun);
         } else {
             stand(std::atan2(player.x - monster.pos.x, player.z - monster.pos.z));
         }

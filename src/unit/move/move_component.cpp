@@ -436,7 +436,7 @@ void MoveComponent::WalkStep() {
 
     if (CharacterEnabled()) {
         if (role) {
-            const Vector3 kept = KeptOffVillagers(position, position + step);
+            const Vector3 kept = KeptOffBodies(position, position + step);
             step.x = kept.x - position.x;
             step.z = kept.z - position.z;
         }

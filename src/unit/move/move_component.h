@@ -203,9 +203,9 @@ private:
     void FindingPathEndListener();
     void FindingPathInterruptedListener(Vector3 pos);
     void FindingPathNextPointListener(Vector3 pos);
-    // Where the local player's step by hand from `from` to `to` ends, kept off the villagers' bodies
-    // (KeepOffBodies): a villager has no collider for the controller to stop at.
-    Vector3 KeptOffVillagers(Vector3 from, Vector3 to) const;
+    // Where the local player's step by hand from `from` to `to` ends, kept off the bodies of the villagers and of the
+    // monsters that stand alive (KeepOffBodies): neither has a collider for the controller to stop at.
+    Vector3 KeptOffBodies(Vector3 from, Vector3 to) const;
     // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk their
     // circles (KeepOffBodies): the route is bent only round those who stand, as one who walks would leave a bend round
     // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot

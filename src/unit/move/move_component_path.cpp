@@ -123,6 +123,28 @@ std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, cons
     return bodies;
 }
 
+// The scripts of the monsters, which fight the players and which the server walks.
+constexpr std::string_view kFighters[] = {"NormalNpc", "SkillNpc", "SpecialNpc"};
+
+// The monsters in the scene that stand alive, each as the round that holds its model as drawn (DrawnReach): a walk by
+// hand stops at a boar's snout, whichever way it faces, rather than at its middle. Their models have no collider, and
+// the npc table's "CollideRadius" counts cells of the dynamic grid that skill dashes read, not metres. A fallen one's
+// body lies on the ground and is walked over. One that the camera's pick hides, between the lens and the player, still
+// stands there: a player who backed towards the lens walked through it.
+std::vector<StandingBody> MonsterBodies() {
+    std::vector<StandingBody> bodies;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return bodies;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsLinked()) continue;
+        if (unit->IsDead() || (unit->DataObject && unit->DataObject->QueryPropInt("Dead") == 1)) continue;
+        if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) continue;
+        const Vector3 at = unit->Position();
+        bodies.push_back({{at.x, at.z}, DrawnReach(*unit->ModelObject, at)});
+    }
+    return bodies;
+}
+
 // The step that a leg on the walkable grid climbs at the most, as the path walk script's routes do, in metres; and
 // the size class and height that the grid's straight walks are tried with.
 constexpr float kLegClimb = 0.5f;
@@ -354,8 +376,9 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
         [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); }, side);
 }
 
-Vector3 MoveComponent::KeptOffVillagers(Vector3 from, Vector3 to) const {
-    const std::vector<StandingBody> bodies = VillagerBodies();
+Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
+    std::vector<StandingBody> bodies = VillagerBodies();
+    std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
     if (bodies.empty()) return to;
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }

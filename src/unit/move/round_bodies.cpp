@@ -8,6 +8,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace kage {
 namespace {
@@ -316,6 +318,25 @@ void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies)
         const Vector3 centre = box->Transform()->TransformPoint(box->Center());
         bodies.push_back({{centre.x, centre.z}, std::hypot(half.x, half.z)});
     }
+}
+
+float DrawnReach(const SceneObject& model, Vector3 middle) {
+    float reach = 0;
+    const auto hold = [&](const Matrix4x4& toWorld, const Bounds& box) {
+        const Vector3 low = box.Min(), high = box.Max();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at = toWorld.MultiplyPoint(
+                {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+            reach = std::max(reach, std::hypot(at.x - middle.x, at.z - middle.z));
+        }
+    };
+    for (const Ref<SkinnedMeshRenderer>& skin : model.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (skin->mesh) hold(skin->Transform()->LocalToWorld(), skin->mesh->bounds);
+    }
+    for (const Ref<MeshRenderer>& rigid : model.GetComponentsInChildren<MeshRenderer>()) {
+        if (rigid->mesh) hold(rigid->Transform()->LocalToWorld(), rigid->mesh->bounds);
+    }
+    return reach;
 }
 
 }  // namespace kage

@@ -73,4 +73,9 @@ Vector3 KeepOffBodies(Vector3 from, Vector3 to, std::span<const StandingBody> bo
 // such as a bench's plank, as the ball that holds it across the ground, so that a walk round it passes its ends too.
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies);
 
+// How far on the ground a model as drawn reaches from `middle`, in metres: the farthest corner of the box round each of
+// its meshes at rest, at the model's size. It holds every pose that keeps within that box, whichever way the model
+// faces, as a boar's goring head does; a model with no mesh reaches nowhere.
+float DrawnReach(const SceneObject& model, Vector3 middle);
+
 }  // namespace kage

@@ -424,6 +424,44 @@ TEST_F(DevserverMeadow, ARoamingBoarStepsOutOfAPlayerWhoWalksIntoIt) {
     }
 }
 
+// A player who walks at a boar that runs at him, head on or from its side, and stops where his client stops him, at
+// its body: in no tick does the boar run on into his body along the way that it laid to where he stood before. It
+// turned only at its next step, up to half a second on, and ran into him meanwhile.
+TEST(DevserverMeadowWays, ABoarOnItsWayRunsIntoNoPlayerWhoStepsOntoIt) {
+    constexpr float kBodies = Meadow::kBoarBody + Meadow::kPlayerBody;
+    // Metres a tick of his walk, at 4 m/s; and where his client stops him, a centimetre outside the two bodies.
+    constexpr float kStride = 0.4f, kStopsAt = kBodies + 0.01f;
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const Place c = Meadow::kCentre;
+    for (const auto& [what, from] : {std::pair{"head on", Place{c.x + 3, 0, c.z + 5.5f, 0}},
+                                     std::pair{"from its side", Place{c.x + 7.5f, 0, c.z + 2, 0}}}) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        Place at = from;
+        Fighter fight;
+        const ObjectId id{1, 9};
+        std::vector<Outgoing> out;
+        double now = 100;
+        const auto tick = [&](double seconds) {
+            for (const double until = now + seconds; now < until; now += 0.1)
+                meadow.Tick({{id, &at, &fight}}, now, 1'000'000, out);
+        };
+        // It sees him and sets off.
+        tick(0.3);
+        ASSERT_EQ(meadow.Describe()[0].target, id) << what;
+        float nearest = 1e9f;
+        for (int step = 0; step < 30; ++step) {
+            const Place boar = meadow.Describe()[0].at;
+            const float left = apart(at, boar);
+            const float stride = std::min(kStride, std::max(0.f, left - kStopsAt));
+            at.x += (boar.x - at.x) / left * stride;
+            at.z += (boar.z - at.z) / left * stride;
+            tick(0.1);
+            nearest = std::min(nearest, apart(meadow.Describe()[0].at, at));
+        }
+        EXPECT_GE(nearest, kBodies - 0.01f) << what << ": the boar ran into him";
+    }
+}
+
 // HP set from outside stays between 1 and the most, is told to everyone, and leaves a dead player as he is.
 TEST_F(DevserverMeadow, HpSetFromOutsideStaysInBoundsAndSparesTheDead) {
     for (const auto& [asked, set] : {std::pair<int64_t, int64_t>{100, 100}, {0, 1}, {5000, 1000}}) {

@@ -22,6 +22,7 @@
 #include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 #include "support/game/table_fixture.h"
+#include "unit/move/round_bodies.h"
 
 namespace kage {
 namespace {
@@ -94,10 +95,11 @@ TEST_F(SampleBoarBounds, TheChiefsBoundsHoldItsBodyInEveryClipAndLittleMore) {
 // The development server keeps the meadow's monsters apart, and off the players, by a body round each one's middle:
 // each, as every clip poses it at its row's size, is drawn within that body, whichever way it faces, and the body
 // stands off its snout by little. The 0.5 m that it kept before left the snout a quarter of a metre out of it, in the
-// next boar's rear or at a player's hip.
+// next boar's rear or at a player's hip. So is it within the body that the client keeps a player's walk off
+// (DrawnReach), which the client takes from its meshes' boxes, as the server's is not told to it.
 TEST_F(SampleBoarBounds, EachMonsterIsDrawnWithinTheBodyThatTheServerKeepsForIt) {
-    // Metres that the body may stand off the farthest drawn point.
-    constexpr float kMostLoose = 0.03f;
+    // Metres that the server's body, and the client's, may stand off the farthest drawn point.
+    constexpr float kMostLoose = 0.03f, kClientLoose = 0.1f;
     constexpr int kSteps = 20;
     for (int index = 0; index < devserver::Meadow::kMonsters; ++index) {
         const int64_t id = kFirstMonster + index;
@@ -124,6 +126,14 @@ TEST_F(SampleBoarBounds, EachMonsterIsDrawnWithinTheBodyThatTheServerKeepsForIt)
             farthest = std::max(farthest, reach);
         }
         EXPECT_GT(farthest, body - kMostLoose) << id << ": a body well beyond its drawn reach";
+        // The body that the client keeps a player's walk off holds the monster as drawn, and stands off it by little,
+        // whichever way it faces.
+        for (const float heading : {0.f, 37.f, 90.f, 200.f}) {
+            model->Transform()->SetEulerAngles({0, heading, 0});
+            const float kept = DrawnReach(*model, model->Transform()->Position());
+            EXPECT_GE(kept, farthest) << id << " facing " << heading << ": drawn out of the client's body";
+            EXPECT_LT(kept, farthest + kClientLoose) << id << " facing " << heading << ": a loose body";
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "config/world/npc_behaviour_data.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine/flat_nav_mesh.h"
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
@@ -84,9 +86,10 @@ protected:
 };
 
 // Walked into by hand, a villager, whether the server's or one that the client makes itself, stops the player at a
-// body's room from his middle head on, and slides him round aslant; a monster is fought, and is passed through as
-// before.
-TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersBodyOrSlidesRoundIt) {
+// body's room from his middle head on, and slides him round aslant. A monster that stands alive does so at the round
+// that holds its model as drawn, his own half room beyond it, whichever way it faces, and while the camera's pick hides
+// it: a walk into a boar passed through it until the server stepped it out of him. Its fallen body is walked over.
+TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersOrAMonstersBodyOrSlidesRoundIt) {
     const Ref<IUnitObject> elder = Bring(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
     const Ref<IUnitObject> farmer = mUnits->CreateLocalNpcUnit(6, kVillager, "FunctionNpc", 0, 0, 8);
     // A monster is made from the queue of those that arrived, as a player is.
@@ -100,6 +103,12 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersBodyOrSlidesRoundIt) {
     ASSERT_TRUE(farmer && farmer->ModelObject);
     ASSERT_TRUE(boar);
     ASSERT_TRUE(boar->ModelObject);
+    // A boar's mesh: its snout 0.75 m before its middle, its flanks 0.2 m off it; the farthest corner of the box
+    // round it lies 0.78 m off its middle.
+    const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+    hide->mesh = MakeShared<Mesh>();
+    hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+    constexpr float kBoarReach = 0.776f;
     elder->SetPosition({0, 0, 0});
     boar->SetPosition({0, 0, -8});
     Tick();
@@ -113,8 +122,29 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersBodyOrSlidesRoundIt) {
         EXPECT_GT(aslant.x, at.x + 1) << "held rather than slid round him";
         EXPECT_GE(Flat(aslant, at), MoveRules::kBodyRoom - 0.01f);
     }
-    const Vector3 through = WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45);
-    EXPECT_GT(through.x, 1) << "a monster held him";
+    const float boarRoom = kBoarReach + MoveRules::kBodyRoom / 2;
+    for (const float facing : {0.f, 90.f, 225.f}) {
+        boar->Transform()->SetEulerAngles({0, facing, 0});
+        const Vector3 at = boar->Position();
+        const Vector3 headOn = WalkByHand(at + Vector3{-3, 0, 0}, {1, 0, 0}, 45);
+        EXPECT_GE(Flat(headOn, at), boarRoom - 0.01f) << "in the boar facing " << facing;
+        EXPECT_LT(Flat(headOn, at), boarRoom + 0.1f) << "through the boar facing " << facing << ", or short of it";
+        const Vector3 aslant = WalkByHand(at + Vector3{-3, 0, 0.3f}, {1, 0, 0}, 60);
+        EXPECT_GT(aslant.x, at.x + 1) << "held rather than slid round the boar facing " << facing;
+        EXPECT_GE(Flat(aslant, at), boarRoom - 0.01f);
+    }
+    // Hidden by the camera's pick, as it stands between the lens and him, it is still there.
+    boar->Transform()->SetEulerAngles({0, 0, 0});
+    boar->ShowModel(false);
+    const float hidden = Flat(WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45), boar->Position());
+    EXPECT_GE(hidden, boarRoom - 0.01f) << "in the boar hidden before the lens";
+    EXPECT_LT(hidden, boarRoom + 0.1f) << "through the boar hidden before the lens";
+    boar->ShowModel(true);
+    Set(*mClient->GetCurrentScene()->GetSceneObj(Id(7)), "Dead", Var(VarType::Int, 1));
+    mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, Id(7), std::string("Dead"));
+    ASSERT_TRUE(boar->IsDead());
+    const Vector3 over = WalkByHand(boar->Position() + Vector3{-3, 0, 0}, {1, 0, 0}, 45);
+    EXPECT_GT(over.x, 1) << "a fallen boar held him";
 
     // A villager who walked up into him does not hold him there: he walks out.
     const Vector3 out = WalkByHand(elder->Position() + Vector3{0, 0, 0.3f}, {0, 0, 1}, 20);
