@@ -275,6 +275,13 @@ protected:
     bool Logged(const std::string& log, const std::string& line) const {
         return ReadTextFile(mFolder / log).value_or("").find(line) != std::string::npos;
     }
+    // How many times the log holds the line.
+    size_t TimesLogged(const std::string& log, const std::string& line) const {
+        const std::string text = ReadTextFile(mFolder / log).value_or("");
+        size_t times = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++times;
+        return times;
+    }
     Json State() const { return Control("state"); }
     Json Control(const std::string& what) const {
         httplib::Client web("127.0.0.1", mWeb);
@@ -907,13 +914,11 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     // The next quest's place, stood on before and after the server finished its step and after the hand-in, is
     // reported once: the step ends with that report, and none is refused.
     EXPECT_TRUE(Logged("devserver.log", "asks quest request 2 for 2002"));
-    const std::string log = ReadTextFile(mFolder / "devserver.log").value_or("");
-    size_t reports = 0;
-    for (size_t at = log.find("asks quest request 15 for 200201"); at != std::string::npos;
-         at = log.find("asks quest request 15 for 200201", at + 1))
-        ++reports;
-    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(TimesLogged("devserver.log", "asks quest request 15 for 200201"), 1u);
     EXPECT_FALSE(Logged("devserver.log", "quest request 15 for 200201 does not fit"));
+    // The walk to the meadow runs head on through the air wall across the cross path, which breaks it on every
+    // physics step that the player's probe or body touches it, a dozen times or more: the log tells it once.
+    EXPECT_LE(TimesLogged("player.log", "PathWalk: quest walk to 30001: broken off"), 1u);
 }
 
 // The meadow's first monster falls to the combat screen's buttons, touched, with no key pressed (fight_buttons.lua);

@@ -60,6 +60,11 @@ void AirWalkRoleCollision::OnCollisionEnter(const Contact& contact) {
 
 void AirWalkRoleCollision::OnCollisionExit(const Contact&) { LetGo(); }
 
+void AirWalkRoleCollision::OnDisabled() {
+    LetGo();
+    mInstaceID = 0;
+}
+
 void AirWalkRoleCollision::LetGo() {
     if (const Ref<RoleObject> role = Role()) role->mIsInCollision = false;
     if (mCacheTransform) mCacheTransform->SetLocalPosition({});

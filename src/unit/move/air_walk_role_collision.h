@@ -39,6 +39,9 @@ private:
     void OnDestroyed() override;
     void OnCollisionEnter(const Contact& contact) override;
     void OnCollisionExit(const Contact& contact) override;
+    // Switched off, the probe touches nothing: its leaving a wall would go untold, and the mover would refuse every
+    // path move for good to a player whose walk ended against one.
+    void OnDisabled() override;
 
     Ref<RoleObject> Role();
     void LetGo();

@@ -211,6 +211,27 @@ TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
     EXPECT_EQ(probe->mInstaceID, 0);
 }
 
+// The probe is switched off as the player's walk ends, and one that ended against the wall would otherwise keep him
+// touching it: the mover would refuse every later path move, an escort's follow and a tap on the tracker among them,
+// raising a break for each. Switched on again where it still touches the wall, it finds the wall anew.
+TEST_F(AirWallTest, AProbeSwitchedOffAgainstAWallTouchesItNoLongerUntilItIsSwitchedOnThere) {
+    const Ref<AirWallCollision> wall = Barrier({0, 0, 10});
+    const Ref<AirWalkRoleCollision> probe = Probe();
+    mPlayer->SetPosition({0, 1, 10});
+    Step(3);
+    ASSERT_TRUE(mPlayer->mIsInCollision);
+
+    probe->Object()->SetActive(false);
+    Step(3);
+    EXPECT_FALSE(mPlayer->mIsInCollision);
+    EXPECT_EQ(probe->mInstaceID, 0);
+
+    probe->Object()->SetActive(true);
+    Step(3);
+    EXPECT_TRUE(mPlayer->mIsInCollision);
+    EXPECT_EQ(probe->mInstaceID, AirWalkRoleCollision::InstanceIdOf(wall->Transform()));
+}
+
 TEST_F(AirWallTest, TheProbeIsASmallBodyOnItsOwnLayer) {
     const Ref<AirWalkRoleCollision> probe = Probe();
     EXPECT_EQ(probe->Object()->Layer(), Layers::Find("AirWallCollision"));
