@@ -104,7 +104,7 @@ end
 -- metre or so behind him: his middle stands nearer the lens than the picture is tall, and it is drawn faded while it
 -- stands there, as his own body is, never left out. The elder's body is put there, his unit left where it stands.
 local ELDER, BESIDE, PICTURE_TALL_METRES = 20001, 0.5, 1.93
--- Whether the elder's body is drawn where it stands, and how much of it: the camera's pick once left out a body there.
+-- Whether the elder's body is drawn where it stands, on his own layer, and the share of it drawn.
 local function drawnAt(elder)
     local shown = elder.SelfVisible and elder.ModelObject.Layer == elder.Layer
     return shown, cameras:UnitFade(elder)

@@ -10,7 +10,7 @@ local role = UnitObjectManager.Instance().mRoleObject
 local cameras = CameraManager.Instance()
 
 local elder = steps.ShownUnit(ELDER, "the elder")
--- Drawn where he stands, as the camera's pick once left out whom it found there: his model on his layer.
+-- Drawn where he stands: his model on his own layer, not the hidden one.
 local function drawn() return elder.SelfVisible and elder.ModelObject.Layer == elder.Layer end
 local function faded() return cameras:UnitFade(elder) < 1 end
 -- Waits until the elder's body is faded, or whole, and checks on the way that it is drawn all along.

@@ -21,8 +21,8 @@ local PLAY_ACTION, ASKED, EMBRACE = 553, 2, 13
 local LIFT_REACH, ASK_AGAIN = 3, 5
 
 -- The leader turns the camera by hand to look from the follower to her, so that he stands a step or two behind her,
--- between the lens and her: he is drawn there, faded as a body before the lens is, with his plate. The camera's pick
--- once hid him, plate and all, and his leader thought he had left.
+-- between the lens and her: he is drawn there, faded as a body before the lens is, with his plate, never left out of
+-- her picture as though he had gone.
 local ON_THE_LINE = 3
 local function behindHer(follower)
     local cameras = CameraManager.Instance()
