@@ -113,7 +113,5 @@ require "PathWalk"
 require "TransferStone"
 -- The talk with a tapped villager or patrol NPC, which opens beside him.
 require "NpcTalk"
--- Units between the camera and the player hide until they step aside.
-require "CameraPick"
 -- The treasure dog, which leads the player who taps it to a treasure.
 require "TreasureHunt"

@@ -13,8 +13,10 @@ namespace kage {
 namespace {
 
 // Metres from the line of sight beyond which a unit's place (its feet) alone rules it out, before its meshes are
-// looked at: the margin, half a body's width and the height of its middle over its feet come to less than this.
+// looked at: the margin, half a body's width and the height of its middle over its feet come to less than this. Near
+// the lens it counts from the lens, past the distance within which a body fades there.
 constexpr float kUnitReach = 3;
+constexpr float kUnitLensReach = kBodyFadeFrom + kUnitReach;
 
 float FromSegment(Vector3 point, Vector3 from, Vector3 to) {
     const Vector3 way = to - from;
@@ -52,22 +54,35 @@ bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& bo
     return false;
 }
 
+float UnitFadeGoal(Vector3 eye, std::span<const Vector3> sights, const Bounds& body) {
+    if (sights.empty()) return 1;
+    const float inTheWay = BodyInTheWay(eye, sights, body) ? kSightFaded : 1;
+    if (!StandsBeforeLens(eye, sights[0], body, kBodyFadeFrom)) return inTheWay;
+    return std::min(inTheWay, BodyFadeAt(Vector3::Distance(eye, body.center)));
+}
+
 void UnitsInSight::Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
                           const Map<ObjID, Ref<IUnitObject>>& units, float seconds) {
-    List<Ref<IUnitObject>> inTheWay;
+    for (Faded& each : mFaded) each.goal = 1;
     if (eye && !sights.empty()) {
         for (const auto& [id, unit] : units) {
             if (!unit || unit == self || !unit->ModelObject) continue;
             const SceneObject& model = *unit->ModelObject;
             if (!model.ActiveInHierarchy()) continue;
-            if (FromSegment(model.Transform()->Position(), *eye, sights[0]) > kUnitReach) continue;
+            const Vector3 feet = model.Transform()->Position();
+            if (FromSegment(feet, *eye, sights[0]) > kUnitReach && Vector3::Distance(feet, *eye) > kUnitLensReach)
+                continue;
             Bounds body;
-            if (BodyBounds(model, body) && BodyInTheWay(*eye, sights, body)) inTheWay.Add(unit);
+            const float goal = BodyBounds(model, body) ? UnitFadeGoal(*eye, sights, body) : 1;
+            if (goal >= 1) continue;
+            const int index = mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; });
+            if (index < 0) {
+                mFaded.Add({unit, unit->ModelObject, 1, goal});
+            } else {
+                mFaded[index].goal = goal;
+            }
         }
     }
-    for (const Ref<IUnitObject>& unit : inTheWay)
-        if (mFaded.FindIndex([&](const Faded& each) { return each.unit == unit; }) < 0)
-            mFaded.Add({unit, unit->ModelObject, 1});
     for (int index = mFaded.Count() - 1; index >= 0; --index) {
         Faded& each = mFaded[index];
         if (!each.unit || each.unit->ModelObject != each.model) {
@@ -75,7 +90,7 @@ void UnitsInSight::Update(const Vector3* eye, std::span<const Vector3> sights, c
             mFaded.RemoveAt(index);
             continue;
         }
-        each.fade = EaseSightFade(each.fade, inTheWay.Contains(each.unit), seconds);
+        each.fade = EaseBodyFade(each.fade, each.goal, seconds);
         // Again on every faded frame, for the meshes of a change of clothes and a hit's flash that sets them afresh.
         ApplyBodyFade(*each.unit->ModelObject, each.fade);
         if (each.fade >= 1) mFaded.RemoveAt(index);

@@ -1,5 +1,7 @@
 // Fades the other units whose bodies stand between the follow camera and the player, as the trees and lanterns fade
-// (FadeInSight): a villager or a team mate before the lens shows the player through him rather than cover her.
+// (FadeInSight), and those so near the lens that they would fill the picture, as the player's own body fades there
+// (BodyNearCamera): a villager, a team mate one step behind her or the boar that bites her shows her through him
+// rather than cover her, and is still drawn, with his plate, where he stands. None is hidden for standing there.
 #pragma once
 
 #include <span>
@@ -32,10 +34,15 @@ inline constexpr float kUnitBesideShare = 0.4f;
 // the look-at point) passes through it, or within the margin of it farther before her.
 bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& body);
 
+// The share of such a body to draw: kSightFaded in the way, and wherever some of it stands ahead of the lens, at most
+// the share that the player's body is drawn at as far off the lens as the body's middle (BodyFadeAt): beside her
+// with a wall bringing the camera in to 2 m off her, a team mate stands as tall in the picture as she does.
+float UnitFadeGoal(Vector3 eye, std::span<const Vector3> sights, const Bounds& body);
+
 class NO_SCRIPT UnitsInSight {
 public:
-    // Once a frame, after the camera is placed: eases toward faded each of `units` but `self` whose body stands in the
-    // way, and the others back to whole. No eye (a camera that does not follow the player) leaves nothing in the way.
+    // Once a frame, after the camera is placed: eases each of `units` but `self` toward its share (UnitFadeGoal), as
+    // the player's body eases toward its own. No eye (a camera that does not follow the player) draws them all whole.
     void Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
                 const Map<ObjID, Ref<IUnitObject>>& units, float seconds);
     // The share of the unit's body drawn: 1 whole.
@@ -48,6 +55,8 @@ private:
         Ref<IUnitObject> unit;
         Ref<SceneObject> model;
         float fade = 1;
+        // The share that this frame's place asks for.
+        float goal = 1;
     };
     // Only those faded or easing back: a frame with no one in the way walks the units once and sets nothing.
     List<Faded> mFaded;

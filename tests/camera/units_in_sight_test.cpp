@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "camera/body_near_camera.h"
 #include "camera/camera_test.h"
 #include "camera/fade_in_sight.h"
 #include "engine/core/scene_object.h"
@@ -39,6 +40,33 @@ TEST(BodyInTheWay, ABodyBeforeThePlayerOnOrNearALineOfSightIsInTheWay) {
     };
     for (const Case& each : cases)
         EXPECT_EQ(BodyInTheWay(eye, sights, body(each.x, each.z)), each.inTheWay) << each.x << " " << each.z;
+}
+
+// What share of a body is drawn: faded in the way as a tree is, and near the lens as the player's own body is as far
+// off, so that a team mate a step behind her or beside her close to the lens is drawn through, never left out.
+TEST(UnitFadeGoal, ABodyInTheWayOrNearTheLensIsDrawnFadedAndOneElsewhereWhole) {
+    const auto body = [](float x, float z) { return Bounds{{x, 0.9f, z}, {0.25f, 0.9f, 0.25f}}; };
+    struct Case {
+        const char* what;
+        Vector3 eye;
+        float x, z, drawn;
+    };
+    // Her look-at point and knees at z 5; the follow's lens 5 m behind her, or brought in to 2 m by a wall.
+    const Vector3 far{0, 2.5f, 0}, near{0, 1.8f, 3};
+    const Case cases[] = {
+        {"a team mate a step behind her", far, 0, 4, kSightFaded},
+        {"a boar biting her from the lens's side", far, 0.2f, 3.6f, kSightFaded},
+        {"a passer-by beside her", far, 1.5f, 4.5f, 1},
+        {"one off the lines, 2.8 m from the lens", far, 1.6f, 1.6f, 0.68f},
+        {"one behind the lens", far, 0, -0.5f, 1},
+        {"a team mate beside her, the lens brought in", near, 0.8f, 5, 0.28f},
+        {"one at the lens's side, the lens brought in", near, 0.6f, 3.5f, 0.15f},
+        {"one behind her, the lens brought in", near, 0, 6.5f, 1},
+    };
+    for (const Case& each : cases) {
+        const Vector3 sights[] = {{0, 1.4f, 5}, {0, 0.5f, 5}};
+        EXPECT_NEAR(UnitFadeGoal(each.eye, sights, body(each.x, each.z)), each.drawn, 0.01f) << each.what;
+    }
 }
 
 // Two villagers with skinned bodies, and the player behind whom the follow camera stands.

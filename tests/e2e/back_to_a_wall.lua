@@ -6,8 +6,9 @@
 -- plate and his feet in the picture, no steeper than 80; elsewhere it stays level behind him, nearer: it never looks
 -- down into his head from a metre over it, nor straight down on him from over it. Where it would fill the
 -- picture his body is drawn faded, however near the camera stands, with his plate, and whole again once the camera
--- stands back off him; nor is another body that stands beside him there drawn. A drag turns it away from the wall, and a reset puts it behind him again. A picture
--- of each goes into the --pictures folder, when one is given.
+-- stands back off him; another body that stands beside him there is drawn faded as well. A drag turns it away from
+-- the wall, and a reset puts it behind him again. A picture of each goes into the --pictures folder, when one is
+-- given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -100,9 +101,26 @@ local function settle(what)
 end
 
 -- Another body beside him, as a team's leader stands beside the one who follows him, with the camera brought in to a
--- metre or so behind him: his middle stands nearer the lens than the picture is tall, and it is not drawn while it
--- stands there. The elder's body is put there, his unit left where it stands.
+-- metre or so behind him: his middle stands nearer the lens than the picture is tall, and it is drawn faded while it
+-- stands there, as his own body is, never left out. The elder's body is put there, his unit left where it stands.
 local ELDER, BESIDE, PICTURE_TALL_METRES = 20001, 0.5, 1.93
+-- Whether the elder's body is drawn where it stands, on his own layer, and the share of it drawn.
+local function drawnAt(elder)
+    local shown = elder.SelfVisible and elder.ModelObject.Layer == elder.Layer
+    return shown, cameras:UnitFade(elder)
+end
+-- Waits for the elder's body to fade, and says whether it did, drawn all along, and how far.
+local function fadesThere(elder)
+    local hidden = false
+    local ok = pcall(Run.WaitUntil, function()
+        local shown, fade = drawnAt(elder)
+        hidden = hidden or not shown
+        return fade < 1
+    end, 30, "the body beside him to fade")
+    Run.WaitFrames(10)
+    local shown, fade = drawnAt(elder)
+    return ok and shown and not hidden, hidden or not shown, fade
+end
 local function besideHer()
     local elder = steps.ShownUnit(ELDER, "the elder")
     local model = elder.ModelObject.Transform
@@ -111,20 +129,23 @@ local function besideHer()
     local at = role.Transform.Position + right * BESIDE
     model.Position = Vector3(at.x, home.y, at.z)
     local near = Vector3.Distance(lens.Position, model.Position + Vector3(0, 0.9, 0)) < PICTURE_TALL_METRES
-    local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
-    print(("back to a wall, store-corner: a body %.2f m from the lens beside him is %s"):format(
-        Vector3.Distance(lens.Position, model.Position + Vector3(0, 0.9, 0)), ok and "hidden" or "drawn"))
+    local ok, hidden, fade = fadesThere(elder)
+    print(("back to a wall, store-corner: a body %.2f m from the lens beside him is %s (%.2f of it)"):format(
+        Vector3.Distance(lens.Position, model.Position + Vector3(0, 0.9, 0)),
+        hidden and "hidden" or ok and "drawn faded" or "drawn whole", fade))
     Run.Shot("store-corner-beside")
     model.Position = home
-    Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
-    if near and not ok then faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was drawn" end
+    Run.WaitUntil(function() return cameras:UnitFade(elder) == 1 end, 30, "the elder back at his spot to be whole")
+    if hidden then faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was not drawn" end
+    if near and not ok then
+        faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was drawn whole"
+    end
 end
 
 -- A body beside him, off the line of sight and a little nearer the lens than he stands, with the camera brought in to
 -- 2 to 2.5 m off him and over him: his team mate, who walked up beside him, would stand three quarters of the picture
--- tall, farther from the lens than the picture is tall and nearer him than a passer-by before him. It is not drawn
--- while it stands there. It is put midway between where a body stands as tall as the picture, which hides it on that
--- ground alone, and the nearer of him and where it stands two thirds of the picture tall, wherever the walk stopped:
+-- tall, farther from the lens than the picture is tall and nearer him than a passer-by before him. It is drawn faded
+-- while it stands there, as he is. It is put midway between where a body stands as tall as the picture, and the nearer of him and where it stands two thirds of the picture tall, wherever the walk stopped:
 -- 0.85 of the camera's distance, with the camera 2.13 m off him, falls short of the first. A camera nearer him than
 -- twice ROOM past the first leaves no such place.
 local ACROSS_AT, PICTURE_TALL, TWO_THIRDS_TALL, ROOM = 0.72, 1.93, 2.9, 0.03
@@ -156,21 +177,24 @@ local function nearerBesideHim(what)
     end
     local depth = depthOf(spot())
     model.Position = spot()
-    local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
+    local ok, hidden, fade = fadesThere(elder)
     print(("back to a wall, %s: a body %.2f m before the lens, %.2f m off the camera as he stands, beside him, at %.2f"
-        .. " across the picture, is %s"):format(what, depth, length,
-        camera:WorldToViewportPoint(model.Position + Vector3(0, 0.9, 0)).x, ok and "hidden" or "drawn"))
+        .. " across the picture, is %s (%.2f of it)"):format(what, depth, length,
+        camera:WorldToViewportPoint(model.Position + Vector3(0, 0.9, 0)).x,
+        hidden and "hidden" or ok and "drawn faded" or "drawn whole", fade))
     Run.Shot(what .. "-nearer-beside")
     model.Position = home
-    Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+    Run.WaitUntil(function() return cameras:UnitFade(elder) == 1 end, 30, "the elder back at his spot to be whole")
     if length < PICTURE_TALL + 2 * ROOM then
         faults[#faults + 1] = ("%s: the camera stood %.2f m off him, leaving no room for a body farther from the lens"
             .. " than the picture is tall and nearer than him"):format(what, length)
     elseif math.abs(depth - meant) > ROOM / 2 then
         faults[#faults + 1] = ("%s: the body stood %.2f m before the lens, not %.2f m where it was meant to"):format(what,
             depth, meant)
+    elseif hidden then
+        faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was not drawn"):format(what, depth)
     elseif not ok then
-        faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was drawn"):format(what, depth)
+        faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was drawn whole"):format(what, depth)
     end
 end
 

@@ -1,5 +1,6 @@
--- A unit that stands between the camera and the player hides until it steps aside: with Elder Haru at her back, the
--- camera behind her has him before its lens, and he goes; once she turns to face him, he is there again.
+-- A unit that stands between the camera and the player, or near its lens, is drawn faded there, with his plate, and
+-- whole again once he stands aside: with Elder Haru at her back, the camera behind her has him before its lens, and
+-- she shows through him; once she turns to face him, he is whole. Nobody is hidden for where he stands.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Kaede")
@@ -9,13 +10,23 @@ local role = UnitObjectManager.Instance().mRoleObject
 local cameras = CameraManager.Instance()
 
 local elder = steps.ShownUnit(ELDER, "the elder")
+-- Drawn where he stands: his model on his own layer, not the hidden one.
+local function drawn() return elder.SelfVisible and elder.ModelObject.Layer == elder.Layer end
+local function faded() return cameras:UnitFade(elder) < 1 end
+-- Waits until the elder's body is faded, or whole, and checks on the way that it is drawn all along.
+local function untilFaded(fade, what)
+    Run.WaitUntil(function()
+        assert(drawn(), "the elder is not drawn: " .. what)
+        return faded() == fade
+    end, 30, what)
+end
 -- Two and a half metres before him, toward the crossing.
 local stand = elder.Position + Vector3(-1.8, 0, -1.8)
 steps.Walk(stand, "the walk before the elder")
 
 -- After a turn the camera eases over her shoulder and out to its distance for a few seconds, which a loaded client
 -- covers in a few long frames. A body placed by where the lens stands mid-ease is carried past the rule's bounds as
--- the lens moves on, and hides only if the client happens to look before that: so the lens is measured once it
+-- the lens moves on, and fades only if the client happens to look before that: so the lens is measured once it
 -- rests, within a centimetre for half a second and three frames, which neither a fast client's short frames nor a
 -- slow one's long ones take for rest while it eases.
 local REST, REST_SECONDS, REST_FRAMES = 0.01, 0.5, 3
@@ -43,28 +54,31 @@ local function face(toward)
     cameraAtRest()
 end
 face(stand + (stand - elder.Position))
-Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder behind the player to hide")
-assert(elder.ModelObject.Layer ~= elder.Layer, "the hidden elder's model is still drawn")
-print("the elder between the camera and the player hides")
+untilFaded(true, "the elder behind the player to fade")
+Run.WaitUntil(function() return elder.HudComponent and elder.HudComponent.mShow end, 30, "the faded elder's plate")
+print(("the elder between the camera and the player is drawn at %.2f, with his plate"):format(cameras:UnitFade(elder)))
 face(elder.Position)
-Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder before the player to show again")
-assert(elder.ModelObject.Layer == elder.Layer, "the elder's model stays hidden")
-print("the elder shows again once the player faces him")
+untilFaded(false, "the elder before the player to be whole again")
+print("the elder is whole again once the player faces him")
 
 -- What counts is where the body shows: a villager who walks a round, as the smith does, moves his model about a spot
--- where his unit stays. The elder's model steps before the lens, his unit left where it stands, and he goes.
+-- where his unit stays. The elder's model steps before the lens, his unit left where it stands, and it fades as the
+-- player's own body fades that near the lens.
 local model = elder.ModelObject.Transform
 local home = model.Position
 local lensAt = cameras.mCurrentCamera.Object.Transform
 local ahead = Vector3(lensAt.Forward.x, 0, lensAt.Forward.z).Normalized
 model.Position = Vector3(lensAt.Position.x, home.y, lensAt.Position.z) + ahead * 2.5
-Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder's body before the lens to hide")
+untilFaded(true, "the elder's body before the lens to fade")
+Run.WaitFrames(10)
+local fade = cameras:UnitFade(elder)
+assert(fade < 0.5, ("the elder's body 2.5 m before the lens is drawn at %.2f"):format(fade))
 model.Position = home
-Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder's body back at his spot to show again")
-print("the elder's body before the lens hides, wherever his unit stands")
+untilFaded(false, "the elder's body back at his spot to be whole again")
+print(("the elder's body before the lens is drawn at %.2f, wherever his unit stands"):format(fade))
 
 -- A passer-by seven tenths of the way to her, beside her at four fifths of the picture's width, stands a third of
--- the picture tall and a third again as tall as she does: he goes too.
+-- the picture tall and a third again as tall as she does, covering nothing of her: he is drawn there.
 local SHARE, ACROSS_AT = 0.71, 0.8
 local eye, aim = lensAt.Position, role.LookAtPoint.Position
 local sight = (aim - eye).Normalized
@@ -87,14 +101,15 @@ end
 local share = depthOf(spot()) / (aim - eye).Magnitude
 assert(math.abs(share - SHARE) < 0.01, ("the passer-by stands %.3f of the way to the player"):format(share))
 model.Position = spot()
-Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder seven tenths of the way to her to hide")
+Run.WaitFrames(10)
+assert(drawn(), "the elder seven tenths of the way to her is not drawn")
 model.Position = home
-Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
-print(("the elder %.2f of the way to the player, beside her, hides"):format(share))
+untilFaded(false, "the elder back at his spot to be whole")
+print(("the elder %.2f of the way to the player, beside her, is drawn"):format(share))
 
--- A passer-by beside the player, near the lens and off the line of sight, whose body fills a good part of the
--- picture's height, hides as well: she faces the elder, who shows before her, and his body comes 3.8 m before the
--- lens, to the right of the line of sight, with his middle at four fifths of the picture's width. His body is put
+-- A passer-by beside the player, off the line of sight, whose body fills a good part of the picture's height, is
+-- drawn too: she faces the elder, who shows before
+-- her, and his body comes 3.8 m before the lens, to the right of the line of sight, with his middle at four fifths of the picture's width. His body is put
 -- there, as above, and she stays where she stands: a spot for her found from where the camera stands moves with the
 -- camera's distance behind her, which does not settle from walk to walk, and may lie in the pond, where a route
 -- ends on the rim, short of it.
@@ -104,7 +119,7 @@ local lens = camera.Object.Transform
 turn(elder.Position)
 cameras:ResetCamera()
 cameraAtRest()
-Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder before the player to show")
+untilFaded(false, "the elder before the player to be whole")
 local forward = Vector3(lens.Forward.x, 0, lens.Forward.z).Normalized
 local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
 local function besideAt(aside)
@@ -127,10 +142,10 @@ local across = camera:WorldToViewportPoint(middle).x
 print(("the elder %.2f m before the lens, %.2f m off the line of sight, at %.2f across the picture"):format(depth,
     offLine, across))
 assert(depth > 3 and offLine > 1 and across > 0.5 and across < 1, "the elder does not stand beside the player")
-Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder beside the player, near the lens, to hide")
+Run.WaitFrames(10)
+assert(drawn(), "the elder beside the player, 3.8 m from the lens, is not drawn")
+print(("the elder beside the player, 3.8 m from the lens, is drawn at %.2f"):format(cameras:UnitFade(elder)))
 model.Position = home
-Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back before the player to show again")
-print("the elder beside the player near the lens hides")
 
 -- The stone lanterns beside the paths are solids that the camera meets, as the houses and trees are: a line across
 -- each, from a camera's side to the player's, at the height of its foot and of its cap, meets it.

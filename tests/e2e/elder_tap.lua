@@ -92,8 +92,8 @@ for _, from in ipairs({ Vector3(-4, 0, -4), Vector3(3, 0, 4) }) do
     print(seen)
 end
 
--- A talk that opens while the camera hides the elder, as when he stands between it and the player at the end of a
--- walk from the east to hand in a quest, still frames him, and he shows in its picture.
+-- A talk that opens while a script has the camera's pick registry hide the elder still frames him, and he shows in
+-- its picture.
 local cameras = CameraManager.Instance()
 CameraPickManager.OnEnter(elder.Ident:GetHashCode(), elder)
 assert(not elder.SelfVisible, "the camera's pick does not hide the elder")

@@ -287,8 +287,8 @@ local function fight(shot)
         return not (ok and shown)
     end
     local function inView()
-        -- A cut that fells the monster raises its number over a body that sinks away, and one whose lunge brings the
-        -- monster between the lens and the player hides the monster's body: the picture is of a living one, shown.
+        -- A cut that fells the monster raises its number over a body that sinks away, and a monster hidden meanwhile
+        -- has no body under it: the picture is of a living one, shown.
         if fallen() or hidden() then return nil end
         local number = hitNumber()
         if not (number and number:CG().Alpha > 0.6) then return nil end

@@ -20,6 +20,43 @@ local PLAY_ACTION, ASKED, EMBRACE = 553, 2, 13
 -- Metres within which H lifts the nearest player (the combat screen's script); seconds between two offers.
 local LIFT_REACH, ASK_AGAIN = 3, 5
 
+-- The leader turns the camera by hand to look from the follower to her, so that he stands a step or two behind her,
+-- between the lens and her: he is drawn there, faded as a body before the lens is, with his plate, never left out of
+-- her picture as though he had gone.
+local ON_THE_LINE = 3
+local function behindHer(follower)
+    local cameras = CameraManager.Instance()
+    local role = UnitObjectManager.Instance().mRoleObject
+    local him = follower()
+    local at = role.Transform.Position
+    -- The lens may look a little past her, as over her shoulder: the turn is made again by how far the line from the
+    -- lens to her look-at point is off the line from him to her.
+    for _ = 1, 3 do
+        local from = him.Transform.Position
+        local eye, aim = cameras.mCurrentCamera.Transform.Position, role.LookAtPoint.Position
+        local meant = math.deg(math.atan(at.x - from.x, at.z - from.z))
+        local off = (meant - math.deg(math.atan(aim.x - eye.x, aim.z - eye.z)) + 540) % 360 - 180
+        if math.abs(off) <= ON_THE_LINE then break end
+        steps.TurnCameraAndHold(steps.CameraHeading() + off, ON_THE_LINE - 1)
+    end
+    -- On the ground: how far before the lens he stands along its line to her, and how far beside that line.
+    local eye, aim, feet = cameras.mCurrentCamera.Transform.Position, role.LookAtPoint.Position, him.Transform.Position
+    local dx, dz = aim.x - eye.x, aim.z - eye.z
+    local length = math.sqrt(dx * dx + dz * dz)
+    local depth = ((feet.x - eye.x) * dx + (feet.z - eye.z) * dz) / length
+    local off = math.abs((feet.x - eye.x) * dz - (feet.z - eye.z) * dx) / length
+    local seen = ("the follower stands %.2f m behind her, %.2f m before the lens, %.2f m beside its line to her")
+        :format(steps.Flat(feet, at), depth, off)
+    print(seen)
+    assert(depth > 0 and depth < length - 0.8 and off < 0.5, seen .. ": not between the lens and her")
+    Run.WaitUntil(function()
+        him = follower()
+        assert(him and him.SelfVisible and him.ModelObject.Layer == him.Layer, "the follower behind her is not drawn")
+        return cameras:UnitFade(him) < 1 and him.HudComponent and him.HudComponent.mShow
+    end, 30, "the follower behind her to be drawn faded with his plate")
+    print(("the follower behind her is drawn at %.2f, with his plate"):format(cameras:UnitFade(him)))
+end
+
 return function(name, other, leads, lift)
     steps.IntoTheVillage(name)
     local units = UnitObjectManager.Instance()
@@ -46,6 +83,7 @@ return function(name, other, leads, lift)
             function() return not role.IsFindingPath end, "a walk off")
         Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
         print("the follower has come near")
+        if not lift then behindHer(otherUnit) end
         local asked = false
         if lift then
             CustomSystem.RegistCustomCallback(PLAY_ACTION, function(args)

@@ -552,10 +552,12 @@ TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
 }
 
 // One player joins another's team and presses the tracker's Follow; the leader walks off, and the follower's tracker
-// walks it after the leader until it stands near, as both see.
+// walks it after the leader until it stands near, as both see. With the camera turned to look from him to her, he
+// stands between her lens and her, and she sees him there, drawn faded, with his plate.
 TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"follow_lead.lua", "leader"}, {"follow_after.lua", "follower"}});
+    PrintLogged("leader", "the follower");
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
 }
 
@@ -773,9 +775,9 @@ TEST_F(Road, ATreasureDogLeadsThePlayerToTheTreasure) {
     EXPECT_EQ(Play("treasure_walk.lua", "player"), 0);
 }
 
-// A unit between the camera and the player hides until the player turns so that it no longer stands there
-// (camera_pick.lua).
-TEST_F(Road, AUnitBetweenTheCameraAndThePlayerHides) {
+// A unit between the camera and the player, or near its lens, is drawn faded there with its plate, and whole again
+// once the player turns so that it no longer stands there (camera_pick.lua).
+TEST_F(Road, AUnitBetweenTheCameraAndThePlayerIsDrawnFadedWithItsPlate) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("camera_pick.lua", "player"), 0);
 }
@@ -880,11 +882,12 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 }
 
 // The escort's step begun while the player strikes the boars, J held (escort_in_fight.lua): Sen is made and shows in
-// the frame that the step starts in, and she stays in the picture set down before the lens, where the elder hides.
+// the frame that the step starts in, and she stays in the picture set down before the lens, drawn faded with her
+// plate, as the elder is there.
 TEST_F(Road, TheEscortShowsAsHerStepStartsInTheFightAndBeforeTheLens) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("escort_in_fight.lua", "player"), 0);
-    EXPECT_TRUE(Logged("player.log", "the elder is hidden before the lens"));
+    EXPECT_TRUE(Logged("player.log", "the elder is drawn before the lens"));
     EXPECT_TRUE(Logged("player.log", "Sen shows before the lens"));
 }
 

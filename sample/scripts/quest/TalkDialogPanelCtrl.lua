@@ -30,8 +30,8 @@ function start()
     local state = data and data.data and data.data.taskState
     self:GetChildText("Band/Speaker").Text = data and TextData.GetCharacterText(tostring(data.npcId)) or ""
     if data and data.npcId then
-        -- The camera may hide the speaker, who stood between it and the player as the walk to him ended; the focus
-        -- and the layer below take only a unit that shows.
+        -- A script may have had the camera's pick hide the speaker; the focus and the layer below take only a unit
+        -- that shows.
         require("CameraPick").showConfig(data.npcId)
         -- The focus shows the "Talk" layer alone among the units: the speaker steps onto it for the talk.
         speaker = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(data.npcId)
