@@ -2,7 +2,7 @@
 -- other, as two friends do: both are walked to the boars' spot in the meadow, a bare point, by one way. Once each sees
 -- himself and the other stand there, each tells where he stands, and the two must stand apart, a body's room between
 -- their middles, as each client has them (meadow_together_*.lua give the names and who taps first). Each takes a
--- picture of the two (build/meadow_together/).
+-- picture of the two as they stand (build/meadow_together/), boars and all.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -69,10 +69,9 @@ return function(name, other, first)
         return told ~= nil
     end, steps.AWHILE, "the other to say where he stands")
     local apart = steps.Flat(role.Position, told)
-    print(("%s stands at %.2f, %.2f, %.2f m from the spot and %.2f m from where %s says he stands, %.2f m from him as this client draws him"):format(
-        name, role.Position.x, role.Position.z, steps.Flat(role.Position, SPOT), apart, other,
-        steps.Flat(role.Position, mate().Position)))
-    steps.LensClear(role, function(unit) return unit == mate() end)
+    print(("%s stands at %.2f, %.2f, %.2f m from the spot and %.2f m from where %s says he stands, %.2f m from him"
+        .. " as this client draws him"):format(name, role.Position.x, role.Position.z, steps.Flat(role.Position, SPOT),
+        apart, other, steps.Flat(role.Position, mate().Position)))
     Run.WaitFrames(5)
     steps.Screenshot(("build/meadow_together/%s.png"):format(first and "first" or "second"))
     assert(apart >= APART, ("the two walks to the meadow ended %.2f m apart"):format(apart))

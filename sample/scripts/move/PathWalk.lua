@@ -3,7 +3,8 @@
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
--- at his room, on the side that it comes from.
+-- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
+-- back to that room once he stands there.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
 -- the player walks it.
