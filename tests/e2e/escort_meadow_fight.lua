@@ -1,5 +1,6 @@
 -- The other player of escort_walk_home.lua: takes up Elder Haru's quest, walks to the meadow with the first, and once
--- told that Sen came to the first, fights the boars with J held while the first walks home with her.
+-- told that Sen came to the first, fights the boars with J held while the first walks home with her, until the first
+-- is home or has left.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local EDGE = Vector3(19, 0, 5.5)
@@ -12,7 +13,7 @@ steps.Approach(function() return steps.Flat(role.Transform.Position, EDGE) end,
 steps.WaitToBeTold("Mio", "Sen is with me", "the first player's escort")
 
 Run.KeyDown(Key.J)
-while not steps.WasTold("Mio", "home") do
+while not steps.WasTold("Mio", "home") and steps.Player("Mio") do
     local boar, distance = steps.NearestBoar(role)
     if boar and distance > 2.5 and not role.IsFindingPath then
         local at = boar.Transform.Position
@@ -22,6 +23,6 @@ while not steps.WasTold("Mio", "home") do
     Run.WaitFrames(1)
 end
 Run.KeyUp(Key.J)
-print("the first player is home; the fight ends")
-steps.Tell("Mio", "bye")
+print("the first player is home or gone; the fight ends")
+if steps.Player("Mio") then steps.Tell("Mio", "bye") end
 Run.Quit(0)
