@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "config/world/quest_criteria_item.h"
@@ -261,8 +262,14 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
     return true;
 }
 
-void QuestFlowNpcManager::RoleEndFindPath(const Any&) {
-    if (LocalPlayer()) EndFollow();
+void QuestFlowNpcManager::RoleEndFindPath(const Any& why) {
+    if (!LocalPlayer()) return;
+    // The break's raiser names its cause; a raiser that names none is the player's own stick, key or button.
+    if (mFlowData.isFlow) {
+        const std::string cause = why.TryAs<std::string>().value_or("the player's own input");
+        Log::Info("escort follow of step {} ends: the walk is broken off by {}", mFlowData.criteriaID, cause);
+    }
+    EndFollow();
 }
 
 void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,

@@ -615,6 +615,17 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
     }
 }
 
+// The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
+// player fights the meadow's boars (escort_meadow_fight.lua): the quest's follow walks him beside Sen round the pond's
+// rim to her door, and holds the whole way.
+TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFightsInTheMeadow) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
+    PrintLogged("player", "escort follow");
+    PrintLogged("player", "Sen is at her door");
+    EXPECT_FALSE(Logged("player.log", "escort follow of step"));
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

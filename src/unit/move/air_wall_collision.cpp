@@ -1,5 +1,7 @@
 #include "unit/move/air_wall_collision.h"
 
+#include <fmt/format.h>
+
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "engine/core/scene_object.h"
@@ -26,9 +28,13 @@ void AirWallCollision::Touch(const Contact& contact) {
     const Ref<RoleObject> player = LocalPlayer();
     if (!player || !player->Transform() || !contact.collider || !player->IsFindingPath()) return;
     if (!IsOnUnit(contact.collider->Transform(), player->Transform())) return;
-    player->SetPosition(player->Position());
-    if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
-        events->DispatchEvent(ClientEventDefine::BreakAutoPath);
+    const Vector3 at = player->Position();
+    player->SetPosition(at);
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->DispatchEvent(ClientEventDefine::BreakAutoPath,
+                              fmt::format("the air wall {} that the player's probe touches at ({:.2f}, {:.2f})",
+                                          Object() ? Object()->Name() : std::string("?"), at.x, at.z));
+    }
 }
 
 void AirWallCollision::Release() {

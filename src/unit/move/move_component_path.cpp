@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "camera/camera_manager.h"
 #include "common/client_const_define.h"
 #include "common/client_event_manager.h"
@@ -256,8 +258,18 @@ void MoveComponent::FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, b
     if (mIsFly || !unit) return;
     const Ref<RoleObject> role = unit.As<RoleObject>();
     if (role) {
-        if (role->mIsInCollision) {
-            Raise(ClientEventDefine::BreakAutoPath);
+        // The probe refuses a walk that starts against an air wall. The escort's follow asks for its walk anew every
+        // few frames, beside her along the pond's rim, where the probe brushes the water's wall: refused, the follow
+        // would end there with no input of the player's, and she would wait for him for good. Its steps are still kept
+        // out of every air wall, and a barrier that the probe touches still breaks it.
+        if (role->mIsInCollision && !role->mIsFlowQuestNpc) {
+            const Vector3 at = role->Position();
+            if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+                events->DispatchEvent(
+                    ClientEventDefine::BreakAutoPath,
+                    fmt::format("an air wall that the player's probe touches at ({:.2f}, {:.2f}) as a walk starts",
+                                at.x, at.z));
+            }
             return;
         }
         if (!role->mIsFlowQuestNpc && FollowOf(unit) == 0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/world/open_world_data.h"
+#include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
@@ -10,9 +11,11 @@
 #include "engine/physics/rigidbody.h"
 #include "net/model/game_scene_obj.h"
 #include "support/game/app_test.h"
+#include "unit/anim/animator_component.h"
 #include "unit/move/air_walk_role_collision.h"
 #include "unit/move/air_wall_collision.h"
 #include "unit/move/internal/air_wall_stop.h"
+#include "unit/move/move_component.h"
 #include "unit/move/player_climb_handle_checker.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -194,6 +197,49 @@ TEST_F(AirWallTest, ARouteStepLongerThanTheWallIsThickEndsOnIt) {
     }
     // Where no wall stands the step goes all the way.
     EXPECT_EQ(detail::StopAtAirWall({5, 0, 0}, {6, 0, 0}), Vector3(6, 0, 0));
+}
+
+// The pond's water is walled by an air wall with no barrier of its own, which the probe brushes as the escort's
+// follow walks the player along its rim. The follow asks for its walk anew every few frames: that ask is not refused,
+// and its walk and the follow go on; a walk of any other kind that starts there is refused, and broken.
+TEST_F(AirWallTest, TheEscortsFollowGoesOnWhereTheProbeBrushesTheWaterButAnotherWalkStartedThereIsBroken) {
+    const Ref<SceneObject> water = SceneObject::Create("PondWall");
+    water->SetLayer(Layers::Find("AirWall"));
+    water->Transform()->SetPosition({0, 0.5f, 0});
+    water->AddComponent<BoxCollider>()->SetSize({5, 1, 3.5f});
+    Probe();
+    const Ref<MoveComponent> mover = mPlayer->Object()->AddComponent<MoveComponent>();
+    mover->UnitObject = mPlayer;
+    mPlayer->MoveComponent = mover;
+    // Standing, as a path move may start from.
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    layer.states.Add({.name = "Idle", .loop = true});
+    controller->layers.Add(std::move(layer));
+    const Ref<SceneObject> model = SceneObject::Create("Model", mPlayer->Object()->Transform());
+    model->AddComponent<Animator>()->SetController(controller);
+    mPlayer->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+    mPlayer->AnimatorComponent->UnitObject = mPlayer;
+    mPlayer->AnimatorComponent->Init();
+    // On the rim, a probe's radius less a few centimetres off the water's north face.
+    mPlayer->SetPosition({0, 0, 1.75f + AirWalkRoleCollision::kProbeRadius - 0.03f});
+    mPlayer->SetIsFindingPath(true);
+    Step(3);
+    ASSERT_TRUE(mPlayer->mIsInCollision);
+
+    struct Case {
+        const char* walk;
+        bool follow;
+        bool broken;
+    };
+    for (const Case c : {Case{"the escort's follow", true, false}, Case{"a tracker walk", false, true}}) {
+        mBreaks->Clear();
+        mPlayer->mIsFlowQuestNpc = c.follow;
+        mover->SetFindPathMove({-3, 0, 2}, 4.5f, true, false, true);
+        mover->CheckFindPathMove();
+        EXPECT_EQ(!mBreaks->IsEmpty(), c.broken) << c.walk;
+    }
+    mPlayer->mIsFlowQuestNpc = false;
 }
 
 TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
