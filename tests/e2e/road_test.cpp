@@ -603,6 +603,18 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEachTalkToHimTho
                     {"PathWalk", "arrives at", "says he stands"});
 }
 
+// Two new players take up the elder's quest side by side and tap its tracker line at once: both walks run to the
+// boars' spot in the meadow, a bare point, and the two end a body's room apart, where each says he stands
+// (meadow_together.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"meadow_together_first.lua", "first"}, {"meadow_together_second.lua", "second"}});
+    for (const std::string_view data : {"first", "second"}) {
+        PrintLogged(std::string(data), "PathWalk");
+        PrintLogged(std::string(data), "says he stands");
+    }
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

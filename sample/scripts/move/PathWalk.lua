@@ -3,7 +3,8 @@
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
--- at his room, on the side that it comes from.
+-- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
+-- back to that room once he stands there.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
 -- the player walks it.
@@ -19,6 +20,8 @@ local QUEST_WALK = 1
 local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
 -- Keeps the player's room where a walk to an NPC left him (keepRoom), checked as often.
 local ROOM_TIMER = "PathWalkRoom"
+-- Looks, a frame after a break, whether the walk goes on.
+local BROKEN_TIMER = "PathWalkBroken"
 -- Metres from where an NPC stands, on the ground, at which a walk to him ends: an arm's length past the two bodies,
 -- and within the reach at which a tapped villager's talk opens (NpcTalk.lua).
 local NPC_APPROACH = 1.5
@@ -29,6 +32,9 @@ local SAME_SPOT = 1
 -- a chord of that turn, clear of the NPC's body. The mover takes only a stand point whose chord crosses no wall of
 -- the grid, no air wall and no house, and bends the chord round the props as it does every leg.
 local CLEAR_TURN = math.pi / 2
+-- Metres short of its end at which the mover counts a move arrived: a step back out of another's body aims that much
+-- past his room, so that it stops clear of him.
+local ARRIVAL_REACH = 0.3
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function()
     loadedFor = nil
@@ -45,6 +51,10 @@ events:AddEventListener(ClientEventDefine.SceneLoaded, function()
 end)
 
 local function moverOf(role) return role and role.MoveComponent end
+
+-- Where the last leg of the current walk starts: a walk that ends in another player's body steps back toward it, to
+-- his room on the side it came from.
+local cameFrom
 
 -- The walk's route on the mini map, a dot every so many metres, until the player stops. The map's icon layer places
 -- a world point at its x and z less the map's offsets; the line's object is that layer shrunk by its own scale.
@@ -149,6 +159,7 @@ local function walk(role, route, beside)
     route = mover:RoundProps(route)
     mover:StopAutoMove(false, false)
     mover.mArrivalStepsAside = beside ~= nil
+    cameFrom = route[#route - 1]
     local corners = mover.FindingPaths
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
@@ -171,14 +182,31 @@ local WALKER_NEAR, WALKER_WAIT = 3, 2
 -- place moves only when he does.
 local ON_THE_SPOT = 0.1
 
--- For as long as the player stands where a walk to the NPC who stands at `beside` left him: he steps aside round the
--- NPC, as at the arrival, for another player whom his client sees stand on that spot and whom he makes room for
--- (MoveComponent.MakesRoomAt), so that two whose walks ended on one spot while neither client yet saw the other there
--- part as soon as one of them hears where the other stands. Another walk, a walk broken off, or a step of his own
--- ends it.
+-- Where the player who stands at `here`, in another player's body, stands clear of him: beside the NPC at `beside`,
+-- turned about him as at the arrival, or, after a walk to a bare point, at the other's room on the side that the walk
+-- came from, as the mover ends a walk at one whom it sees stand on its end.
+local function clearOf(mover, here, beside)
+    if beside then return mover:StandClearOf(here, beside, CLEAR_TURN) end
+    local from = cameFrom
+    if not from or math.sqrt((from.x - here.x) ^ 2 + (from.z - here.z) ^ 2) < NPC_APPROACH then return here end
+    local bent = mover:KeepRoomOnAWalk({ from, here })
+    local room = bent[#bent] or here
+    local dx, dz = room.x - here.x, room.z - here.z
+    local length = math.sqrt(dx * dx + dz * dz)
+    if length < 0.01 then return here end
+    local past = (length + ARRIVAL_REACH) / length
+    return Vector3(here.x + dx * past, room.y, here.z + dz * past)
+end
+
+-- For as long as the player stands where a walk left him: for another player whom his client sees stand on that spot
+-- and whom he makes room for (MoveComponent.MakesRoomAt), he steps aside round the NPC at `beside`, as at the arrival,
+-- or, after a walk to a bare point, back to the other's room. So two whose walks ended on one spot while neither
+-- client yet saw the other there part as soon as one of them hears where the other stands: their mirrors run a report
+-- and a trip behind them, and further behind where an air wall broke the walk and it went on. Another walk, a walk
+-- broken off, or a step of his own ends it.
 local function keepRoom(role, beside)
     local timers = TimerManager.Instance()
-    local spot = role.Transform.Position
+    local spot
     timers:AddLuaRepeatTimer(ROOM_TIMER, ARRIVAL_CHECK, -1, function()
         local mover = moverOf(role)
         if not mover then return timers:RemoveTimer(ROOM_TIMER) end
@@ -190,7 +218,7 @@ local function keepRoom(role, beside)
             return timers:RemoveTimer(ROOM_TIMER)
         end
         if not mover:MakesRoomAt(here) then return end
-        local clear = mover:StandClearOf(here, beside, CLEAR_TURN)
+        local clear = clearOf(mover, here, beside)
         if clear.x ~= here.x or clear.z ~= here.z then
             spot = nil
             walk(role, { here, clear }, beside)
@@ -211,6 +239,7 @@ local function stopWatching()
     local timers = TimerManager.Instance()
     timers:RemoveTimer(ARRIVAL_TIMER, true)
     timers:RemoveTimer(ROOM_TIMER, true)
+    timers:RemoveTimer(BROKEN_TIMER, true)
 end
 
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
@@ -221,7 +250,7 @@ end
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
-    if info.type ~= QUEST_WALK and not beside then return end
+    if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil) end
     local settled, stoppedAt = not beside, nil
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
@@ -242,7 +271,7 @@ local function watchArrival(role, info, beside)
             end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
-        if beside then keepRoom(role, beside) end
+        keepRoom(role, beside)
         if info.type == QUEST_WALK then
             tell(info, "arrives")
             QuestManager.Instance():OnQuestFindPathOver(info)
@@ -293,6 +322,12 @@ events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
     if info ~= brokenOff then tell(info, "broken off") end
     brokenOff = info
     stopWatching()
+    -- An air wall breaks the walk without stopping it, and the walk goes on to its end, where the player keeps his
+    -- room as after any walk; the stick, the keys, a jump or a skill stop it, and he goes where he steers.
+    local role = UnitObjectManager.Instance().mRoleObject
+    TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
+        if role and role.IsFindingPath then keepRoom(role, nil) end
+    end)
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
