@@ -400,11 +400,13 @@ void HUD::PlaceOnScreen() {
     const std::optional<Vector2> foot = onScreen(feet);
     const std::optional<Vector2> chest = onScreen(feet + (targetPos - feet) * kChestHeight);
     mOnScreen = UnitOnScreen{std::nullopt, {screen.x, screen.y}, chest.value_or(Vector2{screen.x, screen.y})};
-    mChestOnRoot = local;
-    if (const Vector3 at = camera->WorldToScreenPoint(feet + (targetPos - feet) * kChestHeight); at.z > 0) {
-        Vector2 onRoot;
-        if (parentRect->ScreenToLocal({at.x, at.y}, mCanvasIns->EventCamera(), onRoot)) mChestOnRoot = onRoot;
-    }
+    const auto onRoot = [&](float share) {
+        Vector2 placed;
+        const Vector3 at = camera->WorldToScreenPoint(feet + (targetPos - feet) * share);
+        return at.z > 0 && parentRect->ScreenToLocal({at.x, at.y}, mCanvasIns->EventCamera(), placed) ? placed : local;
+    };
+    mChestOnRoot = onRoot(kChestHeight);
+    mHipsOnRoot = onRoot(kHipsHeight);
     if (crownOnScreen && foot && crownOnScreen->y > foot->y) mOnScreen.body = BodyBox(*foot, *crownOnScreen);
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
@@ -460,12 +462,12 @@ bool HUD::OverControls(const HUDManager& manager) {
     box.y += currPos.y;
     const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
     if (UnderABlock(box, spanOf(manager.ControlBlocks))) return true;
-    // A unit's plate under a panel while the unit itself is clear of it steps aside from it, and is judged each frame
-    // where it finally stands (HUDManager::KeepLabelsClear, KeepPlatesWhole); one whose unit the panel covers goes
-    // with it.
+    // A unit's plate under a panel while the unit's body shows beside it, from the hips up at least, steps aside from
+    // it or under its edge, and is judged each frame where it finally stands (HUDManager::KeepLabelsClear,
+    // KeepPlatesWhole); one whose unit the panel covers down to his legs goes with it.
     if (!ownerUnit) return UnderABlock(box, spanOf(manager.PanelBlocks));
     return UnderABlock(box, spanOf(manager.PanelBlocks)) &&
-           UnderABlock(Rect{mChestOnRoot.x, mChestOnRoot.y, 1, 1}, spanOf(manager.PanelBlocks));
+           UnderABlock(Rect{mHipsOnRoot.x, mHipsOnRoot.y, 1, 1}, spanOf(manager.PanelBlocks));
 }
 
 bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence) {

@@ -47,6 +47,9 @@ public:
     static constexpr float kSightStep = 0.25f;
     // The world point, between feet and head, that the second line of sight aims at: about the chest.
     static constexpr float kChestHeight = 0.6f;
+    // The share of a unit's height at his hips: the lowest point of his body that still holds his name over it, where
+    // a panel covers his head and chest and his legs show below it.
+    static constexpr float kHipsHeight = 0.3f;
     // Room, in the plate root's units, that a farther plate leaves over a nearer one's mark beyond what it leaves
     // over a name: the mark then stands nearer its own name under it than the farther name over it, and reads as
     // its own unit's.
@@ -183,6 +186,9 @@ public:
     // name may stand under a panel's edge; whether a button or a panel covers the item, whose label then rises over
     // it (HUDManager::KeepLabelsClear).
     NO_SCRIPT Vector2 mChestOnRoot;
+    // Its unit's hips, likewise: a unit whose chest a panel covers and whose body shows below it from the hips down
+    // has his name stand just under the panel's edge, over that body (HUDManager::KeepLabelsClear).
+    NO_SCRIPT Vector2 mHipsOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

@@ -184,17 +184,19 @@ void HUDManager::KeepLabelsClear() {
         name.x += at.x;
         name.y += at.y;
         if (!UnderABlock(name, PanelBlocks) && (!label || !UnderABlock(name, ControlBlocks))) continue;
-        if (!label) {
-            const Vector2 chest = hud->mChestOnRoot;
-            if (UnderABlock(Rect{chest.x, chest.y, 1, 1}, PanelBlocks)) continue;
-        }
+        const auto underAPanel = [&](Vector2 point) { return UnderABlock(Rect{point.x, point.y, 1, 1}, PanelBlocks); };
+        // A unit whose chest a panel covers and whose body shows below it (the elder standing under the team panel's
+        // lower edge, his legs in view) keeps his name just under that edge, over those legs.
+        const bool chestCovered = !label && underAPanel(hud->mChestOnRoot);
+        if (chestCovered && underAPanel(hud->mHipsOnRoot)) continue;
         List<Rect> clearOf = label ? ControlBlocks : List<Rect>{};
         for (const Rect& panel : PanelBlocks) clearOf.Add(panel);
         AddOtherPlates(mSortHUDs, hud, clearOf);
         // currPos is over the owner, where the label stood before any lift: no reach beside it, so that the label
         // still spans the thing that it names. A unit's name may stand beside his head, as a bubble does, where the
         // panel's edge lies over the column of a head just below it: read at the corner, not lost under it.
-        const float shift = BubbleShift(name, hud->currPos.x, label ? 0 : kBubbleReach, halfWidth, clearOf, kBubbleGap);
+        const float reach = label || chestCovered ? 0 : kBubbleReach;
+        const float shift = BubbleShift(name, hud->currPos.x, reach, halfWidth, clearOf, kBubbleGap);
         if (shift != 0) {
             plate->SetAnchoredPosition(at + Vector2{shift, 0});
             continue;
@@ -211,8 +213,8 @@ void HUDManager::KeepLabelsClear() {
         }
         // A unit whose head lies under the panel, too far in for a step beside it, his body showing below it (the
         // apprentice walking under the quest tracker): his name stands just under the panel's edge, over his body,
-        // as long as it begins over his chest.
-        const float drop = DropUnder(name, low.y, clearOf, kBubbleGap);
+        // as long as it begins over his chest, or over his hips where the panel covers his chest.
+        const float drop = DropUnder(name, chestCovered ? hud->mHipsOnRoot.y : low.y, clearOf, kBubbleGap);
         if (drop != 0) plate->SetAnchoredPosition(at - Vector2{0, drop});
     }
 }

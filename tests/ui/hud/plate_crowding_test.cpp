@@ -763,6 +763,58 @@ TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnder
     }
 }
 
+// The elder and a player standing under the team panel's lower edge, as a player at the square's crossing sees them:
+// the panel covers their heads and chests, their legs show below it. Each keeps his name just under the panel's edge,
+// over his legs and over his column, in every frame; only one whose body the panel covers down past his hips hides
+// with it, and each stands over his head again once the panel is gone.
+TEST_F(PlateCrowding, AUnitWhoseChestAPanelCoversKeepsHisNameUnderItsEdgeOverHisLegs) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    for (const char* who : {"Elder Haru", "Hana"}) {
+        SCOPED_TRACE(who);
+        const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 4}, who);
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        const Rect name = NameLine(mHudRoot, hud);
+        const float column = hud->currPos.x;
+        const Vector2 chest = hud->mChestOnRoot;
+        const float feet = OnScreen(hud->Owner()->Position()).y;
+        const float legs = chest.y - feet;
+        ASSERT_GT(legs, 60);
+        struct Case {
+            const char* what;
+            float edge;  // the panel's lower edge, as a share of the way from his feet up to his chest
+            bool shows;
+        };
+        const Case cases[] = {
+            {"his legs from the knees down below the panel", 0.8f, true},
+            {"his legs from the thighs down", 0.95f, true},
+            {"his feet alone below it", 0.2f, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            // The panel spans far to either side of him: no step beside it keeps his name over him.
+            const Rect panel{column - 500, feet + c.edge * legs, 1000, 600};
+            mManager->PanelBlocks = List<Rect>{panel};
+            for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+                this->Step();
+                const bool shown = hud->mShow && !Faded(hud, "");
+                ASSERT_EQ(shown, c.shows) << "frame " << frame;
+                if (!shown) continue;
+                const Rect drawn = NameLine(mHudRoot, hud);
+                EXPECT_FALSE(drawn.Overlaps(panel)) << "frame " << frame << ": it reads under the panel";
+                EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
+                EXPECT_GE(drawn.y, feet) << "frame " << frame << ": it stands under his feet";
+            }
+            mManager->PanelBlocks.Clear();
+            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+            EXPECT_NEAR(NameLine(mHudRoot, hud).y, name.y, 0.5f) << "not back over his head";
+        }
+        SceneObject::Destroy(hud->Owner()->Object());
+        Free(hud);
+        this->Step();
+    }
+}
+
 // A coin's label that a combat button or a panel's edge would cut steps sideways, the least way that takes it clear,
 // and reads there in every frame, still over its coin; one whose coin's column the button covers has no such place.
 // It hides there while its coin shows beside the button, and rises over the button while the button covers the coin
