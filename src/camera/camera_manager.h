@@ -406,6 +406,8 @@ private:
     bool FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped);
     void FollowMove(Vector3 final);
     Quaternion GetDestRotation();
+    // The destination rotation with the given side turn in place of the one that stands.
+    Quaternion DestRotation(Quaternion sideTurn);
     void SmoothRotate();
     Vector3 GetDesertLocation();
     void LookAtTarget();

@@ -330,10 +330,12 @@ void CameraManager::CheckCanRotateAngle() {
     mIsAutoRotate = apart >= kAutoRotateAngle || mLookSide != LookAtAuto;
 }
 
-Quaternion CameraManager::GetDestRotation() {
+Quaternion CameraManager::GetDestRotation() { return DestRotation(mFollowAngleOffset); }
+
+Quaternion CameraManager::DestRotation(Quaternion sideTurn) {
     const Ref<RoleObject> role = FindRole();
     if (!role || !role->LookAtPoint) return mCameraQuaternion;
-    const Vector3 forward = mFollowAngleOffset * role->LookAtPoint->Forward();
+    const Vector3 forward = sideTurn * role->LookAtPoint->Forward();
     const Vector3 look = Quaternion::LookRotation(forward).EulerAngles();
     return Quaternion::Euler(mCameraAction == CameraAction_Fashion ? kFashionPitch : mCameraAngle, look.y, look.z);
 }
@@ -341,9 +343,13 @@ Quaternion CameraManager::GetDestRotation() {
 void CameraManager::SmoothRotate() { mDesertRotate = GetDestRotation(); }
 
 bool CameraManager::NeedResetCamera() {
-    if (PulledOverOrAside())
-        return Quaternion::Angle(ResetRotation(ResetTurn()), mCameraQuaternion) >= kRotationArrivedDegrees;
-    return Quaternion::Angle(GetDestRotation(), mCameraQuaternion) >= kRotationArrivedDegrees;
+    const Quaternion reset = PulledOverOrAside() ? ResetRotation(ResetTurn()) : GetDestRotation();
+    // The buttons set the action right after they ask, and that gives the side turn back unless a reset turned the
+    // camera off a wall: where the side rule had put the camera on her other side, the tap answered that it already
+    // looked her way and then turned it 40 degrees over to the side turn's own side.
+    const Quaternion left = mResetTurnsOffWall ? reset : DestRotation(mOffsetAngle);
+    return Quaternion::Angle(reset, mCameraQuaternion) >= kRotationArrivedDegrees ||
+           Quaternion::Angle(left, mCameraQuaternion) >= kRotationArrivedDegrees;
 }
 
 bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung() || Shouldered(); }

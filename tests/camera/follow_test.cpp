@@ -74,8 +74,18 @@ TEST_F(CameraFollow, AResetTurnsBehindThePlayerAtTheResetRateAndEndsWithinADegre
         300));
     // Straight behind, since a reset takes the side turn away.
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 90, 0)), 1.0f);
-    EXPECT_FALSE(mManager->NeedResetCamera());
     EXPECT_LT(AimError(), 0.1f);
+    // A tap on a reset button still turns it: the action that the button sets gives the side turn back. Once there,
+    // no tap is needed.
+    EXPECT_TRUE(mManager->NeedResetCamera());
+    mManager->SetCameraAct(CameraAction_Normal);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 110, 0)) < 1.0f;
+        },
+        300));
+    EXPECT_FALSE(mManager->NeedResetCamera());
 }
 
 TEST_F(CameraFollow, AtTheEndOfAWalkTheCameraTurnsBackOverThePlayersShoulder) {

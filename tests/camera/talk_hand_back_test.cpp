@@ -152,5 +152,63 @@ TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurn
     }
 }
 
+// A tap on reset tells her that the camera already looks the way she faces only where the tap leaves it as it stands,
+// and a third tap, the first two settled, finds it so. By the elder after a talk, with the side rule's turn on her
+// other side, the tap told her so and then turned the camera 55 degrees and swung it in over her, 2.9 m across.
+TEST_F(TalkHandBack, ResetTellsTheCameraAlreadyLooksHerWayOnlyWhereTheTapNeitherTurnsNorMovesIt) {
+    ASSERT_TRUE(mColliders);
+    struct Stand {
+        const char* where;
+        Vector3 at;
+        float facing, walked;
+        bool talked;
+    };
+    for (const Stand s :
+         {Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 331, true},
+          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 100, true},
+          Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 270, true}, Stand{"in the open", {0, 0, 0}, 90, 90, true},
+          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 278, false},
+          Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 234, false}}) {
+        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
+        Run(kFrameSeconds);
+        mRole->Transform()->SetPosition(s.at);
+        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
+        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
+        Run(1);
+        if (s.talked) {
+            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+            Run(1);
+            mManager->FocusNPC(0, {}, {}, false, false);
+        } else {
+            mManager->SetSetPathAutoRotate(true);
+            mManager->SetmSmooth(true);
+        }
+        Run(10);
+        for (int tap = 0; tap < 3; ++tap) {
+            const auto row = [&] {
+                return ::testing::Message() << s.where << ", walked along " << s.walked << ", tap " << tap;
+            };
+            const Vector3 stood = CameraPosition();
+            const Quaternion looked = mCamera->Transform()->Rotation();
+            // As the buttons tap: the tip where no reset is needed.
+            mManager->SetmSmooth(true);
+            mManager->SetAutoRotate(true);
+            const bool told = !mManager->NeedResetCamera();
+            if (!told) mManager->ResetCamera();
+            mManager->SetCameraAct(CameraAction_Normal);
+            Run(6);
+            if (tap == 2) {
+                EXPECT_TRUE(told) << row();
+            }
+            if (!told) continue;
+            EXPECT_LT(Vector3::Distance(CameraPosition(), stood), 0.05f) << row();
+            EXPECT_LT(Quaternion::Angle(mCamera->Transform()->Rotation(), looked), 1.0f) << row();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
