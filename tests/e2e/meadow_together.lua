@@ -9,10 +9,11 @@ local steps = dofile(here .. "steps.lua")
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 -- The boars' spot that the quest's kill step names, on the ground.
 local SPOT = Vector3(24, 0, 4)
--- Metres from the spot within which the walk there has ended, and between two middles that stand apart without
--- crossing (the mover's body room, less a little); how far from his own place another client may show a player who
--- stands (tracker_team.lua).
-local NEAR_THE_SPOT, APART, MIRROR = 4, 0.7, 0.1
+-- Metres from the spot within which the walk there has ended, and between two middles that stand apart: a walk that
+-- ends clear of another's body ends a body's room (0.8 m) from his middle and may stop an arrival's reach (0.3 m)
+-- short of it, as MoveComponent.MakesRoomAt counts two on one spot; how far from his own place another client may show
+-- a player who stands (tracker_team.lua).
+local NEAR_THE_SPOT, APART, MIRROR = 4, 0.5, 0.1
 local READY, GO, STANDS, SEEN = "ready", "go", "stands at", "seen"
 
 -- Where the other says he stands, in the last such line he whispered, or nil.

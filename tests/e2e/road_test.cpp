@@ -742,7 +742,7 @@ TEST_F(Road, AWalkByHandStopsAtAVillagersBody) {
 }
 
 // A walk by hand into the Meadow Boar, held still, stops at its body or slides round it; set loose, the boars come at
-// the player, who stands, fights them and walks about among them, and none is drawn in his body (boar_body.lua).
+// the player, who stands, fights them and walks about among them, and none is drawn over his middle (boar_body.lua).
 TEST_F(Road, AWalkByHandStopsAtABoarsBodyAndNoBoarIsDrawnInThePlayer) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
