@@ -2,7 +2,8 @@
 -- other, as two friends do: both are walked to the boars' spot in the meadow, a bare point, by one way. Once each sees
 -- himself and the other stand there, each tells where he stands, and the two must stand apart, a body's room between
 -- their middles, as each client has them (meadow_together_*.lua give the names and who taps first). Each takes a
--- picture of the two as they stand (build/meadow_together/), boars and all.
+-- picture of the two as they stand (build/meadow_together/), boars and all. The way runs through the air wall across
+-- the cross path, which breaks the walk without stopping it: each must see the other walk on past it.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -14,6 +15,9 @@ local SPOT = Vector3(24, 0, 4)
 -- short of it, as MoveComponent.MakesRoomAt counts two on one spot; how far from his own place another client may show
 -- a player who stands (tracker_team.lua).
 local NEAR_THE_SPOT, APART, MIRROR = 4, 0.5, 0.1
+-- Where the way runs on from the air wall across the cross path (at x 9) toward the spot: the other's mirror must be
+-- seen walking there, and not stand at the wall until it is put at his walk's end.
+local PAST_THE_WALL, SHORT_OF_THE_SPOT = 12, 20
 local READY, GO, STANDS, SEEN = "ready", "go", "stands at", "seen"
 
 -- Where the other says he stands, in the last such line he whispered, or nil.
@@ -49,8 +53,12 @@ return function(name, other, first)
     Run.Click(CELL)
     Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to the meadow")
     -- Both stand by the spot, as this client sees them.
+    local mateOnTheWay
     local ok, failed = pcall(Run.WaitUntil, function()
         local unit = mate()
+        if unit and unit.Position.x > PAST_THE_WALL and unit.Position.x < SHORT_OF_THE_SPOT then
+            mateOnTheWay = mateOnTheWay or unit.Position.x
+        end
         return unit and not role.IsFindingPath and steps.Flat(role.Position, SPOT) < NEAR_THE_SPOT and
             steps.Flat(unit.Position, SPOT) < NEAR_THE_SPOT and not role.MoveComponent:WalkerNear(unit.Position, MIRROR)
     end, steps.AWHILE, "both to stand by the boars' spot")
@@ -75,6 +83,7 @@ return function(name, other, first)
         apart, other, steps.Flat(role.Position, mate().Position)))
     Run.WaitFrames(5)
     steps.Screenshot(("build/meadow_together/%s.png"):format(first and "first" or "second"))
+    assert(mateOnTheWay, ("%s was not seen on his way past the cross path's wall"):format(other))
     assert(apart >= APART, ("the two walks to the meadow ended %.2f m apart"):format(apart))
     steps.Tell(other, SEEN)
     steps.WaitToBeTold(other, SEEN, "the other to have looked")

@@ -44,6 +44,7 @@ public:
     Mover(const CharacterController& character, const ColliderShape& shape)
         : mRoot(character.Transform()),
           mLayer(character.Object()->Layer()),
+          mPassed(character.PassedLayers()),
           mSize{shape.extents.x + std::max(character.skinWidth, kGap), (shape.extents.y - shape.extents.x) * 2},
           mStepOffset(character.stepOffset),
           // The allowance keeps a slope of exactly the limit walkable.
@@ -70,11 +71,11 @@ public:
     // As a BodyFilter: whether the body is in the way.
     bool operator()(const ColliderBody& body) const {
         return !body.collider.isTrigger && Physics::LayersCollide(mLayer, body.Layer()) &&
-               !body.collider.Transform()->IsChildOf(mRoot);
+               !Layers::IsInMask(body.Layer(), mPassed) && !body.collider.Transform()->IsChildOf(mRoot);
     }
 
 private:
-    BodyFilter Filter() const { return {*this, CollidingLayers(mLayer)}; }
+    BodyFilter Filter() const { return {*this, CollidingLayers(mLayer) & ~static_cast<uint32_t>(mPassed)}; }
 
     // Out of whatever it was put into, or has come upon it. A unit's body that the capsule was put well into, as a
     // prop set down where it stands, lets it out level, back against `motion` where the body's middle is right under
@@ -173,6 +174,7 @@ private:
 
     Ref<SceneTransform> mRoot;
     int mLayer;
+    int mPassed;
     // With the skin.
     CapsuleSize mSize;
     float mStepOffset;

@@ -28,6 +28,10 @@ public:
 
     NO_SCRIPT ColliderShape Shape() const override;
 
+    // The layers whose colliders it walks through, though its own layer meets them. None at first.
+    NO_SCRIPT int PassedLayers() const { return mPassedLayers; }
+    NO_SCRIPT void SetPassedLayers(int mask) { mPassedLayers = mask; }
+
     // The highest ledge that it walks onto.
     SAVED float stepOffset = 0.3f;
     // In degrees. Anything steeper is a wall.
@@ -41,6 +45,7 @@ private:
     void OnEnabled() override;
 
     int mFlags = CollisionFlags::None;
+    int mPassedLayers = 0;
 };
 
 }  // namespace kage

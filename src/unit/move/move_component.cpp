@@ -130,6 +130,10 @@ void MoveComponent::Initialize() {
         CharacterCtrl->stepOffset = kStepOffset;
         CharacterCtrl->skinWidth = local ? kRoleSkin : radius * kSkinShare;
         CharacterCtrl->minMoveDistance = 0;
+        // Air walls hold the local player only. Another player's own client holds him by them and tells where he
+        // walks on, through them where his path takes him: his mirror walks where it is told, or it would stand at the
+        // wall while he walks on, and be put at his stop only once his walk ends.
+        if (Is<PlayerObject>(UnitObject)) CharacterCtrl->SetPassedLayers(Layers::Mask({"AirWall"}));
     }
     if (Is<LocalUnitObject>(UnitObject)) SetCharacterEnabled(false);
     if (local) {

@@ -163,8 +163,8 @@ TEST_P(PhysicsTest, WallsSlideAndReportInsideTheMove) {
 }
 
 // Queries look only at the layers that they may see, so a collider that changes layer standing still must count on its
-// new layer at once.
-TEST_P(PhysicsTest, PlayersPassEachOtherAndALayerChangeCountsAtOnce) {
+// new layer at once. A controller also walks through the layers that it is told to pass.
+TEST_P(PhysicsTest, PlayersPassEachOtherAndWhatTheyAreToldToPassAndALayerChangeCountsAtOnce) {
     const Ref<Collider> crate = Block("Crate", {-1, 3, -1}, {1, 4, 1});
     RayHit hit;
     const Ray down{{0, 100, 0}, Vector3::Down()};
@@ -182,6 +182,17 @@ TEST_P(PhysicsTest, PlayersPassEachOtherAndALayerChangeCountsAtOnce) {
     other->Object()->SetLayer(Layers::kDefault);
     EXPECT_EQ(Walk(hero, 8, -0.1f), kWallOnGround);
     EXPECT_GT(hero->Transform()->Position().x, 1.15f);
+
+    // A layer that it passes is not in its way, though its own layer meets it; the others still are.
+    const int airWall = Layers::Find("AirWall");
+    other->Object()->SetLayer(airWall);
+    hero->SetPassedLayers(1 << airWall);
+    EXPECT_EQ(Walk(hero, 8, -0.1f), CollisionFlags::Below);
+    EXPECT_LT(hero->Transform()->Position().x, 0.8f);
+    Block("Wall", {-2, 0, -9}, {-1.5f, 3, 9})->Object()->SetLayer(airWall);
+    hero->SetPassedLayers(1 << Layers::kBuild);
+    EXPECT_EQ(Walk(hero, 30, -0.1f), kWallOnGround);
+    EXPECT_GT(hero->Transform()->Position().x, -1.5f);
 }
 
 TEST_P(PhysicsTest, JumpsMeetAirWallsAndCeilings) {
