@@ -37,12 +37,21 @@ List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst) {
             return point.x >= body.x && point.x <= body.XMax() && point.y >= body.y && point.y <= body.YMax();
         });
     };
+    // Whether one nearer body holds all of `body` but its head and hat, to within kCoverSlack of its width on each
+    // side: what shows of him over it is his hat, or a sliver at its edge. One who stands half beside the nearer body,
+    // his shoulder and a leg in sight, is not held by it.
+    const auto heldBelowTheHead = [&](const Rect& body) {
+        const float top = body.YMax() - body.height * kHeadShare, slack = body.width * kCoverSlack;
+        const std::vector<Rect>& near = columns[column(body.x + body.width / 2)];
+        return std::any_of(near.begin(), near.end(), [&](const Rect& nearer) {
+            return nearer.x <= body.x + slack && nearer.XMax() >= body.XMax() - slack && nearer.y <= body.y &&
+                   nearer.YMax() >= top;
+        });
+    };
     for (const UnitOnScreen& unit : nearestFirst) {
-        // Under the head and its hat, where his face would show over a nearer body; the head point may stand higher.
-        Vector2 face = unit.head;
-        if (unit.body) face.y = std::min(face.y, unit.body->YMax() - unit.body->height * kHeadShare);
-        hidden.Add(within(face) && within(unit.chest));
-        if (!unit.body || !(unit.body->width > 0) || !std::isfinite(unit.body->x)) continue;
+        const bool drawn = unit.body && unit.body->width > 0 && std::isfinite(unit.body->x);
+        hidden.Add(within(unit.chest) && (within(unit.head) || (drawn && bodies > 0 && heldBelowTheHead(*unit.body))));
+        if (!drawn) continue;
         for (size_t at = column(unit.body->x), last = column(unit.body->XMax()); at <= last; ++at)
             columns[at].push_back(*unit.body);
     }

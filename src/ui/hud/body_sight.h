@@ -19,6 +19,10 @@ inline constexpr float kBodyHalfWidthShare = 0.2f;
 // behind that body: the elder right behind a player showed a fifth of his height over her head, his hat and no face,
 // and his plate and quest mark stood in a column over her name and read as her title and quest. A quarter leaves room.
 inline constexpr float kHeadShare = 0.25f;
+// The share of a body's width on each side that may show beside the nearer body that holds the rest of it below its
+// head (BehindNearerBodies): the elder right behind a player showed 3 px of his 58 beside her; a player half beside
+// another, a shoulder and a leg in sight, shows a third of his.
+inline constexpr float kCoverSlack = 0.15f;
 
 // The body of a unit that stands from `feet` to `top` on the screen, `top` the higher; in the same space.
 inline Rect BodyBox(Vector2 feet, Vector2 top) {
@@ -36,9 +40,9 @@ struct UnitOnScreen {
 };
 
 // Of units nearest the camera first, whether each stands hidden behind nearer ones: its chest lies within a nearer
-// unit's body, and so does its head, or for a unit with a drawn body all of it but what its head takes at its top
-// (kHeadShare). A unit looks only at the nearer bodies in its points' columns of the screen, so a crowd twice as wide
-// costs twice as much, not four times.
+// unit's body, and so does its head, or for a unit with a drawn body one nearer body holds all of it but what its head
+// takes at its top (kHeadShare, kCoverSlack). A unit looks only at the nearer bodies in its points' columns of the
+// screen, so a crowd twice as wide costs twice as much, not four times.
 List<bool> BehindNearerBodies(std::span<const UnitOnScreen> nearestFirst);
 
 }  // namespace kage

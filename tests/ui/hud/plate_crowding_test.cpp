@@ -357,6 +357,8 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         {"a metre aside", 1, 1, false, false, false, false},
         {"right behind, the camera above", 1, 0, true, false, false, true},
         {"a metre aside, the camera above", 1, 1, true, false, false, false},
+        {"a third of a metre aside, the camera above", 1, 0.33f, true, false, false, false},
+        {"a tenth of a metre aside, the camera above", 1, 0.1f, true, false, false, true},
         {"four metres behind, the camera above", 4, 0, true, false, false, false},
         {"the player's own", 1, 0, false, true, false, false},
         {"one that speaks", 1, 0, false, false, true, false},
