@@ -54,9 +54,21 @@ local function face(toward)
     cameraAtRest()
 end
 face(stand + (stand - elder.Position))
-untilFaded(true, "the elder behind the player to fade")
-Run.WaitUntil(function() return elder.HudComponent and elder.HudComponent.mShow end, 30, "the faded elder's plate")
-print(("the elder between the camera and the player is drawn at %.2f, with his plate"):format(cameras:UnitFade(elder)))
+-- Where the camera comes to rest behind her varies with the frame rate (a sanitized client eases the lens out in a
+-- few long frames, and the wall behind him may swing it): his body is stood on the line from the lens to her, two
+-- fifths of the way, where he is in the way whatever the lens's rest, and his unit stays at his spot for his plate.
+do
+    local eye = cameras.mCurrentCamera.Object.Transform.Position
+    local her = role.Position
+    local body = elder.ModelObject.Transform
+    local home = body.Position
+    body.Position = Vector3(eye.x + (her.x - eye.x) * 0.6, home.y, eye.z + (her.z - eye.z) * 0.6)
+    untilFaded(true, "the elder behind the player to fade")
+    Run.WaitUntil(function() return elder.HudComponent and elder.HudComponent.mShow end, 30, "the faded elder's plate")
+    print(("the elder between the camera and the player is drawn at %.2f, with his plate"):format(
+        cameras:UnitFade(elder)))
+    body.Position = home
+end
 face(elder.Position)
 untilFaded(false, "the elder before the player to be whole again")
 print("the elder is whole again once the player faces him")
