@@ -37,12 +37,46 @@ protected:
     Vector3 Looked() const { return mRole->LookAtPoint->Position(); }
     float Distance() const { return Vector3::Distance(CameraPosition(), Looked()); }
 
-    // A tap on the reset button of the main screen or of the combat screen.
-    void TapReset() {
+    // A tap on the reset button of the main screen or of the combat screen. True where it tells her that the camera
+    // already looks the way she faces: the tip where no reset is needed.
+    bool TapReset() {
         mManager->SetmSmooth(true);
         mManager->SetAutoRotate(true);
-        if (mManager->NeedResetCamera()) mManager->ResetCamera();
+        const bool told = !mManager->NeedResetCamera();
+        if (!told) mManager->ResetCamera();
         mManager->SetCameraAct(CameraAction_Normal);
+        return told;
+    }
+
+    // Where she stands, and how the walk there left her and the camera: facing, the camera's heading, and whether she
+    // talked to the elder at its end.
+    struct Stand {
+        const char* where;
+        Vector3 at;
+        float facing, walked;
+        bool talked;
+    };
+
+    // The walk there: it ends with the side turn, and whatever it rose or swung is over; then the talk, if any, hands
+    // the picture back, or the walk's end turns the camera behind her.
+    void StandThere(const Stand& s) {
+        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
+        Run(kFrameSeconds);
+        mRole->Transform()->SetPosition(s.at);
+        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
+        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
+        Run(1);
+        if (s.talked) {
+            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+            Run(1);
+            mManager->FocusNPC(0, {}, {}, false, false);
+        } else {
+            mManager->SetSetPathAutoRotate(true);
+            mManager->SetmSmooth(true);
+        }
     }
 
     // What the line from the look-at point to the lens meets, or "" where it meets nothing.
@@ -102,36 +136,13 @@ TEST_F(TalkHandBack, HandedBackTheLensGoesOnFromWhereTheFollowHadItAndStandsInNo
 // a wall never holds the lens in her.
 TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurnsItOffTheWall) {
     ASSERT_TRUE(mColliders);
-    struct Stand {
-        const char* where;
-        Vector3 at;
-        float facing, walked;
-        bool talked;
-    };
     for (const Stand s : {Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 331, true},
                           Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 100, true},
                           Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 270, true},
                           Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 278, false},
                           Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 234, false}}) {
         const auto row = [&] { return ::testing::Message() << s.where << ", walked along " << s.walked; };
-        // The walk there: it ends with the side turn, and whatever it rose or swung is over.
-        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
-        Run(kFrameSeconds);
-        mRole->Transform()->SetPosition(s.at);
-        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
-        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
-        Run(1);
-        if (s.talked) {
-            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
-            Run(1);
-            mManager->FocusNPC(0, {}, {}, false, false);
-        } else {
-            mManager->SetSetPathAutoRotate(true);
-            mManager->SetmSmooth(true);
-        }
+        StandThere(s);
         // Over ten seconds as she stands; swung, from the fifth on, once it has settled.
         float nearest = Math::kInfinity, swungNearest = Math::kInfinity;
         for (int frame = 0; frame < 300; ++frame) {
@@ -157,35 +168,13 @@ TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurn
 // other side, the tap told her so and then turned the camera 55 degrees and swung it in over her, 2.9 m across.
 TEST_F(TalkHandBack, ResetTellsTheCameraAlreadyLooksHerWayOnlyWhereTheTapNeitherTurnsNorMovesIt) {
     ASSERT_TRUE(mColliders);
-    struct Stand {
-        const char* where;
-        Vector3 at;
-        float facing, walked;
-        bool talked;
-    };
     for (const Stand s :
          {Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 331, true},
           Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 100, true},
           Stand{"by the elder", {4.57f, 0, 5.73f}, 201, 270, true}, Stand{"in the open", {0, 0, 0}, 90, 90, true},
           Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 278, false},
           Stand{"at Sen's door", {4.55f, 0, -5.11f}, 317, 234, false}}) {
-        mRole->Transform()->SetPosition(s.at + Vector3{0, 0, 1});
-        Run(kFrameSeconds);
-        mRole->Transform()->SetPosition(s.at);
-        mRole->Transform()->SetEulerAngles({0, s.facing, 0});
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, s.walked, 0.001f);
-        mManager->mLengthcoefficient = mManager->tempScale = 1;
-        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
-        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
-        Run(1);
-        if (s.talked) {
-            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
-            Run(1);
-            mManager->FocusNPC(0, {}, {}, false, false);
-        } else {
-            mManager->SetSetPathAutoRotate(true);
-            mManager->SetmSmooth(true);
-        }
+        StandThere(s);
         Run(10);
         for (int tap = 0; tap < 3; ++tap) {
             const auto row = [&] {
@@ -193,12 +182,7 @@ TEST_F(TalkHandBack, ResetTellsTheCameraAlreadyLooksHerWayOnlyWhereTheTapNeither
             };
             const Vector3 stood = CameraPosition();
             const Quaternion looked = mCamera->Transform()->Rotation();
-            // As the buttons tap: the tip where no reset is needed.
-            mManager->SetmSmooth(true);
-            mManager->SetAutoRotate(true);
-            const bool told = !mManager->NeedResetCamera();
-            if (!told) mManager->ResetCamera();
-            mManager->SetCameraAct(CameraAction_Normal);
+            const bool told = TapReset();
             Run(6);
             if (tap == 2) {
                 EXPECT_TRUE(told) << row();

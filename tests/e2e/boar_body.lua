@@ -19,11 +19,10 @@ local APART = BOAR_BODY + PLAYER_BODY - SLACK
 local LOOSE_APART = BOAR_BODY
 local BOARS = { 30001, 30002, 30003 }
 local NAMES = { [30001] = "the Meadow Boar", [30002] = "the Grey Boar", [30003] = "the Old Tusker" }
--- How far west of the Meadow Boar the walk begins; how long the player stands against it before the walk is over, by
--- the clock and by frames; how far west of it he stands for the boars to be set loose; the game's seconds that he walks
--- at the boar that comes at him, that he then stands, that he fights them, and that he walks among them, and those of
--- each leg of that walk.
-local START, STILL_SECONDS, STILL_FRAMES = 3.5, 1, 10
+-- How far west of the Meadow Boar the walk begins; how far west of it he stands for the boars to be set loose; the
+-- game's seconds that he walks at the boar that comes at him, that he then stands, that he fights them, and that he
+-- walks among them, and those of each leg of that walk.
+local START = 3.5
 local SEEN_FROM, MEET_SECONDS, STAND_SECONDS, FIGHT_SECONDS, WALK_SECONDS, WALK_LEG = 5, 3, 4, 4, 7, 1.2
 local pictures = os.getenv("BOAR_BODY_PICTURES")
 local function picture(name)
@@ -36,39 +35,8 @@ local boar = steps.LiveNpc(BOARS[1], "the Meadow Boar")
 steps.ShownUnit(BOARS[1], "the Meadow Boar")
 local at = boar.Position
 steps.WalkTo(at.x - START, at.z, "the walk to the meadow west of the Meadow Boar")
--- W walks the way the camera looks: east, at the boar.
-steps.TurnCameraTo(90, 3)
-
-Run.KeyDown(Key.W)
-local nearest, last, stillSince, stillFrames = math.huge, role.Position, nil, 0
-local best, since = role.Position.x, Time.RealNow
-while true do
-    Run.WaitFrames(1)
-    local now = role.Position
-    local apart = steps.Flat(now, boar.Position)
-    if apart < nearest then
-        nearest = apart
-        if apart < APART then print(("the walk is %.2f m from the Meadow Boar's middle"):format(apart)) end
-    end
-    if now.x > at.x + 1 then break end
-    if steps.Flat(now, last) < 0.01 then
-        stillSince, stillFrames = stillSince or Time.RealNow, stillFrames + 1
-        if stillFrames >= STILL_FRAMES and Time.RealNow - stillSince >= STILL_SECONDS then break end
-    else
-        stillSince, stillFrames = nil, 0
-    end
-    last = now
-    if now.x > best + 0.5 then best, since = now.x, Time.RealNow end
-    if Time.RealNow - since > steps.AWHILE then
-        Run.KeyUp(Key.W)
-        error(("the walk east stopped at %.2f, %.2f, short of the Meadow Boar"):format(now.x, now.z))
-    end
-end
-Run.KeyUp(Key.W)
--- It stood against the boar, or slid round it and went on east past it.
-local now = role.Position
-print(("the walk at the Meadow Boar ended at %.2f, %.2f, %.2f m from its middle; it came %.2f m near it"):format(
-    now.x, now.z, steps.Flat(now, boar.Position), nearest))
+-- It stands against the boar, or slides round it and goes on east past it.
+local nearest, now = steps.WalkAtBody(boar, "the Meadow Boar", "east", APART)
 picture("boar_body_walk.png")
 if nearest < APART then
     error(("the player walked into the Meadow Boar: their middles came %.2f m apart"):format(nearest))

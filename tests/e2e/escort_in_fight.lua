@@ -16,14 +16,9 @@ local CHECKS = 5
 
 local units = UnitObjectManager.Instance()
 steps.IntoTheVillage("Sora")
-steps.TakeUpTheEldersQuest()
+local role = steps.OnTheEldersQuestToTheMeadow(EDGE)
 local function held() return QuestData.GetOneServerData(QUEST) end
 local function step() return held() and held().subTaskId or 0 end
-
-local role = steps.Role()
-FindPathManager.Instance():FindPathByLua(5, 0, EDGE, 0, nil, nil, "", false, ObjID(), true)
-steps.Approach(function() return steps.Flat(role.Transform.Position, EDGE) end,
-    function() return not role.IsFindingPath end, "the walk to the meadow")
 
 local function shows(unit) return unit.SelfVisible and unit.ModelObject and unit.ModelObject.Layer == unit.Layer end
 local started = Time.RealNow
@@ -48,18 +43,7 @@ local function watch()
 end
 
 -- The fight, J held throughout, walking up to the nearest boar where none is at hand.
-Run.KeyDown(Key.J)
-while not shownAt do
-    if now() > 600 then error("waited in vain for the escort's step and Sen") end
-    watch()
-    local boar, distance = steps.NearestBoar(role)
-    if boar and distance > 2.5 and not role.IsFindingPath then
-        local at = boar.Transform.Position
-        FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false, ObjID(),
-            true)
-    end
-    Run.WaitFrames(1)
-end
+steps.FightTheBoarsUntil(role, function() return shownAt end, "the escort's step and Sen", 600, watch)
 assert(madeAt - stepAt < 0.5 and shownAt - madeAt < 0.5, "Sen came late to her step")
 
 -- Set down before the lens, J still held: the elder and Sen are drawn there, faded, each with a plate.

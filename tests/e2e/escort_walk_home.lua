@@ -12,27 +12,12 @@ local WEST, EAST, SOUTH, NORTH = 3, 8, -1.55, 1.95
 
 local units = UnitObjectManager.Instance()
 steps.IntoTheVillageWith("Mio", "Sora")
-steps.TakeUpTheEldersQuest()
+local role = steps.OnTheEldersQuestToTheMeadow(EDGE)
 local function held() return QuestData.GetOneServerData(QUEST) end
 local function step() return held() and held().subTaskId or 0 end
 
-local role = steps.Role()
-FindPathManager.Instance():FindPathByLua(5, 0, EDGE, 0, nil, nil, "", false, ObjID(), true)
-steps.Approach(function() return steps.Flat(role.Transform.Position, EDGE) end,
-    function() return not role.IsFindingPath end, "the walk to the meadow")
-
-Run.KeyDown(Key.J)
-local started = Time.RealNow
-while not units:FindUnitObjectByConfigId(SEN) do
-    if Time.RealNow - started > 600 then error("waited in vain for the escort's step and Sen") end
-    local boar, distance = steps.NearestBoar(role)
-    if boar and distance > 2.5 and not role.IsFindingPath then
-        local at = boar.Transform.Position
-        FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false, ObjID(),
-            true)
-    end
-    Run.WaitFrames(1)
-end
+steps.FightTheBoarsUntil(role, function() return units:FindUnitObjectByConfigId(SEN) end,
+    "the escort's step and Sen", 600)
 Run.KeyUp(Key.J)
 assert(step() == ESCORT, "Sen came before her step")
 print("Sen is made; J is let go")
@@ -46,7 +31,7 @@ local function offWater(at)
 end
 local nearest, nearestAt = math.huge, nil
 local sen = units:FindUnitObjectByConfigId(SEN)
-started = Time.RealNow
+local started = Time.RealNow
 while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
     if Time.RealNow - started > 300 then error("waited in vain for Sen at her door") end
     local at = role.Transform.Position

@@ -20,18 +20,6 @@ local NEAR_THE_SPOT, APART, MIRROR = 4, 0.5, 0.1
 local PAST_THE_WALL, SHORT_OF_THE_SPOT = 12, 20
 local READY, GO, STANDS, SEEN = "ready", "go", "stands at", "seen"
 
--- Where the other says he stands, in the last such line he whispered, or nil.
-local function toldPlace(other)
-    local told
-    for _, line in pairs(ChatDataprovider.ChannelList(3)) do
-        if line.name == other then
-            local x, z = line.text:match("^" .. STANDS .. " (%-?[%d.]+) (%-?[%d.]+)$")
-            if x then told = Vector3(tonumber(x), 0, tonumber(z)) end
-        end
-    end
-    return told
-end
-
 return function(name, other, first)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
@@ -71,12 +59,8 @@ return function(name, other, first)
     -- A step aside that the other's stand starts, if any, has ended.
     Run.WaitSeconds(2)
     Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand")
-    steps.Tell(other, ("%s %.2f %.2f"):format(STANDS, role.Position.x, role.Position.z))
-    local told
-    Run.WaitUntil(function()
-        told = toldPlace(other)
-        return told ~= nil
-    end, steps.AWHILE, "the other to say where he stands")
+    steps.TellPlace(other, STANDS, role.Position)
+    local told = steps.WaitToBeToldPlace(other, STANDS, "the other to say where he stands")
     local apart = steps.Flat(role.Position, told)
     print(("%s stands at %.2f, %.2f, %.2f m from the spot and %.2f m from where %s says he stands, %.2f m from him"
         .. " as this client draws him"):format(name, role.Position.x, role.Position.z, steps.Flat(role.Position, SPOT),

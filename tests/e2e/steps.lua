@@ -174,6 +174,51 @@ function steps.WalkWithKey(key, metres, stop)
     Run.KeyUp(key)
 end
 
+-- The ways a walk at a body goes: the camera's heading, along which W walks, and the coordinate that grows on it.
+local WAYS = { east = { heading = 90, axis = "x" }, north = { heading = 0, axis = "z" } }
+-- How long a walk at a body stands against it before it is over, by the clock and by frames.
+local STILL_SECONDS, STILL_FRAMES = 1, 10
+
+-- Walks the player by hand, W held, `way` ("east" or "north") straight at `unit`, which stands there, until he has
+-- gone a metre past its middle or has stood still against it; it fails once a whole AWHILE passes without the walk
+-- going half a metre further. Each time the two middles come nearer than ever before and within `room` of each other,
+-- the log tells it; it tells where the walk ended. Gives how near the two middles came, and where the player stands.
+function steps.WalkAtBody(unit, what, way, room)
+    local role, axis = steps.Role(), WAYS[way].axis
+    local at = unit.Position
+    steps.TurnCameraTo(WAYS[way].heading, 3)
+    Run.KeyDown(Key.W)
+    local nearest, last, stillSince, stillFrames = math.huge, role.Position, nil, 0
+    local best, since = role.Position[axis], Time.RealNow
+    while true do
+        Run.WaitFrames(1)
+        local now = role.Position
+        local apart = steps.Flat(now, unit.Position)
+        if apart < nearest then
+            nearest = apart
+            if apart < room then print(("the walk is %.2f m from %s's middle"):format(apart, what)) end
+        end
+        if now[axis] > at[axis] + 1 then break end
+        if steps.Flat(now, last) < 0.01 then
+            stillSince, stillFrames = stillSince or Time.RealNow, stillFrames + 1
+            if stillFrames >= STILL_FRAMES and Time.RealNow - stillSince >= STILL_SECONDS then break end
+        else
+            stillSince, stillFrames = nil, 0
+        end
+        last = now
+        if now[axis] > best + 0.5 then best, since = now[axis], Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            Run.KeyUp(Key.W)
+            error(("the walk %s stopped at %.2f, %.2f, short of %s"):format(way, now.x, now.z, what))
+        end
+    end
+    Run.KeyUp(Key.W)
+    local now = role.Position
+    print(("the walk at %s ended at %.2f, %.2f, %.2f m from its middle; it came %.2f m near it"):format(what, now.x,
+        now.z, steps.Flat(now, unit.Position), nearest))
+    return nearest, now
+end
+
 -- Where the point (x, y) of a 1920 x 1080 screen stands on this one, for a touch on open ground or sky that no widget
 -- marks: the window's size is the resolution, and a drag's length scales with it as the canvas and its pads do.
 function steps.At(x, y) return x * Screen.Width / 1920, y * Screen.Height / 1080 end
@@ -417,6 +462,26 @@ function steps.WaitToBeTold(other, text, what, seconds)
     Run.WaitUntil(function() return steps.WasTold(other, text) end, seconds or steps.AWHILE, what)
 end
 
+-- Tells the other player a place on the ground, `at`, as a line that `what` begins, to the centimetre.
+function steps.TellPlace(other, what, at) steps.Tell(other, ("%s %.2f %.2f"):format(what, at.x, at.z)) end
+
+-- The place on the ground in the last line `what` that the other told (steps.TellPlace), or nil.
+function steps.ToldPlace(other, what)
+    local told
+    for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+        if line.name == other then
+            local x, z = line.text:match("^" .. what .. " (%-?[%d.]+) (%-?[%d.]+)$")
+            if x then told = Vector3(tonumber(x), 0, tonumber(z)) end
+        end
+    end
+    return told
+end
+
+-- Waits for the other to tell a place in a line `what` (steps.ToldPlace), and gives it.
+function steps.WaitToBeToldPlace(other, what, waited)
+    return Run.WaitUntil(function() return steps.ToldPlace(other, what) end, steps.AWHILE, waited)
+end
+
 -- The cell of the chat box whose text holds `line`, or nil.
 function steps.ChatBoxCell(line)
     local view = GUIManager.Instance():GetView("ChatPanel")
@@ -591,6 +656,38 @@ function steps.NearestBoar(from)
         end
     end
     return best, distance
+end
+
+-- Takes up Elder Haru's first quest (steps.TakeUpTheEldersQuest) and walks the player by a route to `at` at the
+-- meadow's edge, sent once, as the tracker sends him, waiting while he draws nearer (steps.Approach). Gives the
+-- player's unit, as a stand-in (steps.Role).
+function steps.OnTheEldersQuestToTheMeadow(at)
+    steps.TakeUpTheEldersQuest()
+    local role = steps.Role()
+    FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+    steps.Approach(function() return steps.Flat(role.Transform.Position, at) end,
+        function() return not role.IsFindingPath end, "the walk to the meadow")
+    return role
+end
+
+-- Fights the meadow's boars with J held, as a player keeps striking them, until `done()` holds, and walks the player
+-- `role` up to the west side of the nearest boar that stands wherever none is within reach; J is still held at the
+-- end. With `seconds`, the fight fails once it has lasted that long, as a wait for `what`. `each()`, if given, is
+-- called in every frame of it, for a script that keeps watch meanwhile.
+function steps.FightTheBoarsUntil(role, done, what, seconds, each)
+    Run.KeyDown(Key.J)
+    local started = Time.RealNow
+    while not done() do
+        if seconds and Time.RealNow - started > seconds then error("waited in vain for " .. what) end
+        if each then each() end
+        local boar, distance = steps.NearestBoar(role)
+        if boar and distance > 2.5 and not role.IsFindingPath then
+            local at = boar.Transform.Position
+            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false,
+                ObjID(), true)
+        end
+        Run.WaitFrames(1)
+    end
 end
 
 -- A fallen monster's coins are picked up by themselves 10 s after they appear, on the real clock, which a client

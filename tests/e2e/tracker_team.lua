@@ -12,7 +12,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local TEAM, JOIN, QUEST, ELDER, WHISPER = 400, 2, 2001, 20001, 3
+local TEAM, JOIN, QUEST, ELDER = 400, 2, 2001, 20001
 local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 -- The tracker's quest tab: a new team turns the tracker to its team page.
@@ -35,18 +35,6 @@ local READY, GO, STANDS, AT_THE_START = "ready", "go", "stands at", "at the star
 -- a step from him, so that their two walks run one way and end on one spot; it ends no farther than `BESIDE` from the
 -- leader's middle: his room and the mover's arrival reach.
 local LEADER_START, BESIDE = { 0, -3 }, 0.8 + 0.3 + 0.05
-
--- Where the other says he stands, in the last such line he whispered, or nil.
-local function toldPlace(other, what)
-    local told
-    for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
-        if line.name == other then
-            local x, z = line.text:match("^" .. what .. " (%-?[%d.]+) (%-?[%d.]+)$")
-            if x then told = Vector3(tonumber(x), 0, tonumber(z)) end
-        end
-    end
-    return told
-end
 
 -- Joins the team that the other player leads, once this client sees him lead it, and waits until it counts two.
 local function joinTheTeamOf(otherObject)
@@ -104,7 +92,7 @@ return function(name, other, leads, together, follows)
             TeamDataProvider.CreateGroup(1)
             Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
             steps.WalkTo(LEADER_START[1], LEADER_START[2], "the walk to the start")
-            steps.Tell(other, ("%s %.2f %.2f"):format(AT_THE_START, role.Position.x, role.Position.z))
+            steps.TellPlace(other, AT_THE_START, role.Position)
             steps.WaitToBeTold(other, READY, "the member to be ready")
             steps.Tell(other, GO)
         else
@@ -113,7 +101,7 @@ return function(name, other, leads, together, follows)
                           "the elder's quest on offer")
             local start
             Run.WaitUntil(function()
-                start = toldPlace(other, AT_THE_START)
+                start = steps.ToldPlace(other, AT_THE_START)
                 local leader = otherUnit()
                 return start and leader and steps.Flat(leader.Position, start) < MIRROR and
                     not role.MoveComponent:WalkerNear(leader.Position, MIRROR)
@@ -162,12 +150,8 @@ return function(name, other, leads, together, follows)
             end
             error(failed)
         end
-        steps.Tell(other, ("%s %.2f %.2f"):format(STANDS, role.Position.x, role.Position.z))
-        local told
-        Run.WaitUntil(function()
-            told = toldPlace(other, STANDS)
-            return told ~= nil
-        end, steps.AWHILE, "the other to say where he stands")
+        steps.TellPlace(other, STANDS, role.Position)
+        local told = steps.WaitToBeToldPlace(other, STANDS, "the other to say where he stands")
         local apart = steps.Flat(role.Position, told)
         print(("%s stands at %.2f, %.2f, %.2f m from where %s says he stands"):format(name, role.Position.x,
             role.Position.z, apart, other))
@@ -180,7 +164,7 @@ return function(name, other, leads, together, follows)
         TeamDataProvider.CreateGroup(1)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
         tapTheTracker()
-        steps.Tell(other, ("%s %.2f %.2f"):format(AT_THE_ELDER, role.Position.x, role.Position.z))
+        steps.TellPlace(other, AT_THE_ELDER, role.Position)
         steps.WaitToBeTold(other, STOOD, "the member to walk up")
         local ok, failed = pcall(Run.WaitUntil, function()
             local mate = otherUnit()
@@ -200,11 +184,7 @@ return function(name, other, leads, together, follows)
     else
         joinTheTeamOf(otherObject)
         -- Where the leader says he stands, once this client sees him there too.
-        local stands
-        Run.WaitUntil(function()
-            stands = toldPlace(other, AT_THE_ELDER)
-            return stands ~= nil
-        end, steps.AWHILE, "the leader to stand by the elder")
+        local stands = steps.WaitToBeToldPlace(other, AT_THE_ELDER, "the leader to stand by the elder")
         Run.WaitUntil(function()
             local leader = otherUnit()
             return leader and steps.Flat(leader.Position, stands) < MIRROR

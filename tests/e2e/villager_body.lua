@@ -10,9 +10,8 @@ local steps = dofile(here .. "steps.lua")
 
 local FARMER = 20011
 -- Metres between the two middles that the walk keeps (the mover's body room, 0.8), less a little for the frame in
--- which the slide begins; how far south of him the walk begins; and how long the player stands still against him,
--- by the clock and by frames, before the walk is over.
-local APART, START, STILL_SECONDS, STILL_FRAMES = 0.75, 3, 1, 10
+-- which the slide begins; and how far south of him the walk begins.
+local APART, START = 0.75, 3
 
 steps.IntoTheVillage()
 local role = UnitObjectManager.Instance().mRoleObject
@@ -42,34 +41,7 @@ print(("Kenta's body went %.2f m round his circle, his model on it"):format(fart
 local farmer = steps.ShownUnit(FARMER, "Farmer Jiro")
 local at = farmer.Position
 steps.WalkTo(at.x, at.z - START, "the walk to the path south of Farmer Jiro")
--- W walks the way the camera looks: north, at him.
-steps.TurnCameraTo(0, 3)
-
-Run.KeyDown(Key.W)
-local nearest, last, stillSince, stillFrames = math.huge, role.Position, nil, 0
-local best, since = role.Position.z, Time.RealNow
-while true do
-    Run.WaitFrames(1)
-    local now = role.Position
-    nearest = math.min(nearest, steps.Flat(now, farmer.Position))
-    if now.z > at.z + 1 then break end
-    if steps.Flat(now, last) < 0.01 then
-        stillSince, stillFrames = stillSince or Time.RealNow, stillFrames + 1
-        if stillFrames >= STILL_FRAMES and Time.RealNow - stillSince >= STILL_SECONDS then break end
-    else
-        stillSince, stillFrames = nil, 0
-    end
-    last = now
-    if now.z > best + 0.5 then best, since = now.z, Time.RealNow end
-    if Time.RealNow - since > steps.AWHILE then
-        Run.KeyUp(Key.W)
-        error(("the walk north stopped at %.2f, %.2f, short of Farmer Jiro"):format(now.x, now.z))
-    end
-end
-Run.KeyUp(Key.W)
-local now = role.Position
-print(("the walk at Farmer Jiro ended at %.2f, %.2f, %.2f m from him; it came %.2f m near him"):format(now.x, now.z,
-    steps.Flat(now, farmer.Position), nearest))
+local nearest = steps.WalkAtBody(farmer, "Farmer Jiro", "north", APART)
 if nearest < APART then
     error(("the player walked into Farmer Jiro: their middles came %.2f m apart"):format(nearest))
 end

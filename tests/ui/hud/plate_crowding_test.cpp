@@ -191,6 +191,25 @@ protected:
         return hud;
     }
 
+    // The frames of one of the plates' view tests.
+    void StepAViewTest() {
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    }
+
+    // Takes the panels away, and checks that the name of `hud` then stands over his head again, as high as `y`,
+    // where it first showed.
+    void ExpectOverHisHeadOnceThePanelsGo(const Ref<HUD>& hud, float y) {
+        mManager->PanelBlocks.Clear();
+        StepAViewTest();
+        EXPECT_NEAR(NameLine(mHudRoot, hud).y, y, 0.5f) << "not back over his head";
+    }
+
+    // Takes the plate away, and its unit.
+    void Remove(const Ref<HUD>& hud) {
+        SceneObject::Destroy(hud->Owner()->Object());
+        Free(hud);
+    }
+
     // The speaking boar's bubble and name stand where they first showed, over the boar; `why` says what it means if
     // not.
     void ExpectAsFirstShown(const Speaking& boar, std::string_view why) {
@@ -378,10 +397,7 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         EXPECT_EQ(Faded(farther, ""), c.hides);
         EXPECT_FALSE(Faded(nearer, ""));
         EXPECT_EQ(nearer->RTransform()->AnchoredPosition(), nearer->currPos) << "the nearer plate left its boar";
-        for (const Ref<HUDMonster>& plate : {nearer, farther}) {
-            SceneObject::Destroy(plate->Owner()->Object());
-            Free(plate);
-        }
+        for (const Ref<HUDMonster>& plate : {nearer, farther}) Remove(plate);
         this->Step();
     }
 }
@@ -405,10 +421,7 @@ TEST_F(PlateCrowding, APlateOfAUnitInSightBesideASpeakerShows) {
             EXPECT_FALSE(far.Overlaps(Drawn(mHudRoot, plates[0], "speak"))) << "on the words";
             EXPECT_FALSE(far.Overlaps(NameLine(mHudRoot, plates[0]))) << "on the nearer name";
         }
-        for (const Ref<HUDMonster>& plate : plates) {
-            SceneObject::Destroy(plate->Owner()->Object());
-            Free(plate);
-        }
+        for (const Ref<HUDMonster>& plate : plates) Remove(plate);
         this->Step();
     }
 }
@@ -514,7 +527,7 @@ TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     const Rect over{words.x - 10, words.y - 10, words.width + 20, words.height + 20};
     mManager->ScreenBlocks = List<Rect>{over};
     mManager->ScreenBlocksOrder = 40;
-    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    StepAViewTest();
     ExpectAsFirstShown(boar, "left its unit");
     // The buttons under it would hide the words; they are drawn over them instead, and let taps through to them.
     EXPECT_TRUE(raised()) << "the bubble is drawn under the buttons";
@@ -537,7 +550,7 @@ TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     for (const Case& c : cases) {
         mManager->ScreenBlocks = c.panels;
         mManager->PanelBlocks = c.panels;
-        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        StepAViewTest();
         ExpectAsFirstShown(boar, "left its unit");
         EXPECT_FALSE(raised()) << c.what << ": the bubble is drawn over the panel";
         EXPECT_TRUE(Faded(hud, "speak")) << c.what << ": the bubble reads under the panel";
@@ -568,7 +581,7 @@ TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
     ASSERT_GT(words.width, 0);
     mManager->ScreenBlocks = List<Rect>{{words.x - 150, name.y - 150, words.width + 300, words.YMax() - name.y + 300}};
     mManager->ScreenBlocksOrder = 40;
-    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    StepAViewTest();
     EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
     const Ref<Canvas> raised = hud->Transform()->Find("speak")->Object()->GetComponent<Canvas>();
     EXPECT_FALSE(raised && raised->overrideSorting) << "the bubble of a hidden boar is drawn over the block";
@@ -623,7 +636,7 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsC
         mManager->ControlBlocks = c.controls;
         mManager->PanelBlocks = c.panels;
         for (int test = 0; test < 3; ++test) {
-            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+            StepAViewTest();
             EXPECT_TRUE(own->mShow) << "view test " << test << ": the player's own plate hid";
             if (c.hides) {
                 EXPECT_TRUE(!bench->mShow || Faded(bench, "")) << "view test " << test << ": the label shows cut";
@@ -644,7 +657,7 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHidesAndOneHalfUnderAPanelStepsC
         }
         mManager->ControlBlocks.Clear();
         mManager->PanelBlocks.Clear();
-        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        StepAViewTest();
         EXPECT_TRUE(bench->mShow && !Faded(bench, "")) << "the label stays hidden clear of the blocks";
         EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f);
     }
@@ -668,7 +681,7 @@ TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
     ASSERT_TRUE(mManager->ScreenBlocks[0].Contains(head));
     const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
     for (int test = 0; test < 3; ++test) {
-        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        StepAViewTest();
         ASSERT_TRUE(hud->mShow) << "view test " << test << ": the speaking boar's plate hid among the buttons";
         ASSERT_TRUE(speak->ActiveInHierarchy()) << "view test " << test;
         const Ref<Canvas> raised = speak->GetComponent<Canvas>();
@@ -687,7 +700,7 @@ TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
 
     // Its head under a button itself, it is hidden there, and its words with it.
     mManager->ControlBlocks = List<Rect>{{head.x - 20, head.y - 20, 40, 40}};
-    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    StepAViewTest();
     const Ref<Canvas> raised = speak->GetComponent<Canvas>();
     EXPECT_FALSE(raised && raised->overrideSorting) << "words over the buttons from a head hidden under one";
     mManager->ControlBlocks.Clear();
@@ -748,7 +761,7 @@ TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnder
         };
         for (int step = -30; step <= 10; ++step) {
             hud->Owner()->SetPosition({step * 0.08f, 0, 5});
-            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+            StepAViewTest();
             const float column = hud->currPos.x;
             const Rect drawn = readable();
             ASSERT_TRUE(hud->mShow && !Faded(hud, "")) << "his name hid at " << column;
@@ -756,11 +769,8 @@ TEST_F(PlateCrowding, AVillagerWithHisHeadUnderAPanelKeepsHisNameBesideItOrUnder
             EXPECT_LE(std::max(drawn.x - column, column - drawn.XMax()), 100) << "it left him at " << column;
             EXPECT_GE(drawn.YMax(), hud->mChestOnRoot.y) << "it stands under his chest at " << column;
         }
-        mManager->PanelBlocks.Clear();
-        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-        EXPECT_NEAR(NameLine(mHudRoot, hud).y, name.y, 0.5f) << "not back over his head";
-        SceneObject::Destroy(hud->Owner()->Object());
-        Free(hud);
+        ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
+        Remove(hud);
         this->Step();
     }
 }
@@ -807,12 +817,9 @@ TEST_F(PlateCrowding, AUnitWhoseChestAPanelCoversKeepsHisNameUnderItsEdgeOverHis
                 EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
                 EXPECT_GE(drawn.y, feet) << "frame " << frame << ": it stands under his feet";
             }
-            mManager->PanelBlocks.Clear();
-            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-            EXPECT_NEAR(NameLine(mHudRoot, hud).y, name.y, 0.5f) << "not back over his head";
+            ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
         }
-        SceneObject::Destroy(hud->Owner()->Object());
-        Free(hud);
+        Remove(hud);
         this->Step();
     }
 }
@@ -910,10 +917,7 @@ TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
         mRole->Transform()->SetPosition({-3, 0, 5});
         this->Step();
         EXPECT_FALSE(Faded(under, "")) << "once he has stepped off";
-        for (const Ref<HUD>& hud : {under, beside}) {
-            SceneObject::Destroy(hud->Owner()->Object());
-            Free(hud);
-        }
+        for (const Ref<HUD>& hud : {under, beside}) Remove(hud);
         this->Step();
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/world/open_world_data.h"
-#include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
@@ -11,7 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "net/model/game_scene_obj.h"
 #include "support/game/app_test.h"
-#include "unit/anim/animator_component.h"
+#include "support/game/unit_animator.h"
 #include "unit/move/air_walk_role_collision.h"
 #include "unit/move/air_wall_collision.h"
 #include "unit/move/internal/air_wall_stop.h"
@@ -153,6 +152,11 @@ protected:
         probe->Transform()->SetLocalScale({1, 1, 1});
         return collision;
     }
+    // Puts the player at `at`, and runs the frames in which his probe meets what it touches there.
+    void StandAt(Vector3 at) {
+        mPlayer->SetPosition(at);
+        Step(3);
+    }
 
     Shared<List<Any>> mBreaks = RecordEvents(ClientEventDefine::BreakAutoPath);
 };
@@ -160,12 +164,10 @@ protected:
 TEST_F(AirWallTest, AnAutomaticPathIntoAWallIsBrokenAndASteeredWalkIsNot) {
     const Ref<AirWallCollision> wall = Barrier({0, 0, 10});
     const Ref<AirWalkRoleCollision> probe = Probe();
-    mPlayer->SetPosition({0, 1, 0});
-    Step(3);
+    StandAt({0, 1, 0});
     EXPECT_FALSE(mPlayer->mIsInCollision);
 
-    mPlayer->SetPosition({0, 1, 10});
-    Step(3);
+    StandAt({0, 1, 10});
     EXPECT_TRUE(mPlayer->mIsInCollision) << "a steered walk is only recorded";
     EXPECT_TRUE(mBreaks->IsEmpty());
     mPlayer->SetIsFindingPath(true);
@@ -185,13 +187,11 @@ TEST_F(AirWallTest, ARouteStepLongerThanTheWallIsThickEndsOnIt) {
     Probe()->Transform()->SetLocalScale(Vector3::One() * AirWalkRoleCollision::kProbeScale);
     mPlayer->SetIsFindingPath(true);
     for (const float step : {0.5f, 1.0f, 2.0f}) {
-        mPlayer->SetPosition({0, 0, 9.5f});
-        Step(3);
+        StandAt({0, 0, 9.5f});
         ASSERT_TRUE(mBreaks->IsEmpty());
         const Vector3 to = detail::StopAtAirWall(mPlayer->Position(), {0, 0, 9.5f + step});
         EXPECT_NEAR(to.z, 9.85f, 0.01f) << step;
-        mPlayer->SetPosition(to);
-        Step(3);
+        StandAt(to);
         EXPECT_FALSE(mBreaks->IsEmpty()) << step;
         mBreaks->Clear();
     }
@@ -212,15 +212,7 @@ TEST_F(AirWallTest, TheEscortsFollowGoesOnWhereTheProbeBrushesTheWaterButAnother
     mover->UnitObject = mPlayer;
     mPlayer->MoveComponent = mover;
     // Standing, as a path move may start from.
-    const auto controller = MakeShared<AnimatorController>();
-    AnimatorLayer layer;
-    layer.states.Add({.name = "Idle", .loop = true});
-    controller->layers.Add(std::move(layer));
-    const Ref<SceneObject> model = SceneObject::Create("Model", mPlayer->Object()->Transform());
-    model->AddComponent<Animator>()->SetController(controller);
-    mPlayer->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-    mPlayer->AnimatorComponent->UnitObject = mPlayer;
-    mPlayer->AnimatorComponent->Init();
+    GiveAnimator(mPlayer, {"Idle"});
     // On the rim, a probe's radius less a few centimetres off the water's north face.
     mPlayer->SetPosition({0, 0, 1.75f + AirWalkRoleCollision::kProbeRadius - 0.03f});
     mPlayer->SetIsFindingPath(true);
@@ -246,8 +238,7 @@ TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
     const Ref<AirWallCollision> touched = Barrier({0, 0, 10});
     const Ref<AirWallCollision> other = Barrier({10, 0, 0});
     const Ref<AirWalkRoleCollision> probe = Probe();
-    mPlayer->SetPosition({0, 1, 10});
-    Step(3);
+    StandAt({0, 1, 10});
     ASSERT_TRUE(mPlayer->mIsInCollision);
 
     other->SetEnabled(false);
@@ -263,8 +254,7 @@ TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
 TEST_F(AirWallTest, AProbeSwitchedOffAgainstAWallTouchesItNoLongerUntilItIsSwitchedOnThere) {
     const Ref<AirWallCollision> wall = Barrier({0, 0, 10});
     const Ref<AirWalkRoleCollision> probe = Probe();
-    mPlayer->SetPosition({0, 1, 10});
-    Step(3);
+    StandAt({0, 1, 10});
     ASSERT_TRUE(mPlayer->mIsInCollision);
 
     probe->Object()->SetActive(false);

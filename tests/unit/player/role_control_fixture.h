@@ -5,13 +5,12 @@
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
-#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
-#include "unit/anim/animator_component.h"
+#include "support/game/unit_animator.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -39,18 +38,7 @@ protected:
     }
 
     // Gives the player a model whose animator idles and runs.
-    void GiveRunningAnimator() {
-        const auto controller = MakeShared<AnimatorController>();
-        controller->name = "Body";
-        AnimatorLayer layer;
-        for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
-        controller->layers.Add(std::move(layer));
-        const Ref<SceneObject> model = SceneObject::Create("Model", mRole->Object()->Transform());
-        model->AddComponent<Animator>()->SetController(controller);
-        mRole->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-        mRole->AnimatorComponent->UnitObject = mRole;
-        mRole->AnimatorComponent->Init();
-    }
+    void GiveRunningAnimator() { GiveAnimator(mRole, {"Idle", "Run"}, "Body"); }
 
     Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
     Ref<CameraManager> mCameras = mLaunch->AddComponent<CameraManager>();
