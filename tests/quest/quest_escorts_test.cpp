@@ -395,6 +395,35 @@ TEST_F(QuestEscortsTest, TheFollowEndsWithItsEscortsWalkAndIsToldOnceAsItEnds) {
     }
 }
 
+// An escort whose words at her door take her away (a teleport) ends her step and stays where she is, and a scene
+// set-up after it, a reconnect or a way back in, makes her again: the finished step takes up no follow of her.
+TEST_F(QuestEscortsTest, AScenesSetUpAfterTheStepTakesUpNoFollowOfTheEscortWhoStays) {
+    constexpr int kTeleport = 77;
+    auto story = MakeShared<StoryItem>();
+    story->ID = kTeleport;
+    story->Type = 2;
+    story->NpcId = static_cast<int>(kEscort);
+    story->Action = "CS";
+    story->Time = 1;
+    StoryData::mConfigDic.Set(kTeleport, story);
+    Criteria(kWalk, kHere, {kEscort})->reachStoryIDStr = std::to_string(kTeleport);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 10});
+    mFlows->FlowNpcIsReach(escort);
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 9001L"));
+    ASSERT_FALSE(mRole->mIsFlowQuestNpc);
+    ASSERT_EQ(Live().Count(), 1) << "she stays after her teleport";
+
+    mFlows->CheckSceneFlowNpcClear(kHere);
+    mFlows->SwitchScene(static_cast<int>(SceneMode::NormalScene));
+    ASSERT_EQ(Live().Count(), 1);
+    EXPECT_FALSE(mRole->mIsFlowQuestNpc) << "the player follows her again";
+    EXPECT_THAT(FollowEnds(), ElementsAre("escort follow of step 9001 ends: its escort is home"));
+    StoryData::mConfigDic.Clear();
+}
+
 // A path of an escort also ends when it is stopped or broken off on the way (the player dying and being raised far
 // off among the causes); only an end at the escort's home is an arrival.
 TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
