@@ -189,8 +189,12 @@ private:
     Ref<IUnitObject> SpawnFlowNpc(int64_t npcID, int index, Vector3 point);
     // A take-up names the follow activity last; a follow taken up again names it before the quest run is raised.
     void SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID, bool activityFirst);
-    void ClearFollow() const;
-    void EndFollow();
+    // The follow of the escort's step ends, for `why`: logged as its end when it still carried the player, then the
+    // player's follow state is cleared and the step is forgotten, so that neither a later break nor a scene change
+    // takes it for one under way.
+    void ClearFollow(std::string_view why);
+    // As `ClearFollow`, with the end of the quest's run told (event 307).
+    void EndFollow(std::string_view why);
     // Follow cleared, automatic movement stopped, the step reported to the quest server.
     void FinishStep(int64_t criteriaID);
     bool HasEscort(int64_t criteriaID, int64_t npcID) const;

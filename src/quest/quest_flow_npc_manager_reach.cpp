@@ -40,6 +40,11 @@ void DropWaitBubbles(const QuestCriteriaItem& criteria) {
     }
 }
 
+// Why the follow of step `followed` ends as the escorts of step `done` are home and that step is over.
+std::string HomeCause(int64_t done, int64_t followed) {
+    return done == followed ? std::string("its escort is home") : fmt::format("the escort of step {} is home", done);
+}
+
 }  // namespace
 
 void QuestFlowNpcManager::EndWaitBubbles(const QuestCriteriaItem& criteria) {
@@ -96,7 +101,7 @@ void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
         return;
     }
     const int64_t criteriaID = entry->CriteriaID;
-    ClearFollow();
+    ClearFollow(HomeCause(criteriaID, mFlowData.criteriaID));
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
         events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
     if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
@@ -105,7 +110,7 @@ void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
 }
 
 void QuestFlowNpcManager::FinishStep(int64_t criteriaID) {
-    ClearFollow();
+    ClearFollow(HomeCause(criteriaID, mFlowData.criteriaID));
     if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
         events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);

@@ -48,7 +48,7 @@ int QuestRowOf(const GameSceneObj& player, int64_t criteriaID) {
 
 void QuestFlowNpcManager::SwitchScene(const Any& sceneMode) {
     const int mode = sceneMode.IsInteger() ? sceneMode.As<int>() : 0;
-    if (!KeepsFollow(mode)) EndFollow();
+    if (!KeepsFollow(mode)) EndFollow("the player enters a scene of another kind");
     CheckSceneFlowNpcAdd(CurrentScene());
     if (!LocalPlayer()) return;
     if (mFlowData.isFlow) CheckRoleFlow(mFlowData.criteriaID);
@@ -130,6 +130,8 @@ void QuestFlowNpcManager::CheckQuestFailOrRemove() {
     const auto inProgress = [&](int questRow) {
         return data.QueryRecordByte(kQuestRecord, questRow, kQuestStateCol) == kQuestDoing;
     };
+    // The follow of an escort that goes here goes with her: it would walk the player on to where she stood.
+    bool followedGoes = false;
     for (int i = mQuestFlowNpcList.Count() - 1; i >= 0; --i) {
         if (i >= mQuestFlowNpcList.Count()) continue;
         const Shared<QuestFlowCacheNpc> entry = mQuestFlowNpcList[i];
@@ -140,14 +142,21 @@ void QuestFlowNpcManager::CheckQuestFailOrRemove() {
         }
         const int questRow = QuestRowOf(data, entry->CriteriaID);
         // A live escort whose quest row is missing stays: the quest may be on its way in.
-        if (questRow == -1 || (questRow >= 0 && !inProgress(questRow))) RemoveFlowNpcUnit(entry);
+        if (questRow == -1 || (questRow >= 0 && !inProgress(questRow))) {
+            followedGoes = followedGoes || entry->CriteriaID == mFlowData.criteriaID;
+            RemoveFlowNpcUnit(entry);
+        }
     }
     for (const Shared<List<Shared<QuestFlowCachePos>>>& list : mQuestFlowOtherSceneDic.Values()) {
         for (int i = list->Count() - 1; i >= 0; --i) {
-            const int questRow = QuestRowOf(data, (*list)[i]->CriteriaID);
-            if (questRow < 0 || !inProgress(questRow)) list->RemoveAt(i);
+            const int64_t criteria = (*list)[i]->CriteriaID;
+            const int questRow = QuestRowOf(data, criteria);
+            if (questRow >= 0 && inProgress(questRow)) continue;
+            followedGoes = followedGoes || criteria == mFlowData.criteriaID;
+            list->RemoveAt(i);
         }
     }
+    if (followedGoes && role->mIsFlowQuestNpc) EndFollow("its quest is no longer under way");
 }
 
 }  // namespace kage

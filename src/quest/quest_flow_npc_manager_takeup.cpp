@@ -216,8 +216,10 @@ void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 po
     if (!activityFirst) follow();
 }
 
-void QuestFlowNpcManager::ClearFollow() const {
+void QuestFlowNpcManager::ClearFollow(std::string_view why) {
     const Ref<RoleObject> role = LocalPlayer();
+    if (role && role->mIsFlowQuestNpc) Log::Info("escort follow of step {} ends: {}", mFlowData.criteriaID, why);
+    mFlowData = {false, 0};
     if (!role) return;
     role->mIsFlowQuestNpc = false;
     role->mFlowQuestNpcScene = 0;
@@ -225,10 +227,9 @@ void QuestFlowNpcManager::ClearFollow() const {
     role->mFlowQuestNpc = nullptr;
 }
 
-void QuestFlowNpcManager::EndFollow() {
-    ClearFollow();
+void QuestFlowNpcManager::EndFollow(std::string_view why) {
+    ClearFollow(why);
     Raise(ClientEventDefine::CloseExcuteTaskEffect);
-    mFlowData = {false, 0};
 }
 
 bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
@@ -265,11 +266,7 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
 void QuestFlowNpcManager::RoleEndFindPath(const Any& why) {
     if (!LocalPlayer()) return;
     // The break's raiser names its cause; a raiser that names none is the player's own stick, key or button.
-    if (mFlowData.isFlow) {
-        const std::string cause = why.TryAs<std::string>().value_or("the player's own input");
-        Log::Info("escort follow of step {} ends: the walk is broken off by {}", mFlowData.criteriaID, cause);
-    }
-    EndFollow();
+    EndFollow("the walk is broken off by " + why.TryAs<std::string>().value_or("the player's own input"));
 }
 
 void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,

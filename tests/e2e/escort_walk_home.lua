@@ -1,10 +1,12 @@
 -- Elder Haru's quest fought with J held until Sen comes, then let go: from there the quest's follow walks the player
 -- home beside her with no input of his, round the pond's north rim to her door, while the other player
 -- (escort_meadow_fight.lua), told that Sen came, fights the meadow's boars. The follow must hold the whole way: he
--- reaches her door with her. Logs his nearest approach to the pond's water and, should the follow end, where.
+-- reaches her door with her, and end with her step. Logs his nearest approach to the pond's water and, should the
+-- follow end on the way, where.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ESCORT, SEN = 2001, 200102, 20202
+local READY = 2
 local EDGE = Vector3(19, 0, 4)
 local HOME = Vector3(5.6, 0, -4)
 -- The pond's water, as the village's weather places it.
@@ -47,6 +49,14 @@ while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
 end
 print(("Sen is at her door; the player came %.2f m to the pond's water, at (%.2f, %.2f)"):format(nearest,
     nearestAt and nearestAt.x or 0, nearestAt and nearestAt.z or 0))
+-- Her step ends with her words at her door, and the follow with it: a walk key tapped once the server has counted her
+-- in ends no follow of hers.
+Run.WaitUntil(function() return held() and held().taskState == READY end, steps.AWHILE, "Sen counted in")
+assert(not role.mIsFlowQuestNpc, "the follow outlives Sen's step")
+Run.KeyDown(Key.W)
+Run.WaitFrames(3)
+Run.KeyUp(Key.W)
+print("Sen is counted in; a walk key is tapped")
 steps.Tell("Sora", "home")
 steps.WaitToBeTold("Sora", "bye", "the other player's leave")
 Run.Quit(0)

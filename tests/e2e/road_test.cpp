@@ -618,13 +618,14 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
 
 // The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
 // player fights the meadow's boars (escort_meadow_fight.lua): the quest's follow walks him beside Sen round the pond's
-// rim to her door, and holds the whole way.
+// rim to her door, holds the whole way, and ends with her step, not at a key that he taps after it.
 TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFightsInTheMeadow) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
-    EXPECT_FALSE(Logged("player.log", "escort follow of step"));
+    EXPECT_EQ(TimesLogged("player.log", "escort follow of step"), 1u);
+    EXPECT_TRUE(Logged("player.log", "escort follow of step 200102 ends: its escort is home"));
 }
 
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and

@@ -1,5 +1,6 @@
 // The escorts of flow steps: take-up and take-over, arrival and the end of the step, the scene cache, the recovery
 // from the server's record and the removal check.
+#include <functional>
 #include <optional>
 #include <regex>
 
@@ -20,6 +21,7 @@
 #include "quest/quest_types.h"
 #include "scene/game_scene_manager.h"
 #include "support/base/folders.h"
+#include "support/base/log_capture.h"
 #include "support/game/recording_sender.h"
 #include "support/game/table_files.h"
 #include "unit/anim/animator_component.h"
@@ -196,8 +198,17 @@ protected:
         EnterSampleVillage(sen);
     }
 
+    // The lines that tell an end of the escort's follow.
+    std::vector<std::string> FollowEnds() const {
+        std::vector<std::string> ends;
+        for (const std::string& line : mLog.Lines())
+            if (line.find("escort follow of step") != std::string::npos) ends.push_back(line);
+        return ends;
+    }
+
     const Shared<RecordingSender> mSent = RecordingSender::Install();
     const Ref<QuestFlowNpcManager> mFlows = mLaunch->AddComponent<QuestFlowNpcManager>();
+    LogCapture mLog;
 };
 
 TEST_F(QuestEscortsTest, ATakeUpSpawnsTheEscortsAndTheFollowAndATakeOverKeepsOneEntryEach) {
@@ -310,6 +321,107 @@ TEST_F(QuestEscortsTest, AnEscortWhoAwaitsHerRecordGoesWithHerScene) {
     EXPECT_TRUE(Live().IsEmpty());
     EXPECT_EQ(Cached(kHere), 0) << "she would come back";
     EXPECT_FALSE(escort);
+}
+
+// The follow ends with its escort's walk, however that ends: she is home, her quest failed or was given up, or the
+// player broke the walk off with a key. The end is told once, with its cause, as it comes, and nothing of the follow
+// stays behind: a later key tells no second end, and the escorts' tick walks the player nowhere.
+TEST_F(QuestEscortsTest, TheFollowEndsWithItsEscortsWalkAndIsToldOnceAsItEnds) {
+    const Shared<GameRecord> steps = AddQuestRecords();
+    const Shared<GameRecord> quests = mRole->DataObject->GetGameRecordByName("QuestRecord");
+    quests->SetColType(0, VarType::Int64);
+    quests->SetColType(1, VarType::Byte);
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    const auto setQuestState = [&](uint8_t state) { quests->SetValue(0, 1, Var(VarType::Byte, state)); };
+    struct Case {
+        std::string_view what;
+        std::function<void(const Ref<IUnitObject>& escort)> end;
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {"she is home",
+         [&](const Ref<IUnitObject>& escort) {
+             escort->SetPosition({0, 0, 10});
+             mFlows->FlowNpcIsReach(escort);
+         },
+         "its escort is home"},
+        {"her quest failed",
+         [&](const Ref<IUnitObject>&) {
+             setQuestState(2);
+             mFlows->CheckQuestFailOrRemove();
+         },
+         "its quest is no longer under way"},
+        {"her quest was given up",
+         [&](const Ref<IUnitObject>&) {
+             steps->DeleteRow(0);
+             quests->DeleteRow(0);
+             mFlows->CheckQuestFailOrRemove();
+         },
+         "its quest is no longer under way"},
+        {"a key broke the walk off",
+         [&](const Ref<IUnitObject>&) { mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath); },
+         "the walk is broken off by the player's own input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps->ClearRow();
+        quests->ClearRow();
+        AddStepUnderWay(*steps);
+        quests->InsertRow(0);
+        quests->SetValue(0, 0, Var(VarType::Int64, kQuest));
+        setQuestState(1);
+        mRole->SetPosition({3, 0, -3});
+        mFlows->CheckCreateFlowNpc(kWalk);
+        ASSERT_EQ(Live().Count(), 1);
+        ASSERT_TRUE(mRole->mIsFlowQuestNpc);
+        mLog.Clear();
+
+        c.end(Live()[0]->FlowNpcObject);
+        EXPECT_FALSE(mRole->mIsFlowQuestNpc) << "the follow outlives its escort's walk";
+        EXPECT_THAT(FollowEnds(), ElementsAre("escort follow of step 9001 ends: " + std::string(c.told)));
+        mRole->StopAutoMoveAndClearData(true, false);
+        mRole->SetPosition({-20, 0, -20});
+        Tick();
+        EXPECT_FALSE(mRole->MoveComponent->mFindingPathMoveData) << "the tick walks the player after her still";
+        mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath);
+        EXPECT_THAT(FollowEnds(), ElementsAre("escort follow of step 9001 ends: " + std::string(c.told)))
+            << "a key after the end tells another";
+
+        for (const Shared<QuestFlowCacheNpc>& entry : List<Shared<QuestFlowCacheNpc>>(Live()))
+            mFlows->RemoveFlowNpcUnit(entry);
+        FireTimers();
+        mSent->TakeCustoms();
+    }
+}
+
+// An escort whose words at her door take her away (a teleport) ends her step and stays where she is, and a scene
+// set-up after it, a reconnect or a way back in, makes her again: the finished step takes up no follow of her.
+TEST_F(QuestEscortsTest, AScenesSetUpAfterTheStepTakesUpNoFollowOfTheEscortWhoStays) {
+    constexpr int kTeleport = 77;
+    auto story = MakeShared<StoryItem>();
+    story->ID = kTeleport;
+    story->Type = 2;
+    story->NpcId = static_cast<int>(kEscort);
+    story->Action = "CS";
+    story->Time = 1;
+    StoryData::mConfigDic.Set(kTeleport, story);
+    Criteria(kWalk, kHere, {kEscort})->reachStoryIDStr = std::to_string(kTeleport);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 10});
+    mFlows->FlowNpcIsReach(escort);
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 9001L"));
+    ASSERT_FALSE(mRole->mIsFlowQuestNpc);
+    ASSERT_EQ(Live().Count(), 1) << "she stays after her teleport";
+
+    mFlows->CheckSceneFlowNpcClear(kHere);
+    mFlows->SwitchScene(static_cast<int>(SceneMode::NormalScene));
+    ASSERT_EQ(Live().Count(), 1);
+    EXPECT_FALSE(mRole->mIsFlowQuestNpc) << "the player follows her again";
+    EXPECT_THAT(FollowEnds(), ElementsAre("escort follow of step 9001 ends: its escort is home"));
+    StoryData::mConfigDic.Clear();
 }
 
 // A path of an escort also ends when it is stopped or broken off on the way (the player dying and being raised far
@@ -700,6 +812,10 @@ TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerSte
     mTimers->OnUpdate();
     EXPECT_FALSE(sen->IsShowSpeakUI()) << "her words outstay their time";
     EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 200102L")) << "the step ends once she has spoken";
+    // The player's follow ends with her step, and a key that he taps later ends nothing more.
+    EXPECT_FALSE(mRole->mIsFlowQuestNpc);
+    mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath);
+    EXPECT_THAT(FollowEnds(), ElementsAre("escort follow of step 200102 ends: its escort is home"));
     StoryData::mConfigDic.Clear();
 }
 
