@@ -712,9 +712,12 @@ TEST_F(TwoClients, TwoPlayersChatAndKeepTheirPrivateLines) {
     PlayTogether({{"chat_again_first.lua", "first"}, {"chat_again_second.lua", "second"}});
 }
 
-TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStep) {
+// The waystone west of the square (transfer.lua): a step cancels its channel, and a channel left to run its course
+// walks the player back to the square's crossing.
+TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStepOrWalksThePlayerBackToTheSquare) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("transfer.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "the stone walked the player back to the square"));
 }
 
 // The dressing room (dressing.lua): a piece is chosen by a tap, cut away and kept; another garb is tried on and closed.

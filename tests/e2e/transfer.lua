@@ -1,6 +1,8 @@
 -- The waystone west of the square (scripts/world/TransferStone.lua): a go-to request walks the player there, where
 -- it channels, and a step away cancels the channel before its bar has run: the client tells of the end (52) and
--- breaks the bar (271), the channel pose goes, and the stone does not send the player back to the square.
+-- breaks the bar (271), the channel pose goes, and the stone does not send the player back to the square. Walked
+-- there again and left to stand, he channels to the end and the stone walks him back to the square, with no key
+-- pressed: a player who stops by the stone finds himself at the crossing a few seconds later.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -30,4 +32,17 @@ Run.WaitUntil(function() return not role.AnimatorComponent.isCS end, steps.AWHIL
 Run.WaitSeconds(4)
 if role.IsFindingPath or role.IsTransfer then error("the cancelled channel ran on") end
 print("the channel was cancelled by a step")
+
+-- The stone asks again once the player has left it, as the step did, and come back.
+local SQUARE = Vector3(0, 0, 0)
+local function fromSquare() return steps.Flat(role.Transform.Position, SQUARE) end
+FindPathManager.Instance():FindPathByLua(5, 0, STONE, 0, nil, nil, "", false, ObjID(), true)
+Run.WaitUntil(function() return role.IsTransfer end, steps.AWHILE, "a second channel at the waystone")
+Run.WaitUntil(function() return not role.IsTransfer end, steps.AWHILE, "the second channel to run its course")
+if ended ~= 2 then error("the end of the second channel was told " .. (ended - 1) .. " times") end
+local stoodAt = fromSquare()
+-- Its walk ends at the square's crossing, or at the room of one who stands there.
+steps.Approach(function() return math.max(fromSquare() - 1.5, 0) end, function() return not role.IsFindingPath end,
+    function() return ("the stone's walk back to the square (%.1f m off it)"):format(fromSquare()) end)
+print(("the stone walked the player back to the square, from %.1f m off it to %.1f m"):format(stoodAt, fromSquare()))
 Run.Quit(0)
