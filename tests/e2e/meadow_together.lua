@@ -1,7 +1,7 @@
 -- Two new players take up Elder Haru's first quest side by side and tap its tracker line within a moment of each
 -- other, as two friends do: both are walked to the boars' spot in the meadow, a bare point, by one way. Once each sees
--- himself and the other stand there, each tells where he stands, and the two must stand apart, a body's room between
--- their middles, as each client has them (meadow_together_*.lua give the names and who taps first). Each takes a
+-- himself and the other stand there, each tells where he stands, and the two must stand apart as drawn, ground to be
+-- seen between them, as each client has them (meadow_together_*.lua give the names and who taps first). Each takes a
 -- picture of the two as they stand (build/meadow_together/), boars and all. The way runs through the air wall across
 -- the cross path, which breaks the walk without stopping it: each must see the other walk on past it.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -10,11 +10,12 @@ local steps = dofile(here .. "steps.lua")
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 -- The boars' spot that the quest's kill step names, on the ground.
 local SPOT = Vector3(24, 0, 4)
--- Metres from the spot within which the walk there has ended, and between two middles that stand apart: a walk that
--- ends clear of another's body ends a body's room (0.8 m) from his middle and may stop an arrival's reach (0.3 m)
--- short of it, as MoveComponent.MakesRoomAt counts two on one spot; how far from his own place another client may show
--- a player who stands (tracker_team.lua).
-local NEAR_THE_SPOT, APART, MIRROR = 4, 0.5, 0.1
+-- Metres from the spot within which the walk there has ended; between two middles that stand apart as drawn: the
+-- path walk steps one of the two to a metre off the other as his client draws him, and leaves a stand up to a tenth
+-- inside that, the slack of a mirror that stands, so that a quarter metre of ground shows between two ninjas at rest,
+-- each about a third of a metre across from his middle; how far from his own place another client may show a player
+-- who stands (tracker_team.lua).
+local NEAR_THE_SPOT, APART, MIRROR = 4, 0.9, 0.1
 -- Where the way runs on from the air wall across the cross path (at x 9) toward the spot: the other's mirror must be
 -- seen walking there, and not stand at the wall until it is put at his walk's end.
 local PAST_THE_WALL, SHORT_OF_THE_SPOT = 12, 20

@@ -604,8 +604,8 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEachTalkToHimTho
 }
 
 // Two new players take up the elder's quest side by side and tap its tracker line at once: both walks run to the
-// boars' spot in the meadow, a bare point, and the two end a body's room apart, where each says he stands. On the way
-// each sees the other walk on past the cross path's air wall, which breaks both walks without stopping them
+// boars' spot in the meadow, a bare point, and the two end a metre apart, side by side, where each says he stands. On
+// the way each sees the other walk on past the cross path's air wall, which breaks both walks without stopping them
 // (meadow_together.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachOther) {
     ASSERT_NE(mWeb, 0);

@@ -4,7 +4,7 @@
 -- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
 -- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
--- back to that room once he stands there.
+-- apart from him once he stands there, far enough that the two stand apart as drawn.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
 -- the player walks it.
@@ -32,9 +32,17 @@ local SAME_SPOT = 1
 -- a chord of that turn, clear of the NPC's body. The mover takes only a stand point whose chord crosses no wall of
 -- the grid, no air wall and no house, and bends the chord round the props as it does every leg.
 local CLEAR_TURN = math.pi / 2
--- Metres short of its end at which the mover counts a move arrived: a step back out of another's body aims that much
--- past his room, so that it stops clear of him.
-local ARRIVAL_REACH = 0.3
+-- Metres between the middles of two players who end walks to one bare point together, once one has stepped apart:
+-- a ninja as drawn at rest reaches about a third of a metre from his middle and his foot disc just under half a
+-- metre, so that the two stand with ground to be seen between them and their discs apart, not shoulder to shoulder.
+local APART = 1.0
+-- A follower's walk ends where the follow stands him, a body's room off his leader (MoveRules.kBodyRoom), which his
+-- walk keeps as it is.
+local FOLLOW_WALK, BODY_ROOM = 3, 0.8
+-- Metres of a move past which the mover lays a point a metre on and counts the rest arrived once it stands within an
+-- arrival's reach of that rest's length, however far short of the point: a step apart of 1.25 m stopped after 0.82.
+-- A longer step is walked in two halves, each of which stops within an arrival's reach of its end.
+local SECTION = 1
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function()
     loadedFor = nil
@@ -52,8 +60,8 @@ end)
 
 local function moverOf(role) return role and role.MoveComponent end
 
--- Where the last leg of the current walk starts: a walk that ends in another player's body steps back toward it, to
--- his room on the side it came from.
+-- Where the last leg of the current walk starts: a walk that ends in another player's body steps apart from him
+-- across that leg.
 local cameFrom
 
 -- The walk's route on the mini map, a dot every so many metres, until the player stops. The map's icon layer places
@@ -182,31 +190,24 @@ local WALKER_NEAR, WALKER_WAIT = 3, 2
 -- place moves only when he does.
 local ON_THE_SPOT = 0.1
 
--- Where the player who stands at `here`, in another player's body, stands clear of him: beside the NPC at `beside`,
--- turned about him as at the arrival, or, after a walk to a bare point, at the other's room on the side that the walk
--- came from, as the mover ends a walk at one whom it sees stand on its end.
-local function clearOf(mover, here, beside)
-    if beside then return mover:StandClearOf(here, beside, CLEAR_TURN) end
-    local from = cameFrom
-    if not from or math.sqrt((from.x - here.x) ^ 2 + (from.z - here.z) ^ 2) < NPC_APPROACH then return here end
-    local bent = mover:KeepRoomOnAWalk({ from, here })
-    local room = bent[#bent] or here
-    local dx, dz = room.x - here.x, room.z - here.z
-    local length = math.sqrt(dx * dx + dz * dz)
-    if length < 0.01 then return here end
-    local past = (length + ARRIVAL_REACH) / length
-    return Vector3(here.x + dx * past, room.y, here.z + dz * past)
+-- The metres that a walk of the request `info` to a bare point keeps between the player and another who stands at
+-- its end.
+local function apartFor(info)
+    return info and info.type == FOLLOW_WALK and BODY_ROOM or APART
 end
 
 -- For as long as the player stands where a walk left him: for another player whom his client sees stand on that spot
 -- and whom he makes room for (MoveComponent.MakesRoomAt), he steps aside round the NPC at `beside`, as at the arrival,
--- or, after a walk to a bare point, back to the other's room. So two whose walks ended on one spot while neither
--- client yet saw the other there part as soon as one of them hears where the other stands: their mirrors run a report
--- and a trip behind them, and further behind where an air wall broke the walk and it went on. Another walk, a walk
--- broken off, or a step of his own ends it.
-local function keepRoom(role, beside)
+-- or, after a walk to a bare point, to the other's side across the way that the walk came, until `apart` metres lie
+-- between the two (MoveComponent.StandApartAt). So two whose walks ended on one spot while neither client yet saw the
+-- other there part as soon as one of them hears where the other stands: their mirrors run a report and a trip behind
+-- them, and further behind where an air wall broke the walk and it went on. Another walk, a walk broken off, or a
+-- step of his own ends it.
+local function keepRoom(role, beside, apart)
     local timers = TimerManager.Instance()
-    local spot
+    -- The walk's own last leg, from its start to where he stood as it ended: every step apart goes across it, and
+    -- keeps to one side of the other, however his own steps went.
+    local spot, way
     timers:AddLuaRepeatTimer(ROOM_TIMER, ARRIVAL_CHECK, -1, function()
         local mover = moverOf(role)
         if not mover then return timers:RemoveTimer(ROOM_TIMER) end
@@ -214,14 +215,24 @@ local function keepRoom(role, beside)
         local here = role.Transform.Position
         -- Where the last step aside brought him.
         spot = spot or here
+        way = way or (cameFrom and Vector3(here.x - cameFrom.x, 0, here.z - cameFrom.z)) or Vector3(0, 0, 0)
         if math.sqrt((here.x - spot.x) ^ 2 + (here.z - spot.z) ^ 2) > ON_THE_SPOT then
             return timers:RemoveTimer(ROOM_TIMER)
         end
-        if not mover:MakesRoomAt(here) then return end
-        local clear = clearOf(mover, here, beside)
+        local clear
+        if beside then
+            if not mover:MakesRoomAt(here) then return end
+            clear = mover:StandClearOf(here, beside, CLEAR_TURN)
+        else
+            clear = mover:StandApartAt(here, Vector3(here.x - way.x, here.y, here.z - way.z), apart)
+        end
         if clear.x ~= here.x or clear.z ~= here.z then
             spot = nil
-            walk(role, { here, clear }, beside)
+            local route = { here, clear }
+            if not beside and math.sqrt((clear.x - here.x) ^ 2 + (clear.z - here.z) ^ 2) > SECTION then
+                route = { here, Vector3((here.x + clear.x) / 2, clear.y, (here.z + clear.z) / 2), clear }
+            end
+            walk(role, route, beside)
         end
     end)
 end
@@ -250,7 +261,7 @@ end
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
-    if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil) end
+    if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil, apartFor(info)) end
     local settled, stoppedAt = not beside, nil
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
@@ -271,7 +282,7 @@ local function watchArrival(role, info, beside)
             end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
-        keepRoom(role, beside)
+        keepRoom(role, beside, apartFor(info))
         if info.type == QUEST_WALK then
             tell(info, "arrives")
             QuestManager.Instance():OnQuestFindPathOver(info)
@@ -326,7 +337,7 @@ events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
     -- room as after any walk; the stick, the keys, a jump or a skill stop it, and he goes where he steers.
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
-        if role and role.IsFindingPath then keepRoom(role, nil) end
+        if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
     end)
 end)
 

@@ -141,6 +141,15 @@ public:
     // there part so, however late either client hears of the other: the later by role id steps aside once his client
     // sees the other stand on his spot, and the other, who makes room for him on no client, stays.
     bool MakesRoomAt(Vector3 point);
+    // Where this unit, standing at `here` after a walk to a bare point whose last leg came from `from`, stands
+    // `apart` metres off the middle of the nearest other player who stands still nearer than that, as this screen
+    // draws him, and comes before this unit by role id (as for MakesRoomAt): beside him across the way that the walk
+    // came, on the side where this unit already stands off his line, as far ahead of him as it stands now, so that
+    // the two show side by side to the camera behind either and the step never crosses his body; on his other side,
+    // or `here`, where that point is off the walkable mesh or a straight leg to it crosses a wall. `here` where nobody
+    // stands so near. The step aims an arrival's reach past that room, as the mover stops short by up to that much; a
+    // stand no more than a mirror's slack inside the room is left as it is.
+    Vector3 StandApartAt(Vector3 here, Vector3 from, float apart);
     // Where a walk whose last leg runs from `from` to `end`, before the one who stands at `beside`, stops so that he
     // stands a body's room off that leg's line and shows beside the walker rather than behind his back: `end` turned
     // about `beside` by at most `widest` radians (StandInSight), or `end`. The camera that follows him comes to rest

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -500,6 +501,40 @@ bool MoveComponent::MakesRoomAt(Vector3 point) {
             return true;
     }
     return false;
+}
+
+Vector3 MoveComponent::StandApartAt(Vector3 here, Vector3 from, float apart) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return here;
+    // Another client's mirror of a player who stands may sit this far off his own place, and settle there late: a
+    // stand this little inside the room is left, or each settling would be one more step.
+    constexpr float kMirrorSlack = 0.1f;
+    const int64_t own = RoleIdOf(UnitObject);
+    std::optional<Vector3> nearest;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
+        const Vector3 at = unit->Position();
+        const float off = MoveRules::Horizontal(at, here);
+        if (off >= apart - kMirrorSlack || Walks(unit) || RoleIdOf(unit) >= own) continue;
+        if (!nearest || off < MoveRules::Horizontal(*nearest, here)) nearest = at;
+    }
+    if (!nearest) return here;
+    // Across the way that the walk came, on the side where he already stands off the other's line, so that the two
+    // stand side by side before the camera behind either, not one behind the other's back.
+    constexpr float kNoLength = 1e-4f;
+    const Vector2 middle{nearest->x, nearest->z}, at{here.x, here.z};
+    Vector2 along = at - Vector2{from.x, from.z};
+    if (along.Magnitude() < kNoLength) along = at - middle;
+    along = along.Magnitude() < kNoLength ? Vector2{1, 0} : along.Normalized();
+    const Vector2 across{-along.y, along.x};
+    const float ahead = Vector2::Dot(at - middle, along), aside = Vector2::Dot(at - middle, across);
+    const float side = aside < 0 ? -1.0f : 1.0f;
+    for (const float turn : {side, -side}) {
+        const Vector2 stand = middle + along * ahead + across * (turn * (apart + MoveRules::kArrivalRadius));
+        const Vector3 point{stand.x, here.y, stand.y};
+        if (OnWalkableMesh(point) && StraightLeg(here, point)) return point;
+    }
+    return here;
 }
 
 Vector3 MoveComponent::StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest) {

@@ -211,6 +211,65 @@ TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
     EXPECT_FALSE(mover->MakesRoomAt(end)) << "the earlier";
 }
 
+// Two players whose walks to one bare point ended on or beside one spot, the camera behind each looking the way they
+// came: the later by role id steps to the other's side, across that way, to a metre's room and an arrival's reach, on
+// the side where he already stands off the other's line and as far ahead, so that the two show side by side and the
+// step never crosses the other, even where his walk took him past him. A stand a mirror's slack inside the room is
+// left, and so is any stand for the earlier, or beside one who still walks.
+TEST_F(Links, ThePlayerWhoMakesRoomAfterAWalkToABarePointStepsToTheOthersSide) {
+    SpawnFlatNavMesh(40);
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> own = mUnits->mRoleObject;
+    ASSERT_TRUE(mate && mate->ModelObject && own);
+    const Vector3 middle{2, 0, 1};
+    mate->SetPosition(middle);
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
+    mover->UnitObject = own;
+    constexpr float kApart = 1.0f, kAim = kApart + MoveRules::kArrivalRadius, kNear = 0.01f;
+    // The walks came along x.
+    const Vector3 way{6, 0, 0};
+
+    struct Case {
+        const char* what;
+        Vector3 here;
+        int64_t ownId, mateId;
+        std::optional<Vector2> stand;  // where he stands, off the other's middle; none: he stays
+    };
+    const Case cases[] = {
+        {"short of him on the way", middle + Vector3{-0.36f, 0, 0}, 20, 10, Vector2{-0.36f, kAim}},
+        {"past him, his walk through the other", middle + Vector3{0.36f, 0, 0}, 20, 10, Vector2{0.36f, kAim}},
+        {"beside him, shoulder to shoulder", middle + Vector3{0.1f, 0, -0.6f}, 20, 10, Vector2{0.1f, -kAim}},
+        {"on his very middle", middle, 20, 10, Vector2{0, kAim}},
+        {"within a mirror's slack of the room", middle + Vector3{0, 0, 0.95f}, 20, 10, std::nullopt},
+        {"the earlier by role id", middle + Vector3{0.36f, 0, 0}, 10, 20, std::nullopt},
+    };
+    for (const Case& row : cases) {
+        own->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, row.ownId));
+        mate->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, row.mateId));
+        const Vector3 stand = mover->StandApartAt(row.here, row.here - way, kApart);
+        if (!row.stand) {
+            EXPECT_LT(MoveRules::Horizontal(stand, row.here), kNear) << row.what;
+            continue;
+        }
+        EXPECT_NEAR(stand.x - middle.x, row.stand->x, kNear) << row.what;
+        EXPECT_NEAR(stand.z - middle.z, row.stand->y, kNear) << row.what;
+    }
+    // Where his side runs off the walkable mesh, his other side.
+    const Vector3 byTheEdge{2, 0, 19.5f};
+    mate->SetPosition(byTheEdge);
+    own->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, int64_t{20}));
+    mate->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, int64_t{10}));
+    const Vector3 edge = mover->StandApartAt(byTheEdge + Vector3{0, 0, 0.2f}, byTheEdge - way, kApart);
+    EXPECT_NEAR(edge.z - byTheEdge.z, -kAim, kNear) << "his other side, off the mesh's edge";
+    mate->SetPosition(middle);
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
+    const Vector3 beside = middle + Vector3{0.36f, 0, 0};
+    EXPECT_LT(MoveRules::Horizontal(mover->StandApartAt(beside, beside - way, kApart), beside), kNear)
+        << "the other still walking there";
+}
+
 TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {
     const Ref<IUnitObject> carrier = Player(3);
     const Ref<IUnitObject> crate = Crate(2);
