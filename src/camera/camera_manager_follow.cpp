@@ -366,7 +366,8 @@ std::optional<float> CameraManager::ResetOffWall() {
     // him: by the elder, the reset turned the camera from 3 m off her on her one side over to the smithy's wall on
     // the other, where it rose and stood 2.5 m off her, her faded body filling the picture, within 3 s of a clear view
     // as it passed behind her. The side that stands clearly farther off is taken and kept instead.
-    const float side = OpenerSide(mOffsetAngle);
+    // One that a turn under way took so stands on that side while it stands farther off.
+    const float side = OpenerSide(mSideTakenStanding ? mFollowAngleOffset : mOffsetAngle);
     if (SameTurn(side, mOffsetAngle)) return std::nullopt;
     return side;
 }
@@ -618,6 +619,7 @@ void CameraManager::CountStanding() {
     // A walk ends a turn given by hand; one that goes on as he drags does not.
     mTurnedToHisFacing = false;
     mResetTurnsOffWall = false;
+    mSideTakenStanding = false;
     if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
@@ -711,6 +713,7 @@ void CameraManager::TakeOpenerSide() {
     const float side = OpenerSide(mFollowAngleOffset);
     if (SameTurn(side, mFollowAngleOffset)) return;
     mFollowAngleOffset = Quaternion::Euler(0, side, 0);
+    mSideTakenStanding = !SameTurn(side, mOffsetAngle);
     mIsAutoRotate = true;
 }
 
@@ -1317,6 +1320,7 @@ void CameraManager::ResetCamera() {
     // to the nearest heading from which it stands clear of him, with no side turn (SetCameraAct).
     const std::optional<float> offWall = ResetOffWall();
     mResetTurnsOffWall = offWall.has_value();
+    if (!offWall) mSideTakenStanding = false;
     const float turn = offWall.value_or(0);
     mInRestCamera = true;
     mTurnedByHand = false;
