@@ -107,6 +107,9 @@ struct NO_SCRIPT CameraFollowState {
     // he walks or turns the camera.
     bool mInRestCamera = false;
     bool mResetTurnsOffWall = false;
+    // The side turn that a turn under way behind him took, while he stood, for the other one's place stood nearer him
+    // (TakeOpenerSide): an action change gives it no side turn back over it until he walks.
+    bool mSideTakenStanding = false;
     CameraRotateMode mRotateMode = CameraRotateMode_Manul;
     // Where the player's unit stood at the last follow step; zero before the first.
     Vector3 mLastPosition;

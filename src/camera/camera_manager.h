@@ -3,6 +3,7 @@
 // structs that it derives from; scripts see their fields as its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -412,6 +413,13 @@ private:
     Vector3 GetDesertLocation();
     void LookAtTarget();
     void ReflectDirect();
+    // The side turn, of the two, whose place behind him stands clearly farther off him, or the one that stands; and,
+    // while he stands, that one taken.
+    float OpenerSide(Quaternion sideTurn);
+    void TakeOpenerSide();
+    // The turn from behind him that a reset takes and keeps through the buttons' action change, where a wall asks for
+    // one; none where the side turn that the action gives back stands clear.
+    std::optional<float> ResetOffWall();
     void SetLengthcoefficient();
     float GetCurrentScale(Vector3 newPos) const;
     void FormCameraToFollowAction(Vector3 newVec);

@@ -191,6 +191,11 @@ Vector3 StepTowards(Vector3 from, Vector3 to) {
 
 // Risen, the camera stands no farther off the followed point than it rises within: over the player, not over the roofs
 // about him, where the line over him is clear. A swing is sought within the same reach (SwingAside).
+// Whether a yaw in degrees is the side turn `turn`, read back from a quaternion to within a hair.
+bool SameTurn(float yaw, Quaternion turn) {
+    return std::abs(Math::DeltaAngle(yaw, turn.EulerAngles().y)) < kSoughtSameDegrees;
+}
+
 Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     const float from = Vector3::Distance(target, ideal);
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
@@ -343,13 +348,28 @@ Quaternion CameraManager::DestRotation(Quaternion sideTurn) {
 void CameraManager::SmoothRotate() { mDesertRotate = GetDestRotation(); }
 
 bool CameraManager::NeedResetCamera() {
-    const Quaternion reset = PulledOverOrAside() ? ResetRotation(ResetTurn()) : GetDestRotation();
+    const std::optional<float> offWall = ResetOffWall();
+    const Quaternion reset = offWall ? ResetRotation(*offWall) : GetDestRotation();
     // The buttons set the action right after they ask, and that gives the side turn back unless a reset turned the
     // camera off a wall: where the side rule had put the camera on her other side, the tap answered that it already
     // looked her way and then turned it 40 degrees over to the side turn's own side.
-    const Quaternion left = mResetTurnsOffWall ? reset : DestRotation(mOffsetAngle);
+    const Quaternion left = mResetTurnsOffWall || offWall ? reset : DestRotation(mOffsetAngle);
     return Quaternion::Angle(reset, mCameraQuaternion) >= kRotationArrivedDegrees ||
            Quaternion::Angle(left, mCameraQuaternion) >= kRotationArrivedDegrees;
+}
+
+std::optional<float> CameraManager::ResetOffWall() {
+    if (PulledOverOrAside()) return ResetTurn();
+    // One that a reset turned off a wall stands where the reset put it.
+    if (mResetTurnsOffWall) return mFollowAngleOffset.EulerAngles().y;
+    // Level behind him, the side turn that the buttons' action gives back may stand where a wall holds the lens near
+    // him: by the elder, the reset turned the camera from 3 m off her on her one side over to the smithy's wall on
+    // the other, where it rose and stood 2.5 m off her, her faded body filling the picture, within 3 s of a clear view
+    // as it passed behind her. The side that stands clearly farther off is taken and kept instead.
+    // One that a turn under way took so stands on that side while it stands farther off.
+    const float side = OpenerSide(mSideTakenStanding ? mFollowAngleOffset : mOffsetAngle);
+    if (SameTurn(side, mOffsetAngle)) return std::nullopt;
+    return side;
 }
 
 bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung() || Shouldered(); }
@@ -599,6 +619,7 @@ void CameraManager::CountStanding() {
     // A walk ends a turn given by hand; one that goes on as he drags does not.
     mTurnedToHisFacing = false;
     mResetTurnsOffWall = false;
+    mSideTakenStanding = false;
     if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
@@ -648,6 +669,11 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rot
             // beside a house with the camera turned toward it, where it would stand at his back: the other side is
             // open. A camera turned by hand follows no side rule and keeps its turn: it rises over him instead
             // (RiseOver).
+            // While he stands, a turn under way behind him takes the side whose place stands farther off him.
+            if (mStoodSeconds >= kWalkingHoldSeconds && !mAutoFindPathing && mIsAutoRotate) {
+                TakeOpenerSide();
+                break;
+            }
             const float stands = Vector3::Distance(target, probed.final);
             if (!mIsInTransAngle && (mAutoFindPathing || stands < Vector3::Distance(target, ideal) * kEdgeNearest)) {
                 mIsInTransAngle = true;
@@ -661,6 +687,34 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rot
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;
     return probed.final;
+}
+
+float CameraManager::OpenerSide(Quaternion sideTurn) {
+    const float kept = Math::DeltaAngle(0, sideTurn.EulerAngles().y);
+    if (mLookSide != LookAtAuto || !(SameTurn(kSideYaw, sideTurn) || SameTurn(-kSideYaw, sideTurn)) ||
+        !mCurrentCamera || !FindRole() || !mRole->LookAtPoint)
+        return kept;
+    const Vector3 target = mRole->LookAtPoint->Position();
+    const auto off = [&](float side) {
+        const Quaternion rotation = DestRotation(Quaternion::Euler(0, side, 0));
+        const Vector3 ideal = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
+        return Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
+    };
+    return off(-kept) > off(kept) + kChoiceMargin ? -kept : kept;
+}
+
+void CameraManager::TakeOpenerSide() {
+    // The side rule reads the side from where the camera stands, and one still turning behind him after a talk or a
+    // reset stands on the other side of him from where it is going: the rule sent it on toward the wall that its line
+    // had met. By the elder after a hand-in it stood 2.5 m off her there, risen, her faded body filling the picture,
+    // for as long as she stood. Only a turn under way takes a side, so that the camera never turns by itself while
+    // he stands; and a turn given by hand is his own and keeps its side.
+    if (mTurnedByHand) return;
+    const float side = OpenerSide(mFollowAngleOffset);
+    if (SameTurn(side, mFollowAngleOffset)) return;
+    mFollowAngleOffset = Quaternion::Euler(0, side, 0);
+    mSideTakenStanding = !SameTurn(side, mOffsetAngle);
+    mIsAutoRotate = true;
 }
 
 float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest) const {
@@ -1264,8 +1318,10 @@ void CameraManager::SmartRotateDirection() {
 void CameraManager::ResetCamera() {
     // Risen over him or swung aside by a wall at his back, behind him is where the wall keeps it: the reset turns it
     // to the nearest heading from which it stands clear of him, with no side turn (SetCameraAct).
-    mResetTurnsOffWall = PulledOverOrAside();
-    const float turn = mResetTurnsOffWall ? ResetTurn() : 0;
+    const std::optional<float> offWall = ResetOffWall();
+    mResetTurnsOffWall = offWall.has_value();
+    if (!offWall) mSideTakenStanding = false;
+    const float turn = offWall.value_or(0);
     mInRestCamera = true;
     mTurnedByHand = false;
     SetCameraAct(CameraAction_None);

@@ -120,6 +120,7 @@ void CameraManager::UpdateRotate() {
     }
     mTurnedByHand = true;
     mResetTurnsOffWall = false;
+    mSideTakenStanding = false;
     mTurnedByHandAt = Time::Now();
     // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on from
     // there rather than from the rotation behind the swing.

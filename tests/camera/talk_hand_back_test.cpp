@@ -163,6 +163,53 @@ TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurn
     }
 }
 
+// Handed back after a talk by the elder, where a step aside left her facing the pond with the smithy's south wall
+// behind her, the follow turns behind her over the side turn's shoulder. Still turning, it stood on her other side from
+// where it was going when its line met the wall, and the side rule, which reads the side from where the camera stands,
+// sent it on to the wall's side, or back to it: it rose there and stood 2.5 m off her, her faded body filling the
+// picture, for as long as she stood; a reset tapped where it stood clear on the one side gave the side turn back on
+// the other, and the lens passed behind her and came to the wall within 3 s. While she stands the turn takes the side
+// that stands farther off her, and the reset keeps it.
+TEST_F(TalkHandBack, AfterAHandInByTheElderTheLensStandsOffHerOnTheOpenSideAndAResetKeepsItThere) {
+    ASSERT_TRUE(mColliders);
+    const Vector3 at{4.57f, 0, 5.73f};
+    // Farther off her than where her body stands three quarters of the picture tall and fades to its least share.
+    constexpr float kClearOfHer = 2.75f;
+    for (const float facing : {180.0f, 201.0f, 220.0f}) {
+        for (const float walked : {0.0f, 60.0f, 120.0f, 180.0f, 240.0f, 300.0f}) {
+            const auto row = [&] { return ::testing::Message() << "facing " << facing << ", walked along " << walked; };
+            mRole->Transform()->SetPosition(at + Vector3{0, 0, 1});
+            Run(kFrameSeconds);
+            mRole->Transform()->SetPosition(at);
+            mRole->Transform()->SetEulerAngles({0, facing, 0});
+            mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, walked, 0.001f);
+            mManager->mLengthcoefficient = mManager->tempScale = 1;
+            mManager->mFollowAngleOffset = mManager->mOffsetAngle;
+            mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
+            mManager->mResetTurnsOffWall = false;
+            Run(1);
+            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+            Run(1);
+            mManager->FocusNPC(0, {}, {}, false, false);
+            // From the fifth second to the tenth as she stands, once the turn has settled; then as long after a tap.
+            const auto nearestOver = [&](int from, int to) {
+                float nearest = Math::kInfinity;
+                for (int frame = 0; frame < to; ++frame) {
+                    Run(kFrameSeconds);
+                    if (frame >= from) nearest = std::min(nearest, Distance());
+                }
+                return nearest;
+            };
+            EXPECT_GT(nearestOver(150, 300), kClearOfHer)
+                << row() << ": " << mManager->mRisePitch << " risen, " << mManager->mSwingYaw << " swung";
+            TapReset();
+            EXPECT_GT(nearestOver(90, 300), kClearOfHer)
+                << row() << ", reset: " << mManager->mRisePitch << " risen, " << mManager->mSwingYaw << " swung";
+            EXPECT_EQ(LensBehind(), "") << row();
+        }
+    }
+}
+
 // A tap on reset tells her that the camera already looks the way she faces only where the tap leaves it as it stands,
 // and a third tap, the first two settled, finds it so. By the elder after a talk, with the side rule's turn on her
 // other side, the tap told her so and then turned the camera 55 degrees and swung it in over her, 2.9 m across.
