@@ -286,6 +286,52 @@ function effects.glow(name)
     }
 end
 
+-- The channel before a transfer, about a unit for its 3 s: a ring of the waystone's light that breathes at the feet,
+-- rings that rise from it over the head, narrowing as they go, and motes that rise round the body. `tint`, one of
+-- `effects.tints`, colours the motes by the unit's job; without one they are white.
+function effects.channel(name, tint)
+    local motes = tint and effects.tints[tint].spark or "Mat/Effect/Glint.mat"
+    local pulse = { keys = { { time = 0, color = "#ffffff00" }, { time = 0.3, color = "#ffffffe0" },
+                             { time = 1, color = "#ffffff00" } } }
+    return Object(name) {
+        layer = "Effect",
+        Object "Base" {
+            position = { 0, 0.08, 0 },
+            ParticleSystem {
+                main = { duration = 0.9, loop = true, startLifetime = { 1.1 }, startSpeed = { 0 }, startSize = { 2 },
+                         startColor = "#ffffff" },
+                emission = { rateOverTime = { 0 }, bursts = { { time = 0, count = 1 } } },
+                shape = { kind = "Point" },
+                overLifetime = { color = pulse, size = { keys = { { 0, 0.9 }, { 1, 1.05 } } } },
+            },
+            ParticleRenderer { look = "Horizontal", sharedMaterials = { "Mat/Effect/Ring.mat" } },
+        },
+        Object "Rising" {
+            position = { 0, 0.1, 0 },
+            ParticleSystem {
+                main = { duration = 0.7, loop = true, startLifetime = { 2.2 }, startSpeed = { 0 }, startSize = { 1.6 },
+                         startColor = "#ffffff", space = "World" },
+                emission = { rateOverTime = { 0 }, bursts = { { time = 0, count = 1 } } },
+                shape = { kind = "Point" },
+                overLifetime = { color = pulse, size = { keys = { { 0, 1 }, { 1, 0.45 } } }, velocity = { 0, 0.9, 0 } },
+            },
+            ParticleRenderer { look = "Horizontal", sharedMaterials = { "Mat/Effect/Ring.mat" } },
+        },
+        -- A circle emits in its own plane, z = 0, which this turns onto the ground.
+        Object "Motes" {
+            position = { 0, 0.15, 0 }, rotation = { 90, 0, 0 },
+            ParticleSystem {
+                main = { duration = 1, loop = true, startLifetime = { 1.4, 0.3 }, startSpeed = { 0.1 },
+                         startSize = { 0.15, 0.5 }, startColor = "#ffffff", space = "World" },
+                emission = { rateOverTime = { 26 } },
+                shape = { kind = "Circle", radius = 0.6, thickness = 0.15 },
+                overLifetime = { color = fade("#ffffffff", "#ffffff00"), velocity = { 0, 1.3, 0 } },
+            },
+            ParticleRenderer { sharedMaterials = { motes } },
+        },
+    }
+end
+
 -- A flash over a button of the interface, in canvas units: a ring of light that swells off the button once, or, for
 -- the lasting marks, a halo that breathes for as long as it is kept.
 -- `seconds`, for a press, is how long its ring stays (0.35 unless given).

@@ -162,6 +162,121 @@ function village.lantern(name, x, z)
     }
 end
 
+-- The waystone on the grass west of the square, x and z, where scripts/world/TransferStone.lua has it: a player who
+-- stops on it channels, and the channel sends him back to the square.
+village.waystonePlace = { -4, 0 }
+
+-- Eight corners about (0, 0) on a circle of the radius, at the height: a side faces each way along x and z.
+local function octagon(radius, height)
+    local corners = {}
+    for index = 0, 7 do
+        local angle = index * math.pi / 4 + math.pi / 8
+        corners[index + 1] = { radius * math.cos(angle), height, radius * math.sin(angle) }
+    end
+    return corners
+end
+
+-- Adds a triangle or a quad to the lists, turned so that it faces `outward` as the paths' faces are, with its uv in
+-- metres: across the top, and along the sides.
+local function addFace(lists, corners, outward)
+    local a, b, c = corners[1], corners[2], corners[3]
+    local p, q = { b[1] - a[1], b[2] - a[2], b[3] - a[3] }, { c[1] - a[1], c[2] - a[2], c[3] - a[3] }
+    local normal = { p[2] * q[3] - p[3] * q[2], p[3] * q[1] - p[1] * q[3], p[1] * q[2] - p[2] * q[1] }
+    if normal[1] * outward[1] + normal[2] * outward[2] + normal[3] * outward[3] < 0 then
+        local reversed = {}
+        for index = #corners, 1, -1 do reversed[#reversed + 1] = corners[index] end
+        corners = reversed
+    end
+    local first = #lists.vertices
+    for _, at in ipairs(corners) do
+        lists.vertices[#lists.vertices + 1] = at
+        lists.normals[#lists.normals + 1] = outward
+        lists.uv[#lists.uv + 1] = outward[2] ~= 0 and { at[1], at[3] } or { at[1] + at[3], at[2] }
+    end
+    local order = #corners == 3 and { 0, 1, 2 } or { 0, 1, 2, 2, 3, 0 }
+    for _, offset in ipairs(order) do lists.indices[#lists.indices + 1] = first + offset end
+end
+
+local function meshOf(lists)
+    return { vertices = lists.vertices, normals = lists.normals, uv = lists.uv,
+             subMeshes = { { indices = lists.indices } } }
+end
+
+-- The waystone's slab: eight-sided, as wide as the reach within which a player channels, and as low as a step that no
+-- foot has to climb. Its rune, a band of light inlaid round it and a mark at its middle, stands a hair above it.
+local WAYSTONE_RADIUS, WAYSTONE_TOP, RUNE_ABOVE = 1, 0.05, 0.01
+local RUNE_BAND, RUNE_MARK = { 0.68, 0.8 }, 0.2
+-- The ring of low stones round it, each its angle round the slab in degrees, its size and its own turn: ankle-high, so
+-- that a foot that passes through one is hardly seen to.
+local KERB_RADIUS = 1.22
+local KERBS = {
+    { 0, { 0.3, 0.14, 0.22 }, 8 }, { 47, { 0.24, 0.17, 0.2 }, -20 }, { 88, { 0.32, 0.12, 0.2 }, 3 },
+    { 136, { 0.26, 0.16, 0.22 }, 30 }, { 178, { 0.3, 0.15, 0.2 }, -6 }, { 226, { 0.22, 0.13, 0.24 }, 18 },
+    { 270, { 0.3, 0.16, 0.2 }, -12 }, { 313, { 0.26, 0.12, 0.22 }, 25 },
+}
+
+local function slab()
+    local lists = { vertices = {}, normals = {}, uv = {}, indices = {} }
+    local top, bottom = octagon(WAYSTONE_RADIUS, WAYSTONE_TOP), octagon(WAYSTONE_RADIUS, 0)
+    for index = 1, 8 do
+        local following = index % 8 + 1
+        addFace(lists, { { 0, WAYSTONE_TOP, 0 }, top[index], top[following] }, { 0, 1, 0 })
+        local middle = (index - 0.5) * math.pi / 4 + math.pi / 8
+        addFace(lists, { bottom[index], top[index], top[following], bottom[following] },
+                { math.cos(middle), 0, math.sin(middle) })
+    end
+    return meshOf(lists)
+end
+
+local function rune()
+    local lists = { vertices = {}, normals = {}, uv = {}, indices = {} }
+    local height = WAYSTONE_TOP + RUNE_ABOVE
+    local inner, outer, mark = octagon(RUNE_BAND[1], height), octagon(RUNE_BAND[2], height), octagon(RUNE_MARK, height)
+    for index = 1, 8 do
+        local following = index % 8 + 1
+        addFace(lists, { inner[index], outer[index], outer[following], inner[following] }, { 0, 1, 0 })
+        addFace(lists, { { 0, height, 0 }, mark[index], mark[following] }, { 0, 1, 0 })
+    end
+    return meshOf(lists)
+end
+
+-- The waystone: the slab with its rune, which glows by day and brighter by night, and the ring of low stones round it,
+-- so that from across the square it reads as a place to step on. The slab casts no shadow, which would be a broken
+-- line at its foot, and nothing of it has a collider: it changes no walk and no camera.
+function village.waystone(name, x, z)
+    local kerbs = {}
+    for index, kerb in ipairs(KERBS) do
+        local angle = math.rad(kerb[1])
+        kerbs[index] = block("Kerb" .. index, "Mat/Stone.mat",
+                             { KERB_RADIUS * math.cos(angle), kerb[2][2] / 2, KERB_RADIUS * math.sin(angle) }, kerb[2],
+                             { 0, kerb[3] - kerb[1], 0 })
+    end
+    return Object(name) {
+        position = { x, 0, z },
+        Object "Slab" { MeshRenderer { mesh = slab(), sharedMaterials = { "Mat/Stone.mat" }, castShadows = false } },
+        Object "Rune" { MeshRenderer { mesh = rune(), sharedMaterials = { "Mat/Rune.mat" }, castShadows = false } },
+        kerbs,
+    }
+end
+
+-- A few motes that rise off the waystone's rune, for as long as the scene lasts.
+function village.waystoneMotes(name, x, z)
+    -- A circle emits in its own plane, z = 0, which this turns onto the ground.
+    return Object(name) {
+        position = { x, WAYSTONE_TOP + 0.05, z }, rotation = { 90, 0, 0 },
+        ParticleSystem {
+            main = { duration = 2, loop = true, prewarm = true, startLifetime = { 1.8, 0.3 }, startSpeed = { 0.05 },
+                     startSize = { 0.12, 0.4 }, startColor = "#b0ecff", space = "World" },
+            emission = { rateOverTime = { 5 } },
+            shape = { kind = "Circle", radius = (RUNE_BAND[1] + RUNE_BAND[2]) / 2, thickness = 0.1 },
+            overLifetime = { color = { keys = { { time = 0, color = "#ffffff00" }, { time = 0.2, color = "#ffffffff" },
+                                                { time = 1, color = "#ffffff00" } } },
+                             velocity = { 0, 0.45, 0 } },
+        },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
+    }
+end
+
 -- The ground that a player walks, in metres from the square: to the north, west and south just past the farthest of
 -- the development server's bots' circles, and to the ground's east edge beyond the meadow. The air walls of the
 -- scene's colliders stand outside it, the fence along it, and the mini map paints it.
@@ -268,6 +383,7 @@ function village.scenery()
         village.tree("Cedar", 13, 2, 3.2), village.tree("Willow", -12, -10, 2.8), village.tree("Birch", 12, -11, 3),
         village.steps("Shrine steps", 0, -16, 5),
         village.fence("Fence"),
+        village.waystone("Waystone", table.unpack(village.waystonePlace)),
         block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),
         village.lantern("Lantern by the elder", table.unpack(village.lanterns[1])),
         village.lantern("Lantern by the smithy", table.unpack(village.lanterns[2])),

@@ -37,9 +37,10 @@ return Scene {
     v.scenery(),
     -- The ground that NPCs path over, baked by the packer from the colliders and the village's walls.
     Object "NavMesh" { NavMeshSurface { data = "Scenes/10600001/Walk.navmesh" } },
-    -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
+    -- The pond, the lanterns' night glow, the motes over the waystone, the weather and the inside of the elder's house.
     w.pond(w.POND),
     glows,
+    v.waystoneMotes("Waystone motes", table.unpack(v.waystonePlace)),
     w.rain(), w.snow(), w.fog(),
     w.indoors(-7, 10, 90),
 }

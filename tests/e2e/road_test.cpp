@@ -712,8 +712,9 @@ TEST_F(TwoClients, TwoPlayersChatAndKeepTheirPrivateLines) {
     PlayTogether({{"chat_again_first.lua", "first"}, {"chat_again_second.lua", "second"}});
 }
 
-// The waystone west of the square (transfer.lua): a step cancels its channel, and a channel left to run its course
-// walks the player back to the square's crossing.
+// The waystone west of the square (transfer.lua): its channel shows the effect of the player's model round him, a step
+// cancels the channel and ends the effect, and a channel left to run its course walks the player back to the square's
+// crossing.
 TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStepOrWalksThePlayerBackToTheSquare) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("transfer.lua", "player"), 0);
