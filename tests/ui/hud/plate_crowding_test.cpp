@@ -174,8 +174,10 @@ protected:
     void FarPlateBehindABubble(bool own);
 
     // The plate of a boar `ahead` metres in front of the camera whose model draws a body of `size` (1.7 m tall and
-    // 0.6 m wide and deep), turned `turn` degrees from facing the camera, its head point 0.15 m over its top.
-    Ref<HUDMonster> BodiedBoar(float ahead, float aside, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0) {
+    // 0.6 m wide and deep), turned `turn` degrees from facing the camera, its head point 0.15 m over its top; with a
+    // `hat` that wide on its top.
+    Ref<HUDMonster> BodiedBoar(float ahead, float aside, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0,
+                               float hat = 0) {
         const Ref<HUDMonster> hud = Boar(ahead, aside);
         const Ref<IUnitObject> unit = hud->ownerUnit;
         const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
@@ -185,6 +187,12 @@ protected:
         body->Transform()->SetLocalPosition({0, size.y / 2, 0});
         body->Transform()->SetLocalScale(size);
         body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+        if (hat > 0) {
+            const Ref<SceneObject> brim = SceneObject::Create("Hat", model->Transform());
+            brim->Transform()->SetLocalPosition({0, size.y - 0.05f, 0});
+            brim->Transform()->SetLocalScale({hat, 0.1f, hat});
+            brim->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+        }
         unit->ModelObject = model;
         const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
         head->Transform()->SetLocalPosition({0, size.y + 0.15f, 0});
@@ -422,11 +430,13 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
 // drawn body. The player's body hides him only where it holds all of him but his head and hat to within 15 % of his
 // width on each side, as wide as it draws, not a fixed share of its height: side on, his shoulder towards the camera,
 // a player draws a fifth of his height, and the elder a quarter or a third beside him, his hat, face, shoulder, arm
-// and leg in sight, kept his plate and his quest mark no more.
+// and leg in sight, kept his plate and his quest mark no more. His hat, wider than her shoulders, is his head's, and
+// shows over her as his head does.
 TEST_F(PlateCrowding, AUnitWithASideOfHisBodyInSightBesideANearerOneKeepsHisPlate) {
-    // A player 1.8 m tall, 0.56 m from shoulder to shoulder and 0.3 m from chest to back; the elder 1.9 m tall under
-    // a hat 0.6 m wide.
+    // A player 1.8 m tall, 0.56 m from shoulder to shoulder and 0.3 m from chest to back; the elder 1.9 m tall and
+    // as wide, under a hat 0.8 m wide.
     constexpr Vector3 kPlayer{0.56f, 1.8f, 0.3f}, kElder{0.6f, 1.9f, 0.3f};
+    constexpr float kHat = 0.8f;
     const struct {
         const char* what;
         float turn;
@@ -438,6 +448,7 @@ TEST_F(PlateCrowding, AUnitWithASideOfHisBodyInSightBesideANearerOneKeepsHisPlat
         {"her back to the camera, the elder right behind her", 0, 0, 0, true},
         {"her back to the camera, a tenth of him beside her", 0, -0.1f, 0.1f, true},
         {"her back to the camera, a quarter of him beside her", 0, -0.19f, 0.25f, false},
+        {"turned half away, the elder right behind her", 45, 0, 0, true},
         {"side on, the elder right behind him, a fifth of him on each side", 90, 0, 0.2f, false},
         {"side on, a quarter of him beside him", 90, -0.04f, 0.25f, false},
         {"side on, a third of him beside him", 90, -0.09f, 0.33f, false},
@@ -447,7 +458,7 @@ TEST_F(PlateCrowding, AUnitWithASideOfHisBodyInSightBesideANearerOneKeepsHisPlat
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<HUDMonster> nearer = BodiedBoar(5, 0, kPlayer, c.turn);
-        const Ref<HUDMonster> elder = BodiedBoar(6, c.aside, kElder);
+        const Ref<HUDMonster> elder = BodiedBoar(6, c.aside, kElder, 0, kHat);
         StepToMultiple(HUD::kViewTestFrames);
         this->Step();
         ASSERT_TRUE(elder->mShow && nearer->mShow);
