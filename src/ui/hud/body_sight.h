@@ -12,7 +12,9 @@
 
 namespace kage {
 
-// Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head.
+// Half the width of a standing body on the screen, as a share of its height from the feet to the top of the head,
+// where only its height is known: a box that holds it however it faces (BodyBox). A plate's own unit measures his
+// drawn sides instead, as a player side on draws half of this.
 inline constexpr float kBodyHalfWidthShare = 0.2f;
 // The share of a body's drawn height that its head and hat take at its top. A unit right behind another, the camera
 // above them both, shows his head point over the nearer one's head, and his hat with it, while the rest of him stands
@@ -30,9 +32,9 @@ inline Rect BodyBox(Vector2 feet, Vector2 top) {
     return Rect::MinMax({std::min(feet.x, top.x) - halfWidth, feet.y}, {std::max(feet.x, top.x) + halfWidth, top.y});
 }
 
-// A unit as the camera shows it: its drawn body, none while nothing of it is drawn (a model not come yet, a unit
-// that draws no body: a prop's label, a ground item), and the two points that must be in sight for its plate to show,
-// its head point and its chest.
+// A unit as the camera shows it: its drawn body, from its feet to its crown and as wide as its pieces draw, none while
+// nothing of it is drawn (a model not come yet, a unit that draws no body: a prop's label, a ground item), and the two
+// points that must be in sight for its plate to show, its head point and its chest.
 struct UnitOnScreen {
     std::optional<Rect> body;
     Vector2 head;

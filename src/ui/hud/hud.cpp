@@ -1,5 +1,9 @@
 #include "ui/hud/hud.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
@@ -58,6 +62,50 @@ const Lens& LensOfTheFrame(const Ref<Camera>& camera) {
         lens = {camera->ViewMatrix(), camera->ProjectionMatrix(), camera->PixelRect()};
     }
     return lens;
+}
+
+// How far left and right the drawn pieces whose middles stand no higher than `below` reach on the screen, by
+// `onScreen`, `right` the camera's right in the world: what each bone moves taken as the round body that it draws,
+// the ellipsoid in the box round it, turned with that bone. A body seen from its side draws as narrow as it is deep,
+// not as wide as a share of its height: a player side on, his shoulder towards the camera, drew a fifth of his height,
+// and a box two fifths of it wide held the elder who stood half beside him. Nor does a round hat or trunk seen at a
+// slant draw as wide as the corners of its box.
+template <class Project>
+std::optional<std::pair<float, float>> DrawnSides(const List<Ref<SkinnedMeshRenderer>>& pieces, Vector3 right,
+                                                  float below, const Project& onScreen) {
+    std::optional<std::pair<float, float>> sides;
+    const auto reach = [&](const Matrix4x4& toWorld, const Bounds& box) {
+        const Vector3 centre = toWorld.MultiplyPoint(box.center);
+        if (centre.y > below) return;
+        float across = 0;
+        for (const Vector3 axis : {Vector3{box.extents.x, 0, 0}, {0, box.extents.y, 0}, {0, 0, box.extents.z}}) {
+            const float along = Vector3::Dot(toWorld.MultiplyVector(axis), right);
+            across += along * along;
+        }
+        const Vector3 half = right * std::sqrt(across);
+        for (const Vector3 side : {centre - half, centre + half}) {
+            const std::optional<Vector2> at = onScreen(side);
+            if (!at) continue;
+            sides = sides ? std::pair{std::min(sides->first, at->x), std::max(sides->second, at->x)}
+                          : std::pair{at->x, at->x};
+        }
+    };
+    for (const Ref<SkinnedMeshRenderer>& piece : pieces) {
+        if (!piece || !piece->Object()->ActiveInHierarchy() || !piece->mesh) continue;
+        const Mesh& mesh = *piece->mesh;
+        const Matrix4x4& atRest = piece->Transform()->LocalToWorld();
+        if (mesh.BoneBounds().IsEmpty() || piece->bones.IsEmpty()) {
+            reach(atRest, mesh.bounds);
+            continue;
+        }
+        for (int index = 0; index < mesh.BoneBounds().Count(); ++index) {
+            const std::optional<Bounds>& moved = mesh.BoneBounds()[index];
+            if (!moved) continue;
+            const SceneTransform* bone = piece->bones.Get(index).Get();
+            reach(bone ? bone->LocalToWorld() : atRest, bone ? *moved : mesh.bounds);
+        }
+    }
+    return sides;
 }
 
 }  // namespace
@@ -378,7 +426,8 @@ void HUD::PlaceOnScreen() {
     if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
     std::optional<float> crownLocal;
     std::optional<Vector2> crownOnScreen;
-    if (const std::optional<float> crown = CrownHeight(); crown && screen.z > 0) {
+    const std::optional<float> crown = CrownHeight();
+    if (crown && screen.z > 0) {
         const Vector3 top = camera->WorldToScreenPoint({targetPos.x, *crown, targetPos.z});
         Vector2 at;
         if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) {
@@ -407,7 +456,18 @@ void HUD::PlaceOnScreen() {
     };
     mChestOnRoot = onRoot(kChestHeight);
     mHipsOnRoot = onRoot(kHipsHeight);
-    if (crownOnScreen && foot && crownOnScreen->y > foot->y) mOnScreen.body = BodyBox(*foot, *crownOnScreen);
+    // The body from the feet to the crown, as wide as its pieces draw it under its head and hat (kHeadShare): the
+    // elder's hat is wider than his shoulders and any player's, and a nearer player who holds all of him below it
+    // hides him, his hat over her head.
+    if (crownOnScreen && foot && crownOnScreen->y > foot->y) {
+        const Vector4 row = view.GetRow(0);
+        const Vector3 right = Vector3{row.x, row.y, row.z}.Normalized();
+        const float underTheHead = feet.y + (*crown - feet.y) * (1 - kHeadShare);
+        std::optional<std::pair<float, float>> sides = DrawnSides(mCrownPieces, right, underTheHead, onScreen);
+        if (!sides) sides = DrawnSides(mCrownPieces, right, *crown, onScreen);
+        if (sides && sides->second > sides->first)
+            mOnScreen.body = Rect::MinMax({sides->first, foot->y}, {sides->second, crownOnScreen->y});
+    }
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
         local.y = PlateHeightOverHead(local.y, crownLocal, kOverCrown - ReadableBox().y);

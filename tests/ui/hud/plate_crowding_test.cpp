@@ -173,22 +173,46 @@ protected:
     // A boar that speaks and the plate of a second a little beyond it, the player's own with `own`.
     void FarPlateBehindABubble(bool own);
 
-    // The plate of a boar `ahead` metres in front of the camera whose model draws a body 1.7 m tall and 0.6 m wide,
-    // its head point 1.85 m over its feet.
-    Ref<HUDMonster> BodiedBoar(float ahead, float aside) {
+    // The plate of a boar `ahead` metres in front of the camera whose model draws a body of `size` (1.7 m tall and
+    // 0.6 m wide and deep), turned `turn` degrees from facing the camera, its head point 0.15 m over its top; with a
+    // `hat` that wide on its top.
+    Ref<HUDMonster> BodiedBoar(float ahead, float aside, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0,
+                               float hat = 0) {
         const Ref<HUDMonster> hud = Boar(ahead, aside);
         const Ref<IUnitObject> unit = hud->ownerUnit;
         const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
         model->Transform()->SetLocalPosition({});
+        model->Transform()->SetLocalEulerAngles({0, turn, 0});
         const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
-        body->Transform()->SetLocalPosition({0, 0.85f, 0});
-        body->Transform()->SetLocalScale({0.6f, 1.7f, 0.6f});
+        body->Transform()->SetLocalPosition({0, size.y / 2, 0});
+        body->Transform()->SetLocalScale(size);
         body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+        if (hat > 0) {
+            const Ref<SceneObject> brim = SceneObject::Create("Hat", model->Transform());
+            brim->Transform()->SetLocalPosition({0, size.y - 0.05f, 0});
+            brim->Transform()->SetLocalScale({hat, 0.1f, hat});
+            brim->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+        }
         unit->ModelObject = model;
         const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
-        head->Transform()->SetLocalPosition({0, 1.85f, 0});
+        head->Transform()->SetLocalPosition({0, size.y + 0.15f, 0});
         unit->HeadPoint = head->Transform();
         return hud;
+    }
+
+    // How far left and right the body of a boar of BodiedBoar draws, in the plate root's units.
+    std::pair<float, float> DrawnSides(const Ref<HUD>& hud) const {
+        const Ref<SceneTransform> body = hud->ownerUnit->ModelObject->Transform()->Find("Body");
+        float left = 1e9f, right = -1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const float x =
+                OnScreen(body->LocalToWorld().MultiplyPoint(
+                             {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f}))
+                    .x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        return {left, right};
     }
 
     // The frames of one of the plates' view tests.
@@ -398,6 +422,53 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         EXPECT_FALSE(Faded(nearer, ""));
         EXPECT_EQ(nearer->RTransform()->AnchoredPosition(), nearer->currPos) << "the nearer plate left its boar";
         for (const Ref<HUDMonster>& plate : {nearer, farther}) Remove(plate);
+        this->Step();
+    }
+}
+
+// The elder a metre behind a player as the camera above them looks, a share of his width in sight beside the player's
+// drawn body. The player's body hides him only where it holds all of him but his head and hat to within 15 % of his
+// width on each side, as wide as it draws, not a fixed share of its height: side on, his shoulder towards the camera,
+// a player draws a fifth of his height, and the elder a quarter or a third beside him, his hat, face, shoulder, arm
+// and leg in sight, kept his plate and his quest mark no more. His hat, wider than her shoulders, is his head's, and
+// shows over her as his head does.
+TEST_F(PlateCrowding, AUnitWithASideOfHisBodyInSightBesideANearerOneKeepsHisPlate) {
+    // A player 1.8 m tall, 0.56 m from shoulder to shoulder and 0.3 m from chest to back; the elder 1.9 m tall and
+    // as wide, under a hat 0.8 m wide.
+    constexpr Vector3 kPlayer{0.56f, 1.8f, 0.3f}, kElder{0.6f, 1.9f, 0.3f};
+    constexpr float kHat = 0.8f;
+    const struct {
+        const char* what;
+        float turn;
+        // Metres to the elder's right, and the share of his width that then shows beside the player.
+        float aside;
+        float beside;
+        bool hides;
+    } cases[] = {
+        {"her back to the camera, the elder right behind her", 0, 0, 0, true},
+        {"her back to the camera, a tenth of him beside her", 0, -0.1f, 0.1f, true},
+        {"her back to the camera, a quarter of him beside her", 0, -0.19f, 0.25f, false},
+        {"turned half away, the elder right behind her", 45, 0, 0, true},
+        {"side on, the elder right behind him, a fifth of him on each side", 90, 0, 0.2f, false},
+        {"side on, a quarter of him beside him", 90, -0.04f, 0.25f, false},
+        {"side on, a third of him beside him", 90, -0.09f, 0.33f, false},
+    };
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> nearer = BodiedBoar(5, 0, kPlayer, c.turn);
+        const Ref<HUDMonster> elder = BodiedBoar(6, c.aside, kElder, 0, kHat);
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(elder->mShow && nearer->mShow);
+        const auto [left, right] = DrawnSides(nearer);
+        const auto [elderLeft, elderRight] = DrawnSides(elder);
+        const float beside = std::max({0.0f, left - elderLeft, elderRight - right}) / (elderRight - elderLeft);
+        ASSERT_NEAR(beside, c.beside, 0.04f) << "the fixture does not stand as the case says";
+        EXPECT_EQ(Faded(elder, ""), c.hides);
+        EXPECT_FALSE(Faded(nearer, ""));
+        for (const Ref<HUDMonster>& plate : {nearer, elder}) Remove(plate);
         this->Step();
     }
 }
