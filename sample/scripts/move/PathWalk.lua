@@ -39,10 +39,6 @@ local APART = 1.0
 -- A follower's walk ends where the follow stands him, a body's room off his leader (MoveRules.kBodyRoom), which his
 -- walk keeps as it is.
 local FOLLOW_WALK, BODY_ROOM = 3, 0.8
--- Metres of a move past which the mover lays a point a metre on and counts the rest arrived once it stands within an
--- arrival's reach of that rest's length, however far short of the point: a step apart of 1.25 m stopped after 0.82.
--- A longer step is walked in two halves, each of which stops within an arrival's reach of its end.
-local SECTION = 1
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function()
     loadedFor = nil
@@ -228,11 +224,7 @@ local function keepRoom(role, beside, apart)
         end
         if clear.x ~= here.x or clear.z ~= here.z then
             spot = nil
-            local route = { here, clear }
-            if not beside and math.sqrt((clear.x - here.x) ^ 2 + (clear.z - here.z) ^ 2) > SECTION then
-                route = { here, Vector3((here.x + clear.x) / 2, clear.y, (here.z + clear.z) / 2), clear }
-            end
-            walk(role, route, beside)
+            walk(role, { here, clear }, beside)
         end
     end)
 end

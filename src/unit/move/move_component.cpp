@@ -495,8 +495,12 @@ void MoveComponent::WalkStep() {
     if (!UnitObject || !mMovePosList.HasIndex(mCurMovePosIndex)) return;
 
     const Vector3 here = body->Position();
-    pieceDistance = MoveRules::Horizontal(mMovePosList[mCurMovePosIndex - 1], mMovePosList[mCurMovePosIndex]);
-    moveDistance = MoveRules::Horizontal(mMovePosList[mCurMovePosIndex - 1], here);
+    // The way covered along the piece, not the distance from its first point: that point counts reached up to an
+    // arrival's reach short of it, so the distance back to it would count as the way on, and a move's rest shorter
+    // than 0.6 m could be counted arrived before any of it was walked.
+    const Vector3 from = mMovePosList[mCurMovePosIndex - 1];
+    pieceDistance = MoveRules::Horizontal(from, mMovePosList[mCurMovePosIndex]);
+    moveDistance = MoveRules::Along(from, mMovePosList[mCurMovePosIndex], here);
     if (MoveRules::HasArrived(moveDistance, pieceDistance)) ++mCurMovePosIndex;
 
     if (mSpeed > kFastMove) {

@@ -21,6 +21,13 @@ struct MoveRules {
     static float SpeedVt(float v, float t, float a) { return v + a * t; }
 
     static float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    // How far `at` has come on the ground from `from` toward `to`, along that way: negative while it is still short of
+    // `from`, and 0 where the two points coincide.
+    static float Along(Vector3 from, Vector3 to, Vector3 at) {
+        const float length = Horizontal(from, to);
+        if (length <= 0) return 0;
+        return ((at.x - from.x) * (to.x - from.x) + (at.z - from.z) * (to.z - from.z)) / length;
+    }
 
     // Metres on the ground between the centres of two players who stand together without their bodies crossing: a
     // ninja is about 0.6 m across the shoulders, and his arms swing out a little as he comes to a stop.

@@ -564,6 +564,52 @@ TEST_F(MoveComponentTest, ArmingAgainAndClearingForgetTheWalk) {
     }
 }
 
+// Every walk ends within its arrival's reach short of its end, however long it is against the section points a metre
+// apart: straight with the controller, as a route's leg without it, and round a bend. The rest of a move past its
+// last section point was counted arrived from the unsigned distance back to that point, which the walker, counting
+// that point reached 0.3 m short of it, still had to cover: at 60 frames a second a move of 1.25 m stopped after
+// 0.83 m, one of 2.45 m after 1.8 m.
+TEST_F(MoveComponentTest, EveryWalkEndsWithinItsArrivalReachOfItsEnd) {
+    constexpr float kSpeed = 4.5f;
+    // Each walk's corners from where it starts, its end last; the bent ones are walked as routes only.
+    std::vector<std::vector<Vector3>> walks;
+    for (const float length : {0.5f, 0.9f, 1.15f, 1.25f, 1.45f, 1.6f, 1.8f, 2.0f, 2.3f, 2.45f, 3.0f}) {
+        walks.push_back({{length, 0, 0}});
+    }
+    walks.push_back({{1.3f, 0, 0}, {1.3f, 0, 1.4f}});
+    walks.push_back({{2.4f, 0, 0}, {2.4f, 0, -1.2f}, {3.6f, 0, -1.2f}});
+    for (const double seconds : {1.0 / 60, 1.0 / 30}) {
+        for (const bool route : {false, true}) {
+            float z = -26;
+            for (const std::vector<Vector3>& corners : walks) {
+                z += 4;
+                if (!route && corners.size() > 1) continue;
+                const Vector3 from{-20, 0, z};
+                const Ref<MoveComponent> mover = Unit(from);
+                if (route) {
+                    mover->UnitObject->SetIsFindingPath(true);
+                    mover->SetCharacterEnabled(false);
+                    for (size_t corner = 1; corner < corners.size(); ++corner) {
+                        mover->FindingPaths().Add(from + corners[corner]);
+                    }
+                }
+                mover->Move(from + corners.front(), kSpeed, true, true);
+                for (int frame = 0; frame < 3 / seconds; ++frame) Frame(mover, seconds, std::nullopt);
+                const Vector3 end = from + corners.back();
+                const Vector3 at = mover->Transform()->Position();
+                std::ostringstream which;
+                which << (route ? "route" : "straight") << " to " << corners.back().x << " " << corners.back().z
+                      << " at " << 1 / seconds << " frames a second, ended at " << at.x - from.x << " "
+                      << at.z - from.z;
+                EXPECT_LT(MoveRules::Horizontal(at, end), MoveRules::kArrivalRadius + 0.01f) << which.str();
+                // Every last leg runs along x: not past its end by more than a frame's step.
+                EXPECT_LT(at.x - end.x, kSpeed * seconds + 0.01f) << which.str();
+                mover->Clear();
+            }
+        }
+    }
+}
+
 // The pond's air wall, 5 m by 3.5 m, whose north-west corner stands at (3, 1.95), and a go-to route walked as a
 // script walks it: at 30 frames a second and at 4, whose steps are longer than a section.
 class AirWallRouteTest : public MoveComponentTest {
