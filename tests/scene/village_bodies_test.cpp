@@ -70,36 +70,33 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
     }
 }
 
-// Two players who walk a villager home together from east of the air wall across the cross path's east end, to the
-// pond's north rim: the one who stands on the rim west of the pond's north-east corner is gone round, and the way
-// round him from east of the wall, as the mover bends it, once cut the wall's end through the gap between the two. The
-// player's probe touched it, which broke the walk and with it his follow of the villager, who then waited a few
-// metres on until he tapped again. The pond's wall, which reaches over its rim, leaves no such gap: the way goes round
-// the wall's north end, and no leg of it, bent round the other body, cuts an air wall.
+// Two players who walk a villager home together through the gap at the cross path's east end, between the pond's
+// north-east corner and the south end of the air wall across the path: the one who stands on the pond's rim there,
+// west of the wall, is gone round north, as the pond leaves no way south, and the way round him from east of the
+// wall, as the mover bends it, cut the wall's end. The player's probe touched it, which broke the walk and with it
+// his follow of the villager, who then waited a few metres on until he tapped again. The way round is taken only
+// once he is past the wall, and his walk goes round the other body all the same.
 TEST_F(VillageBodies, AWayRoundAPlayerOnThePondsRimKeepsOutOfTheAirWallAtTheCrossPathsEnd) {
     ASSERT_TRUE(mColliders);
     // The spot beside the villager, who waited on the rim west of the pond's corner, that the follow walked the first
     // player to; where the other stood, with the room that the mover keeps from a standing player's body; the first
-    // one's places on his way, the last past the wall's west face; in metres, as his client logged them before the
-    // pond's wall reached over the rim, each moved north by the rim's width.
-    constexpr float kRim = 0.15f;
-    const Vector3 beside{6.73f, 0, 2.22f + kRim};
-    const std::vector<StandingBody> other{{{7.77f, 2.15f + kRim}, 0.8f}};
-    constexpr float kWallsNorthEnd = 5.5f;
+    // one's places on his way, the last past the wall's west face; in metres, as his client logged them.
+    const Vector3 beside{6.73f, 0, 2.22f};
+    const std::vector<StandingBody> other{{{7.77f, 2.15f}, 0.8f}};
+    constexpr float kWallsWestFace = 8.85f;
     const auto onMesh = [](Vector3 at) { return OnMesh(at); };
-    for (const Vector3 from :
-         {Vector3{10.9f, 0, 2.13f + kRim}, Vector3{9.35f, 0, 2.15f + kRim}, Vector3{8.8f, 0, 2.15f + kRim}}) {
+    for (const Vector3 from : {Vector3{10.9f, 0, 2.13f}, Vector3{9.35f, 0, 2.15f}, Vector3{8.8f, 0, 2.15f}}) {
         NavPath path;
         ASSERT_TRUE(NavMesh::CalculatePath(from, beside, NavMesh::kAllAreas, path));
         ASSERT_TRUE(detail::ClearOfAirWalls(from, beside)) << "the way itself misses the wall";
-        const bool roundTheNorthEnd = std::any_of(path.corners.begin(), path.corners.end(),
-                                                  [](Vector3 corner) { return corner.z > kWallsNorthEnd; });
-        EXPECT_TRUE(roundTheNorthEnd) << "from " << from.x << ": a way between the pond and the wall's south end";
         const List<Vector3> walk = RoundBodies(path.corners, other, 0, onMesh, detail::ClearOfAirWalls);
         for (int index = 1; index < walk.Count(); ++index) {
             EXPECT_TRUE(detail::ClearOfAirWalls(walk[index - 1], walk[index]))
                 << "from " << from.x << ", " << from.z << ": the leg to " << walk[index].x << ", " << walk[index].z
                 << " cuts the air wall";
+        }
+        if (from.x < kWallsWestFace) {
+            EXPECT_GT(walk.Count(), path.corners.Count()) << "through his body from " << from.x;
         }
     }
 }

@@ -93,28 +93,20 @@ local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
 }
 
--- The pond's water is no ground: an air wall higher than any jump stands on it, so that a walk stops at the rim and
--- the navigation mesh has a hole there, round which routes go. The mesh's bake sees only faces, and under the wall's it
--- would find the ground, walled in but walkable; so the wall, and a slab whose top is the ground's there, are marked
--- as no ground (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops neither the
--- camera's probe nor the ground's rays.
--- Both reach past the water by SHORE, over the stone of the rim that the scene lays about it: a walker stopped at the
--- wall, or walked along the mesh's edge round it, stands on the rim or beyond it, his feet and the disc at them off
--- the water. Walls at the water's own edge let a player stop with his middle 0.09 m off it and routes run 0.2 to
--- 0.3 m off it, the disc of some 0.45 m at his feet half over the water, and his body over it. So widened, the pond
--- leaves no way between its north-east corner and the south end of the air wall across the cross path (one cell of
--- the mesh wide, 0.2 m off the water): routes go round the wall's north end.
+-- The pond's water is no ground: an air wall as wide as the water and higher than any jump stands on it, so that a
+-- walk stops at the rim and the navigation mesh has a hole there, round which routes go. The mesh's bake sees only
+-- faces, and under the wall's it would find the ground, walled in but walkable; so the wall, and a slab whose top is
+-- the ground's there, are marked as no ground (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops
+-- neither the camera's probe nor the ground's rays.
 local POND = (require "weather").POND
-local SHORE = 0.15
-local POND_WIDTH, POND_DEPTH = POND.width + 2 * SHORE, POND.depth + 2 * SHORE
 local pondWall = Object "PondWall" {
     layer = "AirWall", position = { POND.x, EDGE_HEIGHT / 2, POND.z },
-    BoxCollider { size = { POND_WIDTH, EDGE_HEIGHT, POND_DEPTH } }, NavAreaMarker {},
+    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } }, NavAreaMarker {},
 }
 local POND_FLOOR = 0.05
 local pondFloor = Object "PondFloor" {
     layer = "AirWall", position = { POND.x, -POND_FLOOR / 2, POND.z },
-    BoxCollider { size = { POND_WIDTH, POND_FLOOR, POND_DEPTH } }, NavAreaMarker {},
+    BoxCollider { size = { POND.width, POND_FLOOR, POND.depth } }, NavAreaMarker {},
 }
 
 return Object {
