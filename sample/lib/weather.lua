@@ -4,22 +4,29 @@ local shadowless = require "shadowless"
 
 local weather = {}
 
--- Where the village's pond lies: the centre of its water and the water's width along x and depth along z, in metres.
--- The scene lays the pond there and the colliders keep walkers out of it.
+-- Where the village's pond lies: its centre and its width along x and depth along z, in metres. The colliders keep
+-- walkers out of all of it; the scene draws its water a rim's width inside it (RIM), and the rim's stone over the rest
+-- and as far again beyond. A walker stopped at the edge, or walked along it, stands with his middle a few centimetres
+-- to 0.3 m off it: were the water drawn to the edge, the disc at his feet, some 0.45 m, and his feet lay over the
+-- water, and he seemed to walk on it.
 weather.POND = { x = 5.5, z = 0.2, width = 5, depth = 3.5 }
+weather.RIM = 0.15
 
 -- A still pond that mirrors the sky and the village, and ripples. Its views render while the player is near.
 function weather.pond(place)
+    local width, depth = place.width - 2 * weather.RIM, place.depth - 2 * weather.RIM
+    -- The rim's stone reaches a rim's width past the place on each side.
+    local stoneX, stoneZ = (place.width + 2 * weather.RIM) / width, (place.depth + 2 * weather.RIM) / depth
     return Object "Pond" {
         -- A flat box, so that its up is the water's normal.
-        layer = "Water", position = { place.x, 0.02, place.z }, scale = { place.width, 0.02, place.depth },
+        layer = "Water", position = { place.x, 0.02, place.z }, scale = { width, 0.02, depth },
         shadowless("Cube", "Mat/Water.mat"),
         QueltoWater {
             waterMode = "Reflective", textureSize = 512, specular = true,
             renderBounds = { { rotation = 0, bounds = { center = { 0, 0, 0 }, extents = { 2, 200, 3 } } } },
         },
         Object "Rim" {
-            layer = "Default", position = { 0, -0.6, 0 }, scale = { 1.06, 1, 1.08 },
+            layer = "Default", position = { 0, -0.6, 0 }, scale = { stoneX, 1, stoneZ },
             MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Stone.mat" } },
         },
     }

@@ -1,16 +1,18 @@
 -- Elder Haru's quest fought with J held until Sen comes, then let go: from there the quest's follow walks the player
 -- home beside her with no input of his, round the pond's north rim to her door, while the other player
 -- (escort_meadow_fight.lua), told that Sen came, fights the meadow's boars. The follow must hold the whole way: he
--- reaches her door with her, and end with her step. Logs his nearest approach to the pond's water and, should the
--- follow end on the way, where.
+-- reaches her door with her, and end with her step. Neither walks on the water: each frame, his middle and hers stay
+-- off it by more than a foot's reach. Logs his nearest approach to the pond's water and hers and, should the follow
+-- end on the way, where.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ESCORT, SEN = 2001, 200102, 20202
 local READY = 2
 local EDGE = Vector3(19, 0, 4)
 local HOME = Vector3(5.6, 0, -4)
--- The pond's water, as the village's weather places it.
-local WEST, EAST, SOUTH, NORTH = 3, 8, -1.55, 1.95
+-- How near the water a walker's middle may come, in metres: past his feet's reach from it, so that neither foot
+-- stands over the water. Where the water was drawn to the pond's walled edge, the follow walked him to 0.09 m of it.
+local OFF_WATER = 0.2
 
 local units = UnitObjectManager.Instance()
 steps.IntoTheVillageWith("Mio", "Sora")
@@ -23,6 +25,13 @@ steps.FightTheBoarsUntil(role, function() return units:FindUnitObjectByConfigId(
 Run.KeyUp(Key.J)
 assert(step() == ESCORT, "Sen came before her step")
 print("Sen is made; J is let go")
+-- The pond's water as the scene draws it: its box's place and size on the ground.
+local pond = SceneObject.Find("Pond")
+assert(pond, "the scene has no pond")
+local middle, size = pond.Transform.Position, pond.Transform.LocalScale
+local WEST, EAST = middle.x - size.x / 2, middle.x + size.x / 2
+local SOUTH, NORTH = middle.z - size.z / 2, middle.z + size.z / 2
+print(("the pond's water runs x %.2f to %.2f, z %.2f to %.2f"):format(WEST, EAST, SOUTH, NORTH))
 steps.Tell("Sora", "Sen is with me")
 
 -- How far outside the pond's water a point lies on the ground (less inside it).
@@ -31,24 +40,35 @@ local function offWater(at)
     if outX > 0 and outZ > 0 then return math.sqrt(outX * outX + outZ * outZ) end
     return math.max(outX, outZ)
 end
-local nearest, nearestAt = math.huge, nil
+-- The nearest approach to the water of each walker, read each frame, and where it was.
+local nearest = { player = { off = math.huge, at = Vector3(0, 0, 0) }, Sen = { off = math.huge, at = Vector3(0, 0, 0) } }
+local function Near(who, at)
+    local off = offWater(at)
+    if off < nearest[who].off then nearest[who] = { off = off, at = at } end
+    if off < OFF_WATER then
+        error(("%s walks on the pond's water at (%.2f, %.2f), %.2f m off it"):format(who, at.x, at.z, off))
+    end
+    return off
+end
 local sen = units:FindUnitObjectByConfigId(SEN)
 local started = Time.RealNow
 while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
     if Time.RealNow - started > 300 then error("waited in vain for Sen at her door") end
-    local at = role.Transform.Position
-    local off = offWater(at)
-    if off < nearest then nearest, nearestAt = off, at end
+    local at, her = role.Transform.Position, sen.Transform.Position
+    local off = Near("player", at)
+    Near("Sen", her)
     if not role.mIsFlowQuestNpc then
-        local her = sen.Transform.Position
         error(("the follow ended at (%.2f, %.2f), Sen at (%.2f, %.2f), %.2f m off the water"):format(at.x, at.z,
             her.x, her.z, off))
     end
     Run.WaitFrames(1)
     sen = units:FindUnitObjectByConfigId(SEN)
 end
-print(("Sen is at her door; the player came %.2f m to the pond's water, at (%.2f, %.2f)"):format(nearest,
-    nearestAt and nearestAt.x or 0, nearestAt and nearestAt.z or 0))
+for _, who in ipairs { "player", "Sen" } do
+    local near = nearest[who]
+    print(("Sen is at her door; %s came %.2f m to the pond's water, at (%.2f, %.2f)"):format(who, near.off, near.at.x,
+        near.at.z))
+end
 -- Her step ends with her words at her door, and the follow with it: a walk key tapped once the server has counted her
 -- in ends no follow of hers.
 Run.WaitUntil(function() return held() and held().taskState == READY end, steps.AWHILE, "Sen counted in")

@@ -624,6 +624,7 @@ TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFigh
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
+    PrintLogged("player", "the pond's water runs");
     EXPECT_EQ(TimesLogged("player.log", "escort follow of step"), 1u);
     EXPECT_TRUE(Logged("player.log", "escort follow of step 200102 ends: its escort is home"));
 }

@@ -93,11 +93,12 @@ local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
 }
 
--- The pond's water is no ground: an air wall as wide as the water and higher than any jump stands on it, so that a
--- walk stops at the rim and the navigation mesh has a hole there, round which routes go. The mesh's bake sees only
--- faces, and under the wall's it would find the ground, walled in but walkable; so the wall, and a slab whose top is
--- the ground's there, are marked as no ground (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops
--- neither the camera's probe nor the ground's rays.
+-- The pond's water is no ground: an air wall as wide as the pond's place and higher than any jump stands on it (the
+-- water is drawn a rim's width inside it, lib/weather.lua), so that a walk stops on the rim and the navigation mesh
+-- has a hole there, round which routes go. The mesh's bake sees only faces, and under the wall's it would find the
+-- ground, walled in but walkable; so the wall, and a slab whose top is the ground's there, are marked as no ground
+-- (where faces meet, the mark wins), and the edges' tops likewise. Being an air wall, it stops neither the camera's
+-- probe nor the ground's rays.
 local POND = (require "weather").POND
 local pondWall = Object "PondWall" {
     layer = "AirWall", position = { POND.x, EDGE_HEIGHT / 2, POND.z },
