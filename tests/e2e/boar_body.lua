@@ -2,7 +2,7 @@
 -- test holds still, stops at its body or slides round it: in each frame the two middles keep the boar's body and the
 -- player's apart. Once the test sets the boars loose, the player walks at the one that comes at him, stands while
 -- they come, fights them with J held and walks about among them; in each frame the body of every boar as this screen
--- draws it keeps clear of his middle (LOOSE_APART). BOAR_BODY_PICTURES names a
+-- draws it keeps clear of his body (LOOSE_APART). BOAR_BODY_PICTURES names a
 -- folder for a picture of the boar that the walk stopped at and one of the boars round him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -12,11 +12,10 @@ local units = UnitObjectManager.Instance()
 -- less a centimetre for the frame in which a slide begins.
 local BOAR_BODY, PLAYER_BODY, SLACK = 0.76, 0.4, 0.01
 local APART = BOAR_BODY + PLAYER_BODY - SLACK
--- A loose boar's run is stopped by the server at the player's body where the player last told it he stands, and this
--- screen draws the boar a report behind that: a boar that runs at a player who walks at it can come up to that
--- player's walk of a report nearer (1.01 m between the middles has been seen). Among loose boars the check is that no
--- boar is drawn with the player's middle inside its own body.
-local LOOSE_APART = BOAR_BODY
+-- A loose boar's run is stopped by the server at the player's body where the player last told it he stands, and he
+-- may have walked a report's way on towards it since: this screen's picture of the boar keeps off his body, as his
+-- walk keeps off the boar's, so loose boars keep the same room from him.
+local LOOSE_APART = APART
 local BOARS = { 30001, 30002, 30003 }
 local NAMES = { [30001] = "the Meadow Boar", [30002] = "the Grey Boar", [30003] = "the Old Tusker" }
 -- How far west of the Meadow Boar the walk begins; how far west of it he stands for the boars to be set loose; the

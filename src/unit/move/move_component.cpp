@@ -469,6 +469,12 @@ void MoveComponent::WalkStep() {
         if (unit->IsFindingPath() && KeepsRoomOnTheWay() && RoundBodiesOnTheWay() && !UnitObject) return;
         const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
+        if (!role) {
+            // A step that the player's body stopped or turned reached none of the points that it would have passed.
+            const Vector3 along = now;
+            now = KeptOffLocalPlayer(prev, now);
+            if (now != along) mCurMovePosIndex = heading;
+        }
         if (role && unit->IsFindingPath()) {
             // A step that a villager on his circle slid round reached none of the points that it would have passed.
             const Vector3 along = now;

@@ -215,6 +215,10 @@ private:
     // Where the local player's step by hand from `from` to `to` ends, kept off the bodies of the villagers and of the
     // monsters that stand alive (KeepOffBodies): neither has a collider for the controller to stop at.
     Vector3 KeptOffBodies(Vector3 from, Vector3 to) const;
+    // Where a monster's mirror's step from `from` to `to` ends, kept off the local player's body by the round that
+    // holds the monster as drawn (DrawnReach): the server stops its run at his body where he last told it he stands,
+    // and he may have walked a report's way on towards it since. It may step anywhere but further in.
+    Vector3 KeptOffLocalPlayer(Vector3 from, Vector3 to) const;
     // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk their
     // circles (KeepOffBodies): the route is bent only round those who stand, as one who walks would leave a bend round
     // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot

@@ -34,6 +34,7 @@
 #include "unit/npc/map_item_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/client_create_npc_behaviour.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -394,6 +395,17 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
     std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
     if (bodies.empty()) return to;
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
+}
+
+Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
+    const Ref<IUnitObject> unit = UnitObject;
+    if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsDead()) return to;
+    if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) return to;
+    const Ref<RoleObject> player = LocalPlayer();
+    if (!player || !player->Transform()) return to;
+    const Vector3 at = player->Position();
+    const StandingBody body{{at.x, at.z}, MoveRules::kBodyRoom / 2};
+    return KeepOffBodies(from, to, std::span(&body, 1), DrawnReach(*unit->ModelObject, from));
 }
 
 Vector3 MoveComponent::KeptOffCircleWalkers(Vector3 from, Vector3 to) const {

@@ -151,6 +151,76 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersOrAMonstersBodyOrSlidesRoundI
     EXPECT_GT(out.z, 1);
 }
 
+// A monster's mirror that the server runs at the local player keeps clear of his body by the round that holds its
+// model as drawn, his half room beyond it: the server stops the run at his body where he last told it he stands, and
+// he may have walked a report's way on since, so that a boar's last stride ended 0.61 m from his middle. Run at a
+// place inside his body it stops at his room; run past him it slides round him and reaches its place; inside his room
+// already it steps out, as a blow's knock-back takes it; and once he steps aside, its next move takes it on. It never
+// jumps: each frame's stride is its run's.
+TEST_F(VillagerBodies, AMonstersMirrorRunAtThePlayerStopsAtItsBodyFromHimAndSlidesRoundOrGoesOnPastHim) {
+    Object(Id(7), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+    Arrive(Id(7));
+    mUnits->AddObj(Id(7));
+    const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(7));
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && boar && boar->ModelObject);
+    const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+    hide->mesh = MakeShared<Mesh>();
+    hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+    const float boarRoom = 0.776f + MoveRules::kBodyRoom / 2;
+    constexpr float kRun = 3.5f, kFrame = 1.0f / 30;
+    const Vector3 player{0, 0, 0};
+
+    // Where the boar stands, where the server runs it, and whether it reaches that place.
+    struct Row {
+        const char* what;
+        Vector3 from, to;
+        bool reaches;
+    };
+    for (const Row row : {Row{"to a place 0.6 m before his middle", {-5, 0, 0}, {-0.6f, 0, 0}, false},
+                          Row{"to his middle", {-5, 0, 0.1f}, {0, 0, 0.1f}, false},
+                          Row{"past him, 0.5 m aside", {-5, 0, 0.5f}, {4, 0, 0.5f}, true},
+                          Row{"away from him, from inside his room", {-0.5f, 0, 0}, {-4, 0, 0}, true},
+                          Row{"to a place clear of him", {-5, 0, 3}, {-1, 0, 3}, true}}) {
+        SCOPED_TRACE(row.what);
+        role->SetPosition(player);
+        boar->SetPosition(row.from);
+        Tick();
+        // As a server move plays out in a scene that has loaded.
+        boar->Move(row.to, kRun, true, true);
+        ASSERT_TRUE(boar->MoveComponent);
+        float nearest = 1e9f, stride = 0;
+        Vector3 last = boar->Position();
+        for (int frame = 0; frame < 120; ++frame) {
+            boar->MoveComponent->UpdateMove();
+            Step(1, kFrame);
+            const Vector3 at = boar->Position();
+            stride = std::max(stride, Flat(at, last));
+            if (Flat(row.from, player) >= boarRoom) nearest = std::min(nearest, Flat(at, player));
+            last = at;
+        }
+        EXPECT_LT(stride, kRun * kFrame * 1.5f) << "the boar jumped";
+        if (Flat(row.from, player) >= boarRoom) {
+            EXPECT_GE(nearest, boarRoom - 0.02f) << "in the player's body";
+        }
+        if (row.reaches) {
+            EXPECT_LT(Flat(boar->Position(), row.to), 0.35f) << "held short of its place";
+            continue;
+        }
+        EXPECT_LT(Flat(boar->Position(), player), boarRoom + 0.1f) << "short of the player";
+        // He steps aside, and the server runs it on to its place.
+        role->SetPosition({0, 0, -3});
+        Tick();
+        boar->Move(row.to, kRun, true, true);
+        for (int frame = 0; frame < 60; ++frame) {
+            boar->MoveComponent->UpdateMove();
+            Step(1, kFrame);
+        }
+        EXPECT_LT(Flat(boar->Position(), row.to), 0.35f) << "held once he stepped aside";
+    }
+}
+
 // A route laid before another player or a crate came onto its way goes round them as it is walked, with the room of
 // two bodies from the player and the walker's own beyond the crate's ball, and still ends where it was to; a player
 // who stands on the end of a walk to an NPC is left to the arrival, which steps aside from him.
