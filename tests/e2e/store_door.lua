@@ -19,9 +19,14 @@ local lens = cameras.mCurrentCamera.Transform
 local faults = {}
 local hit = RayHit()
 
+local function offHim()
+    local eye, aim = lens.Position, role.LookAtPoint.Position
+    return math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
+end
+
 local function look(what)
     local eye, aim = lens.Position, role.LookAtPoint.Position
-    local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
+    local off = offHim()
     local walled = Physics.Linecast(aim, eye, hit, Layers.Mask({ "Default", "Build" })) and
         hit.collider.Transform ~= role.LookAtPoint
     local at = role.Transform.Position
@@ -30,9 +35,14 @@ local function look(what)
         walled and (", behind " .. hit.collider.Object.Name) or ""))
     Run.Shot(what)
     Run.WaitFrames(2)
-    if off < FADED_WITHIN - FADE_SLACK and math.abs(cameras.BodyFade - steps.BodyFadedAt(off)) > FADE_SLACK then
-        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn at %.2f"):format(what, off,
-            cameras.BodyFade)
+    -- The fade is read two frames on, and a lens that still swings out or in has moved by then: the body's share must
+    -- lie between those it is drawn at where the lens stood then and where it stands now.
+    local now = offHim()
+    local low, high = steps.BodyFadedAt(math.min(off, now)), steps.BodyFadedAt(math.max(off, now))
+    if math.min(off, now) < FADED_WITHIN - FADE_SLACK and
+        (cameras.BodyFade < low - FADE_SLACK or cameras.BodyFade > high + FADE_SLACK) then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him, then %.2f, and his body was drawn at %.2f"):format(
+            what, off, now, cameras.BodyFade)
     end
     if walled then faults[#faults + 1] = what .. ": the camera stood behind " .. hit.collider.Object.Name end
 end
