@@ -2,6 +2,8 @@
 #pragma once
 
 #include "config/world/npc_data.h"
+#include "support/engine/flat_nav_mesh.h"
+#include "unit/move/move_component.h"
 #include "unit/registry/link_npc_manager.h"
 #include "unit/registry/model_fixture.h"
 
@@ -35,6 +37,22 @@ protected:
         mModels->DeliverAll();
     }
     ~Links() override { NpcData::mNpcDic.Clear(); }
+
+    // On a flat mesh, another player standing at `at` and a walker for the local player's unit.
+    struct WalkerBesideMate {
+        Ref<IUnitObject> mate, own;
+        Ref<MoveComponent> mover;
+    };
+    WalkerBesideMate WalkerAndMateAt(const Vector3& at) {
+        SpawnFlatNavMesh(40);
+        WalkerBesideMate pair{Player(3), nullptr, nullptr};
+        mModels->DeliverAll();
+        pair.own = mUnits->mRoleObject;
+        if (pair.mate && pair.mate->ModelObject) pair.mate->SetPosition(at);
+        pair.mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
+        pair.mover->UnitObject = pair.own;
+        return pair;
+    }
 
     Ref<IUnitObject> Player(uint32_t n) { return Bring(Id(n), Units::UnitObjectType_Player, ""); }
     Ref<IUnitObject> Crate(uint32_t n, int64_t config = kCrate) {

@@ -164,15 +164,9 @@ TEST_F(Links, AStepAsideFromATeammateTakesTheSideThatNoWallStandsOn) {
 // and turns to the side that their role ids give him, the same on both clients, so that they step apart rather than
 // onto one new spot together; where neither saw the other there, one of them makes room for the other.
 TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
-    SpawnFlatNavMesh(40);
-    const Ref<IUnitObject> mate = Player(3);
-    mModels->DeliverAll();
-    const Ref<IUnitObject> own = mUnits->mRoleObject;
-    ASSERT_TRUE(mate && mate->ModelObject && own);
     const Vector3 end{-1.5f, 0, 0};
-    mate->SetPosition(end);
-    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
-    mover->UnitObject = own;
+    const auto [mate, own, mover] = WalkerAndMateAt(end);
+    ASSERT_TRUE(mate && mate->ModelObject && own);
 
     mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
     EXPECT_TRUE(mover->WalkerNear(end, 3)) << "his last report a step of a walk";
@@ -217,16 +211,10 @@ TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
 // step never crosses the other, even where his walk took him past him. A stand a mirror's slack inside the room is
 // left, and so is any stand for the earlier, or beside one who still walks.
 TEST_F(Links, ThePlayerWhoMakesRoomAfterAWalkToABarePointStepsToTheOthersSide) {
-    SpawnFlatNavMesh(40);
-    const Ref<IUnitObject> mate = Player(3);
-    mModels->DeliverAll();
-    const Ref<IUnitObject> own = mUnits->mRoleObject;
-    ASSERT_TRUE(mate && mate->ModelObject && own);
     const Vector3 middle{2, 0, 1};
-    mate->SetPosition(middle);
+    const auto [mate, own, mover] = WalkerAndMateAt(middle);
+    ASSERT_TRUE(mate && mate->ModelObject && own);
     mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
-    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
-    mover->UnitObject = own;
     constexpr float kApart = 1.0f, kAim = kApart + MoveRules::kArrivalRadius, kNear = 0.01f;
     // The walks came along x.
     const Vector3 way{6, 0, 0};
