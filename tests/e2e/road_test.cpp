@@ -838,10 +838,11 @@ TEST_F(Road, APlateLeavesTheWallOfTheHouseThatHidesItsRunner) {
 
 // The bot runs his round by the meadow and into the name distance of the square's north-east corner and out of it:
 // while he is in view, within the distance and clear of the houses he has his plate, and beyond the distance none,
-// each within a view test (runner_plates.lua).
+// each within a view test (runner_plates.lua). Its pictures stay in the run's folder when it fails.
 TEST_F(Road, ARunnerInTheOpenHasHisPlateWithinTheNameDistanceAndNoneBeyondIt) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("runner_plates.lua", "player"), 0);
+    EXPECT_EQ(Finish(Start("runner_plates.lua", "player", {"--pictures", (mFolder / "pictures").string()}), "player"),
+              0);
 }
 
 // A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera

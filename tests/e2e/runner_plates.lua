@@ -2,8 +2,9 @@
 -- meadow, on the bot's round, and then at the square's north-east corner, from which the bot runs into the scene's
 -- name distance and out of it again, and turns the camera to him now and then. In every frame each other player's
 -- plate is logged as it stands (out of view, beyond the name distance, behind scenery, faded, shown), and a picture
--- goes into the --pictures folder, when one is given, every sixty frames. A runner in view, within the name
--- distance and clear of the scenery has his plate within a view test, and one beyond the distance has none after one.
+-- goes into the --pictures folder, when one is given, every sixty frames and as a plate first stands against its
+-- verdict past a view test. A runner in view, within the name distance and clear of the scenery has his plate within
+-- a view test, and one beyond the distance has none after one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -59,6 +60,8 @@ local function watch(where)
         if should == true then seen = seen + 1 elseif should == false and state:find("beyond") then beyond = beyond + 1 end
         -- How many frames running the plate has stood against its verdict.
         wrong[name] = (should ~= nil and (state:sub(1, 5) == "plate") ~= should) and (wrong[name] or 0) + 1 or 0
+        -- A picture of the first frame past the tolerance, when pictures are kept, shows what the player saw there.
+        if wrong[name] == TOLERANCE + 1 then Run.Picture(("%s-%s-%d"):format(where, name, Time.FrameCount)) end
         if wrong[name] > TOLERANCE then
             if should then late = late + 1 else lingering = lingering + 1 end
             print(("runner_plates: %s in frame %d at the %s: %s for %d frames"):format(name, Time.FrameCount, where,

@@ -524,10 +524,13 @@ bool HUD::OverControls(const HUDManager& manager) {
     if (UnderABlock(box, spanOf(manager.ControlBlocks))) return true;
     // A unit's plate under a panel while the unit's body shows beside it, from the hips up at least, steps aside from
     // it or under its edge, and is judged each frame where it finally stands (HUDManager::KeepLabelsClear,
-    // KeepPlatesWhole); one whose unit the panel covers down to his legs goes with it.
-    if (!ownerUnit) return UnderABlock(box, spanOf(manager.PanelBlocks));
-    return UnderABlock(box, spanOf(manager.PanelBlocks)) &&
-           UnderABlock(Rect{mHipsOnRoot.x, mHipsOnRoot.y, 1, 1}, spanOf(manager.PanelBlocks));
+    // KeepPlatesWhole); one whose unit the panels cover down to his legs goes with it. Both his chest and his hips
+    // must lie under them: a runner at the screen's side with his head under the status block and his hips under
+    // the quest tracker shows his chest between the two.
+    const std::span<const Rect> panels = spanOf(manager.PanelBlocks);
+    if (!ownerUnit) return UnderABlock(box, panels);
+    const auto covered = [&](Vector2 point) { return UnderABlock(Rect{point.x, point.y, 1, 1}, panels); };
+    return UnderABlock(box, panels) && covered(mChestOnRoot) && covered(mHipsOnRoot);
 }
 
 bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence) {

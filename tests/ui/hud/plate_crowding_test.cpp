@@ -895,6 +895,48 @@ TEST_F(PlateCrowding, AUnitWhoseChestAPanelCoversKeepsHisNameUnderItsEdgeOverHis
     }
 }
 
+// A runner at the screen's side, his head under the status block and his hips and legs under the quest tracker below
+// it, shows his chest between the two: he keeps his name in every frame, just under the upper panel's edge over his
+// chest; only where the lower panel reaches up over his chest too does his plate go with his body.
+TEST_F(PlateCrowding, AUnitWhoseChestShowsBetweenTwoPanelsKeepsHisNameThere) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 2.5f}, "Bot1");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect name = NameLine(mHudRoot, hud);
+    const float column = hud->currPos.x;
+    const Vector2 chest = hud->mChestOnRoot, hips = hud->mHipsOnRoot;
+    ASSERT_GT(name.y - chest.y, 2 * name.height);
+    // Over the upper half of his name and far to either side of him: no step beside it keeps his name over him.
+    const Rect upper = Rect::MinMax({column - 500, name.y + name.height / 2}, {column + 500, name.y + 600});
+    struct Case {
+        const char* what;
+        float lowerTop;  // the lower panel's upper edge
+        bool shows;
+    };
+    const Case cases[] = {
+        {"his chest between the two", (chest.y + hips.y) / 2, true},
+        {"the lower one over his chest too", (chest.y + upper.y) / 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect lower = Rect::MinMax({column - 500, hips.y - 600}, {column + 500, c.lowerTop});
+        mManager->PanelBlocks = List<Rect>{upper, lower};
+        for (int frame = 0; frame < 3 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            const bool shown = hud->mShow && !Faded(hud, "");
+            ASSERT_EQ(shown, c.shows) << "frame " << frame;
+            if (!shown) continue;
+            const Rect drawn = NameLine(mHudRoot, hud);
+            EXPECT_FALSE(drawn.Overlaps(upper) || drawn.Overlaps(lower)) << "frame " << frame << ": it reads cut";
+            EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
+            EXPECT_GE(drawn.YMax(), chest.y) << "frame " << frame << ": it stands under his chest";
+        }
+        ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
+    }
+    Remove(hud);
+}
+
 // A coin's label that a combat button or a panel's edge would cut steps sideways, the least way that takes it clear,
 // and reads there in every frame, still over its coin; one whose coin's column the button covers has no such place.
 // It hides there while its coin shows beside the button, and rises over the button while the button covers the coin
