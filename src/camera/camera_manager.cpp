@@ -180,7 +180,7 @@ void CameraManager::SetCameraAct(CameraAction action) {
     // The reset buttons set the action right after the reset, and again at each tap: the side turn given back over a
     // reset's turn off a wall took the camera back to where the wall held it close over her, and the reset did
     // nothing. That turn stands until he walks or turns the camera.
-    if (!mResetTurnsOffWall && !mSideTakenStanding) mFollowAngleOffset = mOffsetAngle;
+    if (!mResetTurnsOffWall && !mSideTakenStanding && !StandsOnOpenerSide()) mFollowAngleOffset = mOffsetAngle;
     // This turn stands: the end of a walk that went without one gives none back over it.
     mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;

@@ -381,6 +381,9 @@ private:
     // it so near him that his body fills the picture, the camera turns once to the nearest heading from behind him
     // that stands clear, and looks the way he faces.
     void TurnToHisFacing(bool broughtIn);
+    // Where, while he stands level, the zoom holds the lens so near him that his body fades and the place at the whole
+    // follow distance stands clearly farther off him, takes the zoom out to it; moves `ideal` and `final` with it.
+    void LetZoomOut(Vector3 target, Quaternion shown, Vector3& ideal, Vector3& final);
     // Where the ease between a rise and a swing would carry the lens so near him that his body fills the picture,
     // takes it on along the ease to the first place that stands clear of him; moves `shown`, `ideal` and `final`
     // with it.
@@ -418,8 +421,19 @@ private:
     float OpenerSide(Quaternion sideTurn);
     void TakeOpenerSide();
     // The turn from behind him that a reset takes and keeps through the buttons' action change, where a wall asks for
-    // one; none where the side turn that the action gives back stands clear.
+    // one, or where the lens stands so near him that his body fades and a turn stands it clearly farther off; none
+    // where the side turn that the action gives back stands clear.
     std::optional<float> ResetOffWall();
+    // The turn of the reset off a wall that holds the lens near him (ResetOffWall), before the fade's room is weighed.
+    std::optional<float> WallResetTurn();
+    // How far off him the lens stands at `rotation`, at the follow's distance, as the probe leaves it.
+    float OffHimAlong(Quaternion rotation);
+    // The turn from behind him, of the reset's steps, nearest behind him, whose place stands as far off him as his
+    // body shows whole (or the whole follow distance, if nearer) and clearly farther than `off`; none where none does.
+    std::optional<float> RoomierTurn(float off);
+    // While he stands, the side turn that stands is the other one than the action gives back, and stands clearly
+    // farther off him (OpenerSide): an action change keeps it.
+    bool StandsOnOpenerSide();
     void SetLengthcoefficient();
     float GetCurrentScale(Vector3 newPos) const;
     void FormCameraToFollowAction(Vector3 newVec);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
@@ -359,6 +360,24 @@ bool CameraManager::NeedResetCamera() {
 }
 
 std::optional<float> CameraManager::ResetOffWall() {
+    const std::optional<float> turn = WallResetTurn();
+    // Where the lens stands so near him that his body fades and fills the picture, and the tap would leave it as
+    // near, as by the house at (7 10), 2.5 to 2.7 m behind him, a turn from behind him that stands it clearly
+    // farther off, out to where his body shows whole, is the one the tap takes: that near, the tap answered that
+    // the camera already looked his way and left it there, a wall's line counting as clear of him from the rise's
+    // reach on. A lens that stands farther off comes behind him, to whatever rise or swing the wall there asks for.
+    if (!mCurrentCamera || !FindRole() || !mRole->LookAtPoint) return turn;
+    const Vector3 target = mRole->LookAtPoint->Position();
+    if (Vector3::Distance(target, mCurrentCamera->Transform()->Position()) >= kBodyFadeFrom - kPullTolerance)
+        return turn;
+    const float off = OffHimAlong(turn ? ResetRotation(*turn) : DestRotation(mOffsetAngle));
+    if (off < kBodyFadeFrom - kPullTolerance) {
+        if (const std::optional<float> roomier = RoomierTurn(off)) return roomier;
+    }
+    return turn;
+}
+
+std::optional<float> CameraManager::WallResetTurn() {
     if (PulledOverOrAside()) return ResetTurn();
     // One that a reset turned off a wall stands where the reset put it.
     if (mResetTurnsOffWall) return mFollowAngleOffset.EulerAngles().y;
@@ -373,6 +392,35 @@ std::optional<float> CameraManager::ResetOffWall() {
 }
 
 bool CameraManager::PulledOverOrAside() const { return mRisePitch > 0 || Swung() || Shouldered(); }
+
+float CameraManager::OffHimAlong(Quaternion rotation) {
+    if (!mCurrentCamera || !FindRole() || !mRole->LookAtPoint) return Math::kInfinity;
+    const Vector3 target = mRole->LookAtPoint->Position();
+    const Vector3 ideal = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
+    return Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
+}
+
+std::optional<float> CameraManager::RoomierTurn(float off) {
+    if (!mCurrentCamera || !FindRole() || !mRole->LookAtPoint) return std::nullopt;
+    const Vector3 target = mRole->LookAtPoint->Position();
+    for (float turn = 0; turn <= kResetWidest; turn += kResetStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Quaternion rotation = ResetRotation(side * turn);
+            const Vector3 ideal = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
+            const float wanted = std::min(kBodyFadeFrom, Vector3::Distance(target, ideal));
+            const float stands = Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
+            if (stands >= wanted - kPullTolerance && stands >= off + kChoiceMargin) return side * turn;
+            if (turn == 0) break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CameraManager::StandsOnOpenerSide() {
+    if (mStoodSeconds < kWalkingHoldSeconds || mAutoFindPathing) return false;
+    const float side = Math::DeltaAngle(0, mFollowAngleOffset.EulerAngles().y);
+    return !SameTurn(side, mOffsetAngle) && SameTurn(OpenerSide(mOffsetAngle), mFollowAngleOffset);
+}
 
 Quaternion CameraManager::ResetRotation(float turn) {
     const Ref<RoleObject> role = FindRole();
@@ -457,6 +505,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
         mLastPosition != Vector3::Zero() && Vector3::Distance(rolePosition, mLastPosition) > kJumpDistance;
     mLastPosition = rolePosition;
 
+    LetZoomOut(pivot, shown, ideal, final);
     const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
     if (!FollowZoom(pivot, final, pulled, jumped)) return;
     // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
@@ -465,6 +514,33 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
     TurnToHisFacing(pulled || PulledOverOrAside());
+    // Come to rest so near him that his body fades and fills the picture, it takes the side turn that stands clearly
+    // farther off, as a turn under way does (TakeOpenerSide): beside the house at (7 10) after a hand-in the lens
+    // stood 2.5 to 2.7 m in his back on the one side for as long as he stood, the other side 5.2 m off him.
+    if (mStoodSeconds >= kWalkingHoldSeconds && !mAutoFindPathing && !mIsAutoRotate && !mInRestCamera &&
+        !mResetTurnsOffWall && Vector3::Distance(pivot, beside) < kBodyFadeFrom - kPullTolerance)
+        TakeOpenerSide();
+}
+
+void CameraManager::LetZoomOut(Vector3 target, Quaternion shown, Vector3& ideal, Vector3& final) {
+    // Pulled in, the zoom comes back out only once the place where it stands is clear; but the edges of the picture
+    // meet a wall beside a lens near him that they miss from the whole follow distance. By the house at (7 10) after
+    // a hand-in the lens stood 2.5 to 2.7 m in his back, where the edges met the house's corner, for as long as he
+    // stood, its place 8 m off clear. While he stands, level, the zoom goes out to the place at the whole distance
+    // where that stands clearly farther off him.
+    if (mStoodSeconds < kWalkingHoldSeconds || mRiseShown != 0 || mRisePitch != 0 || Swung() || Shouldered() ||
+        tempScale >= mLengthcoefficient - kTweenDoneTolerance)
+        return;
+    const float stands = Vector3::Distance(target, final);
+    if (stands >= kBodyFadeFrom - kPullTolerance || Vector3::Distance(ideal, final) <= kPullTolerance) return;
+    const Vector3 whole = Place(target, shown, mLengthcoefficient);
+    const Vector3 out = ProbeLine(target, whole, shown).final;
+    if (Vector3::Distance(target, out) < stands + kChoiceMargin) return;
+    tempScale = mLengthcoefficient;
+    tempCollisionScale = 0;
+    tween = false;
+    ideal = whole;
+    final = out;
 }
 
 void CameraManager::EaseClearOfHim(Vector3 target, Quaternion& shown, Vector3& ideal, Vector3& final) {
@@ -694,12 +770,7 @@ float CameraManager::OpenerSide(Quaternion sideTurn) {
     if (mLookSide != LookAtAuto || !(SameTurn(kSideYaw, sideTurn) || SameTurn(-kSideYaw, sideTurn)) ||
         !mCurrentCamera || !FindRole() || !mRole->LookAtPoint)
         return kept;
-    const Vector3 target = mRole->LookAtPoint->Position();
-    const auto off = [&](float side) {
-        const Quaternion rotation = DestRotation(Quaternion::Euler(0, side, 0));
-        const Vector3 ideal = Place(target, rotation, std::max(tempScale, mLengthcoefficient));
-        return Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
-    };
+    const auto off = [&](float side) { return OffHimAlong(DestRotation(Quaternion::Euler(0, side, 0))); };
     return off(-kept) > off(kept) + kChoiceMargin ? -kept : kept;
 }
 

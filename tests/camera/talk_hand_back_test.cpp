@@ -16,6 +16,8 @@ namespace {
 
 // As the talk panel frames its speaker.
 const Vector3 kTalkOffset{0.45f, 1.55f, -2.3f}, kTalkTurn{6, 0, 0};
+// Farther off her than where her body stands three quarters of the picture tall and fades to its least share.
+constexpr float kClearOfHer = 2.75f;
 
 class TalkHandBack : public CameraRegistryTest {
 protected:
@@ -77,6 +79,34 @@ protected:
             mManager->SetSetPathAutoRotate(true);
             mManager->SetmSmooth(true);
         }
+    }
+
+    // A hand-in by the elder from where she stands, facing so, the camera turned along `walked` by the walk there,
+    // its rise, swing and side turn as the walk left them; handed back as the talk ends.
+    void HandInAt(Vector3 at, float facing, float walked) {
+        mRole->Transform()->SetPosition(at + Vector3{0, 0, 1});
+        Run(kFrameSeconds);
+        mRole->Transform()->SetPosition(at);
+        mRole->Transform()->SetEulerAngles({0, facing, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, walked, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->mFollowAngleOffset = mManager->mOffsetAngle;
+        mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
+        mManager->mResetTurnsOffWall = false;
+        Run(1);
+        mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
+        Run(1);
+        mManager->FocusNPC(0, {}, {}, false, false);
+    }
+
+    // The nearest the lens stands off her from the `from`th frame to the `to`th as she stands.
+    float NearestOver(int from, int to) {
+        float nearest = Math::kInfinity;
+        for (int frame = 0; frame < to; ++frame) {
+            Run(kFrameSeconds);
+            if (frame >= from) nearest = std::min(nearest, Distance());
+        }
+        return nearest;
     }
 
     // What the line from the look-at point to the lens meets, or "" where it meets nothing.
@@ -173,37 +203,15 @@ TEST_F(TalkHandBack, WhereAWallBehindHerSwingsTheLensItStandsOffHerAndAResetTurn
 TEST_F(TalkHandBack, AfterAHandInByTheElderTheLensStandsOffHerOnTheOpenSideAndAResetKeepsItThere) {
     ASSERT_TRUE(mColliders);
     const Vector3 at{4.57f, 0, 5.73f};
-    // Farther off her than where her body stands three quarters of the picture tall and fades to its least share.
-    constexpr float kClearOfHer = 2.75f;
     for (const float facing : {180.0f, 201.0f, 220.0f}) {
         for (const float walked : {0.0f, 60.0f, 120.0f, 180.0f, 240.0f, 300.0f}) {
             const auto row = [&] { return ::testing::Message() << "facing " << facing << ", walked along " << walked; };
-            mRole->Transform()->SetPosition(at + Vector3{0, 0, 1});
-            Run(kFrameSeconds);
-            mRole->Transform()->SetPosition(at);
-            mRole->Transform()->SetEulerAngles({0, facing, 0});
-            mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, walked, 0.001f);
-            mManager->mLengthcoefficient = mManager->tempScale = 1;
-            mManager->mFollowAngleOffset = mManager->mOffsetAngle;
-            mManager->mRisePitch = mManager->mRiseShown = mManager->mSwingYaw = mManager->mSwingGoal = 0;
-            mManager->mResetTurnsOffWall = false;
-            Run(1);
-            mManager->FocusNPC(kNpcConfig, kTalkOffset, kTalkTurn, false, false);
-            Run(1);
-            mManager->FocusNPC(0, {}, {}, false, false);
+            HandInAt(at, facing, walked);
             // From the fifth second to the tenth as she stands, once the turn has settled; then as long after a tap.
-            const auto nearestOver = [&](int from, int to) {
-                float nearest = Math::kInfinity;
-                for (int frame = 0; frame < to; ++frame) {
-                    Run(kFrameSeconds);
-                    if (frame >= from) nearest = std::min(nearest, Distance());
-                }
-                return nearest;
-            };
-            EXPECT_GT(nearestOver(150, 300), kClearOfHer)
+            EXPECT_GT(NearestOver(150, 300), kClearOfHer)
                 << row() << ": " << mManager->mRisePitch << " risen, " << mManager->mSwingYaw << " swung";
             TapReset();
-            EXPECT_GT(nearestOver(90, 300), kClearOfHer)
+            EXPECT_GT(NearestOver(90, 300), kClearOfHer)
                 << row() << ", reset: " << mManager->mRisePitch << " risen, " << mManager->mSwingYaw << " swung";
             EXPECT_EQ(LensBehind(), "") << row();
         }
@@ -237,6 +245,43 @@ TEST_F(TalkHandBack, ResetTellsTheCameraAlreadyLooksHerWayOnlyWhereTheTapNeither
             if (!told) continue;
             EXPECT_LT(Vector3::Distance(CameraPosition(), stood), 0.05f) << row();
             EXPECT_LT(Quaternion::Angle(mCamera->Transform()->Rotation(), looked), 1.0f) << row();
+        }
+    }
+}
+
+// A step off the house at (7 10) after a hand-in by the elder (the mini map's 4 6), facing the crossing with the
+// house's south-west corner at her back, 1.9 m off her: the lens came to rest 2.5 to 2.7 m in her back, her faded
+// body three quarters of the picture tall, for as long as she stood, and a tap on reset told her that the camera
+// already looked the way she faced and left it there. The edges of the picture met the house's corner from there,
+// as they did not from the whole follow distance, 8 m off her, and the zoom comes back out only where it stands
+// clear; or the side turn stood beside the house where the other side stood 5 m off her. While she stands the lens
+// goes out to where its line stands clear, or over to the side that does; where both sides stand near her, a tap
+// turns it to where it stands clear of her. It tells her that the camera already looks her way only where it stands
+// clear of her, and then moves nothing.
+TEST_F(TalkHandBack, ByTheHouseBehindTheElderAResetGivesHerRoomWhereTheLensStandsInHerBack) {
+    ASSERT_TRUE(mColliders);
+    struct Spot {
+        const char* where;
+        Vector3 at;
+    };
+    for (const Spot spot : {Spot{"at (4.3 6.4)", {4.3f, 0, 6.4f}}, Spot{"at (4 6)", {4.0f, 0, 6.0f}}}) {
+        for (float facing = 150; facing <= 250; facing += 10) {
+            for (float walked = 0; walked < 360; walked += 30) {
+                const auto row = [&] {
+                    return ::testing::Message() << spot.where << ", facing " << facing << ", walked along " << walked;
+                };
+                HandInAt(spot.at, facing, walked);
+                const float stood = NearestOver(150, 300);
+                const Vector3 lens = CameraPosition();
+                const Quaternion looked = mCamera->Transform()->Rotation();
+                const bool told = TapReset();
+                const float after = NearestOver(90, 300);
+                EXPECT_GT(after, kClearOfHer) << row() << ": stood " << stood << " m off her, told " << told;
+                if (!told) continue;
+                EXPECT_GT(stood, kClearOfHer) << row() << ": told";
+                EXPECT_LT(Vector3::Distance(CameraPosition(), lens), 0.05f) << row() << ": told";
+                EXPECT_LT(Quaternion::Angle(mCamera->Transform()->Rotation(), looked), 1.0f) << row() << ": told";
+            }
         }
     }
 }
