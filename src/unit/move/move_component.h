@@ -212,8 +212,9 @@ private:
     void FindingPathEndListener();
     void FindingPathInterruptedListener(Vector3 pos);
     void FindingPathNextPointListener(Vector3 pos);
-    // Where the local player's step by hand from `from` to `to` ends, kept off the bodies of the villagers and of the
-    // monsters that stand alive (KeepOffBodies): neither has a collider for the controller to stop at.
+    // Where the local player's step by hand from `from` to `to` ends, kept off the bodies of the villagers, of the
+    // monsters that stand alive and of the other players whom this screen draws standing (KeepOffBodies): none has a
+    // collider for the controller to stop at.
     Vector3 KeptOffBodies(Vector3 from, Vector3 to) const;
     // Where a monster's mirror's step from `from` to `to` ends, kept off the local player's body by the round that
     // holds the monster as drawn (DrawnReach): the server stops its run at his body where he last told it he stands,

@@ -185,6 +185,25 @@ bool DrawnStanding(const Ref<IUnitObject>& unit) {
     return mode == ClientConstDefine::MMODE_STOP || mode == ClientConstDefine::MMODE_MOTION_CARRYSTOP;
 }
 
+// The other players whom this screen draws standing, as bodies that a walk by hand keeps a body's room from, as from a
+// villager's: a leader who turned and walked on walked through his follower, who stood beside him, and a moment later
+// his mirror on the follower's screen walked through her. One who walks is passed by, as on a route, for his mirror
+// runs a report and a trip behind him; one held in a link is the link's, one seated the seat's, a fallen one is
+// walked over, and one whom the server hides is not there to be met.
+std::vector<StandingBody> StandingPlayerBodies(const Ref<IUnitObject>& walker) {
+    std::vector<StandingBody> bodies;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return bodies;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == walker || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
+        if (unit->mSitDownState || unit->IsDead() || Walks(unit) || !DrawnStanding(unit)) continue;
+        if (unit->DataObject && unit->DataObject->QueryPropInt("RoleHide") > 0) continue;
+        const Vector3 at = unit->Position();
+        bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
+    }
+    return bodies;
+}
+
 // Whether two routes go by the same corners, to within a step that no walker would take for another way.
 bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
     return a.Count() == b.Count() &&
@@ -393,6 +412,7 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
 Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
     std::vector<StandingBody> bodies = VillagerBodies();
     std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
+    std::ranges::move(StandingPlayerBodies(UnitObject), std::back_inserter(bodies));
     if (bodies.empty()) return to;
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }

@@ -151,6 +151,64 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersOrAMonstersBodyOrSlidesRoundI
     EXPECT_GT(out.z, 1);
 }
 
+// Walked into by hand, another player whom this screen draws standing stops the player at a body's room from his
+// middle head on, and slides him round aslant, as a villager does: a leader who turned and walked on went through his
+// follower, who stood beside him, 0.03 m from her middle, and a moment later his mirror on her screen went through
+// her. One who still walks and one seated are passed, and a walk out of one's room is free.
+TEST_F(VillagerBodies, AWalkByHandStopsAtAnotherPlayerWhoStandsOrSlidesRoundHimButPassesOneWhoWalks) {
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && mate && mate->ModelObject);
+    const Vector3 at{0, 0, 0};
+    enum class Is { Standing, Walking, Seated };
+    struct Row {
+        const char* what;
+        Is is;
+        float aside;
+        bool held;
+    };
+    for (const Row row :
+         {Row{"standing, head on", Is::Standing, 0, true}, Row{"standing, aslant", Is::Standing, 0.3f, true},
+          Row{"walking, head on", Is::Walking, 0, false}, Row{"seated, head on", Is::Seated, 0, false}}) {
+        SCOPED_TRACE(row.what);
+        mate->Stop();
+        mate->SetPosition(at);
+        mate->mSitDownState = row.is == Is::Seated;
+        mate->DataObject->SetMode(row.is == Is::Walking ? ClientConstDefine::MMODE_MOTION
+                                                        : ClientConstDefine::MMODE_STOP);
+        mate->CurrentMotionMode =
+            row.is == Is::Walking ? ClientConstDefine::MMODE_MOTION : ClientConstDefine::MMODE_STOP;
+        Tick();
+        const Ref<MoveComponent> mover = Own();
+        mover->Transform()->SetPosition(at + Vector3{-3, 0, row.aside});
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 45; ++frame) {
+            mover->Move(mover->Transform()->Position() + Vector3{2, 0, 0}, 5, true, true);
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), at));
+        }
+        const Vector3 end = mover->Transform()->Position();
+        if (!row.held) {
+            EXPECT_GT(end.x, at.x + 1) << "held by him";
+            continue;
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.01f) << "inside him";
+        if (row.aside == 0) {
+            EXPECT_LT(Flat(end, at), MoveRules::kBodyRoom + 0.1f) << "short of him";
+        } else {
+            EXPECT_GT(end.x, at.x + 1) << "held rather than slid round him";
+        }
+    }
+    mate->mSitDownState = false;
+    mate->Stop();
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    Tick();
+    // Inside his room already, as after a walk of his into the player, he walks out.
+    const Vector3 out = WalkByHand(at + Vector3{0, 0, 0.3f}, {0, 0, 1}, 20);
+    EXPECT_GT(out.z, 1);
+}
+
 // A monster's mirror that the server runs at the local player keeps clear of his body by the round that holds its
 // model as drawn, his half room beyond it: the server stops the run at his body where he last told it he stands, and
 // he may have walked a report's way on since, so that a boar's last stride ended 0.61 m from his middle. Run at a
