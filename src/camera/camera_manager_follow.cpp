@@ -1209,7 +1209,12 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
         tempScale = 0;
         if (!tween) {
             tween = true;
-            tempScale = GetCurrentScale(camera->Position());
+            // From where the camera stands, but no nearer him than what it met let it come: beside the shrine's
+            // steps, with the swing's line clear as he walked a step at the lens, the ease out began 0.9 m off him,
+            // where the step had left the lens, inside the metre kept from him.
+            const float unit = std::abs(mCameraOffset.z);
+            const float clear = std::min(kFollowedNearest, Vector3::Distance(target, final));
+            tempScale = std::max(GetCurrentScale(camera->Position()), unit > 0 ? clear / unit : 0);
             final = Place(target, Risen(mRiseShown), tempScale);
         }
     }

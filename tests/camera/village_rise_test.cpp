@@ -832,8 +832,9 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
     // at a time, his faded body filling the picture. In the corner of the steps by the lantern, where the wall had
     // brought the follow in to 1.3 m, no swing counted, none standing 1.5 m off him, and the lens stood 0.8 m off him
     // until he had walked out of the corner. Turned to look down the steps, over his shoulder, the walk eased it back
-    // behind him along the wall, into his head, before it rose or swung. Each frame of the walk, the lens stands a
-    // metre off him or more.
+    // behind him along the wall, into his head, before it rose or swung. Where a swing's line came clear as he took a
+    // step at the lens, the zoom eased out from where the step had left the lens, 0.96 m off him. Each frame of the
+    // walk, the lens stands a metre off him or more.
     ASSERT_TRUE(mColliders);
     const std::vector<Bounds> solids = Solids();
     struct Walk {
@@ -856,7 +857,7 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
                 frameAt = frame;
             }
         }
-        EXPECT_GE(nearest, 1 - 0.05f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
+        EXPECT_GE(nearest, 1 - 0.01f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
                                       << ": at frame " << frameAt;
     }
 }
