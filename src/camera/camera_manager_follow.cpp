@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -216,7 +217,7 @@ void CameraManager::OnLateUpdate() {
     const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
     mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
     // A tree, a lantern or another unit between the lens and him fades while it stands there: lines to his look-at
-    // point and to his knees.
+    // point and to his knees, from the lens and, for the scenery, from the corners of its near plane.
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!follows) {
         FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
@@ -228,7 +229,10 @@ void CameraManager::OnLateUpdate() {
                               mRole->Transform()->Position() + Vector3{0, kKneeHeight, 0}};
     // The fixed and the 2.5D views look down on him from among the crowns.
     const bool lookingDown = mCameraMode == CameraMode_25DLock || mCameraMode == CameraMode_25;
-    FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown);
+    const Camera& lens = *mCurrentCamera;
+    const std::array<Vector3, 4> nearPlane = NearPlaneCorners(eye, mCurrentCamera->Transform()->Rotation(),
+                                                              lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
+    FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown, nearPlane);
     if (units) mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta());
 }
 
