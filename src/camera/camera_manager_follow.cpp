@@ -2,8 +2,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "camera/camera_anim_base.h"
+#include "camera/camera_collision.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "camera/fade_in_sight.h"
@@ -177,6 +179,32 @@ constexpr float kFloorFacing = 0.5f;
 
 bool IsFloor(const RayHit& hit) {
     return hit.collider->Object()->Layer() == Layers::kGround && hit.normal.y >= kFloorFacing;
+}
+
+bool IsThinProp(const RayHit& hit) {
+    const SceneObject& object = *hit.collider->Object();
+    return object.Layer() == Layers::kBuild && object.Tag() == kThinPropTag;
+}
+
+// The nearest hit on the line from `from` to `to` that is not a thin prop. Most lines meet a few colliders; one that
+// meets more than the buffer holds, all of them thin, asks again for all of them.
+bool ProbeCast(Vector3 from, Vector3 to, RayHit& hit, int layers) {
+    const Vector3 way = to - from;
+    const float length = way.Magnitude();
+    if (length <= 0) return false;
+    const Ray ray{from, way / length};
+    std::array<RayHit, 8> some;
+    const int count = Physics::RaycastInto(some, ray, length, layers);
+    const auto take = [&](std::span<const RayHit> hits) {
+        const auto solid = std::ranges::find_if(hits, [](const RayHit& each) { return !IsThinProp(each); });
+        if (solid == hits.end()) return false;
+        hit = *solid;
+        return true;
+    };
+    if (take(std::span(some).first(count))) return true;
+    if (count < static_cast<int>(some.size())) return false;
+    const List<RayHit> all = Physics::RaycastAll(ray, length, layers);
+    return take(std::span(all.begin(), all.end()));
 }
 
 // The identity stands for "none yet", as the all-zero rotation does.
@@ -557,7 +585,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
     const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
     RayHit hit;
-    const bool onLine = Physics::Linecast(target, reach, hit, kProbeLayers);
+    const bool onLine = ProbeCast(target, reach, hit, kProbeLayers);
     if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return {ideal, ProbeMet::Looked};
     if (onLine && IsFloor(hit)) {
         const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
@@ -608,8 +636,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
 
 bool CameraManager::MeetsWall(Vector3 from, Vector3 to, RayHit& hit) const {
     static const int kWallLayers = Layers::Mask({"Default", "Build", "Ground"});
-    return Physics::Linecast(from, to, hit, kWallLayers) && hit.collider->Transform() != mRole->LookAtPoint &&
-           !IsFloor(hit);
+    return ProbeCast(from, to, hit, kWallLayers) && hit.collider->Transform() != mRole->LookAtPoint && !IsFloor(hit);
 }
 
 void CameraManager::CountStanding() {
@@ -637,8 +664,7 @@ Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion ro
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
     const auto meets = [&](Vector3 from, Vector3 to, float& along) {
         RayHit hit;
-        if (!Physics::Linecast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint)
-            return false;
+        if (!ProbeCast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint) return false;
         along = hit.distance;
         return true;
     };
@@ -724,7 +750,7 @@ void CameraManager::TakeOpenerSide() {
 float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest) const {
     static const int kRoomLayers = Layers::Mask({"Default", "Build", "Ground"});
     RayHit hit;
-    if (!Physics::Linecast(target, target + away * (nearest + kWallMargin), hit, kRoomLayers) ||
+    if (!ProbeCast(target, target + away * (nearest + kWallMargin), hit, kRoomLayers) ||
         hit.collider->Transform() == mRole->LookAtPoint)
         return nearest;
     // A wall nearer him than that, with no place over him as far off it: the lens stays on his side of it, and his

@@ -1,10 +1,11 @@
 // Fades a thin thing of the scenery, such as a tree, while it stands between the follow camera and the player, so that
-// he shows through it. The camera looks past a trunk as he walks by rather than jump in front of it, and the trunk
-// would otherwise hide him, or stand across the picture close before the lens, for as long as it stands in the way. A
-// lens that looks down on him from high up, as the fixed and the 2.5D views do, stands among the crowns, and one below
-// it, off the lines, filled the lower part of the picture and the stick over it: for such a lens it fades as well while
-// it stands close before the lens. The follow camera, which passes a trunk or a lantern a hand's breadth off as it
-// swings round him, fades what stands that near before its lens too: a lantern's glow there filled the picture.
+// he shows through it. The follow's probe passes a trunk, a crown or a lantern (kThinPropTag) rather than come in
+// before it, and the thing would otherwise hide him, or stand across the picture close before the lens, for as long as
+// it stands in the way. A lens that looks down on him from high up, as the fixed and the 2.5D views do, stands among
+// the crowns, and one below it, off the lines, filled the lower part of the picture and the stick over it: for such a
+// lens it fades as well while it stands close before the lens. The follow camera, which passes a trunk or a lantern a
+// hand's breadth off as it swings round him, fades what stands that near before its lens too: a lantern's glow there
+// filled the picture.
 #pragma once
 
 #include <span>
