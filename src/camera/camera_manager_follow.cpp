@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
+#include "camera/camera_collision.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "camera/fade_in_sight.h"
@@ -179,6 +182,32 @@ bool IsFloor(const RayHit& hit) {
     return hit.collider->Object()->Layer() == Layers::kGround && hit.normal.y >= kFloorFacing;
 }
 
+bool IsThinProp(const RayHit& hit) {
+    const SceneObject& object = *hit.collider->Object();
+    return object.Layer() == Layers::kBuild && object.Tag() == kThinPropTag;
+}
+
+// The nearest hit on the line from `from` to `to` that is not a thin prop. Most lines meet a few colliders; one that
+// meets more than the buffer holds, all of them thin, asks again for all of them.
+bool ProbeCast(Vector3 from, Vector3 to, RayHit& hit, int layers) {
+    const Vector3 way = to - from;
+    const float length = way.Magnitude();
+    if (length <= 0) return false;
+    const Ray ray{from, way / length};
+    std::array<RayHit, 8> some;
+    const int count = Physics::RaycastInto(some, ray, length, layers);
+    const auto take = [&](std::span<const RayHit> hits) {
+        const auto solid = std::ranges::find_if(hits, [](const RayHit& each) { return !IsThinProp(each); });
+        if (solid == hits.end()) return false;
+        hit = *solid;
+        return true;
+    };
+    if (take(std::span(some).first(count))) return true;
+    if (count < static_cast<int>(some.size())) return false;
+    const List<RayHit> all = Physics::RaycastAll(ray, length, layers);
+    return take(std::span(all.begin(), all.end()));
+}
+
 // The identity stands for "none yet", as the all-zero rotation does.
 bool IsUnset(Quaternion rotation) {
     return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
@@ -217,7 +246,7 @@ void CameraManager::OnLateUpdate() {
     const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
     mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
     // A tree, a lantern or another unit between the lens and him fades while it stands there: lines to his look-at
-    // point and to his knees.
+    // point and to his knees, from the lens and, for the scenery, from the corners of its near plane.
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!follows) {
         FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
@@ -229,7 +258,10 @@ void CameraManager::OnLateUpdate() {
                               mRole->Transform()->Position() + Vector3{0, kKneeHeight, 0}};
     // The fixed and the 2.5D views look down on him from among the crowns.
     const bool lookingDown = mCameraMode == CameraMode_25DLock || mCameraMode == CameraMode_25;
-    FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown);
+    const Camera& lens = *mCurrentCamera;
+    const std::array<Vector3, 4> nearPlane = NearPlaneCorners(eye, mCurrentCamera->Transform()->Rotation(),
+                                                              lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
+    FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown, nearPlane);
     if (units) mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta());
 }
 
@@ -629,7 +661,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
     const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
     RayHit hit;
-    const bool onLine = Physics::Linecast(target, reach, hit, kProbeLayers);
+    const bool onLine = ProbeCast(target, reach, hit, kProbeLayers);
     if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return {ideal, ProbeMet::Looked};
     if (onLine && IsFloor(hit)) {
         const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
@@ -680,8 +712,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
 
 bool CameraManager::MeetsWall(Vector3 from, Vector3 to, RayHit& hit) const {
     static const int kWallLayers = Layers::Mask({"Default", "Build", "Ground"});
-    return Physics::Linecast(from, to, hit, kWallLayers) && hit.collider->Transform() != mRole->LookAtPoint &&
-           !IsFloor(hit);
+    return ProbeCast(from, to, hit, kWallLayers) && hit.collider->Transform() != mRole->LookAtPoint && !IsFloor(hit);
 }
 
 void CameraManager::CountStanding() {
@@ -709,8 +740,7 @@ Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion ro
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
     const auto meets = [&](Vector3 from, Vector3 to, float& along) {
         RayHit hit;
-        if (!Physics::Linecast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint)
-            return false;
+        if (!ProbeCast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint) return false;
         along = hit.distance;
         return true;
     };
@@ -791,7 +821,7 @@ void CameraManager::TakeOpenerSide() {
 float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest) const {
     static const int kRoomLayers = Layers::Mask({"Default", "Build", "Ground"});
     RayHit hit;
-    if (!Physics::Linecast(target, target + away * (nearest + kWallMargin), hit, kRoomLayers) ||
+    if (!ProbeCast(target, target + away * (nearest + kWallMargin), hit, kRoomLayers) ||
         hit.collider->Transform() == mRole->LookAtPoint)
         return nearest;
     // A wall nearer him than that, with no place over him as far off it: the lens stays on his side of it, and his
@@ -1280,7 +1310,12 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
         tempScale = 0;
         if (!tween) {
             tween = true;
-            tempScale = GetCurrentScale(camera->Position());
+            // From where the camera stands, but no nearer him than what it met let it come: beside the shrine's
+            // steps, with the swing's line clear as he walked a step at the lens, the ease out began 0.9 m off him,
+            // where the step had left the lens, inside the metre kept from him.
+            const float unit = std::abs(mCameraOffset.z);
+            const float clear = std::min(kFollowedNearest, Vector3::Distance(target, final));
+            tempScale = std::max(GetCurrentScale(camera->Position()), unit > 0 ? clear / unit : 0);
             final = Place(target, Risen(mRiseShown), tempScale);
         }
     }

@@ -49,9 +49,10 @@ float EaseSightFade(float fade, bool inTheWay, float seconds) {
     return fade < goal ? std::min(goal, fade + step) : std::max(goal, fade - step);
 }
 
-void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground) {
+void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground,
+                            std::span<const Vector3> nearPlane) {
     for (const Ref<FadeInSight>& each : List<Ref<FadeInSight>>(sShown))
-        if (each) each->Update(eye, sights, seconds, foreground);
+        if (each) each->Update(eye, sights, seconds, foreground, nearPlane);
 }
 
 void FadeInSight::OnEnabled() { sShown.Add(this); }
@@ -62,7 +63,14 @@ void FadeInSight::OnDisabled() {
     Apply();
 }
 
-void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground) {
+void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground,
+                         std::span<const Vector3> nearPlane) {
+    // Whether the line from `from` to `sight`, drawn on past it by `behind`, meets `box`.
+    const auto meets = [&](Vector3 from, Vector3 sight, const Bounds& box) {
+        const float length = Vector3::Distance(from, sight);
+        const Vector3 end = length > 0 ? sight + (sight - from) * (behind / length) : sight;
+        return SegmentMeetsBox(from, end, box);
+    };
     bool inTheWay = false;
     if (eye) {
         for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
@@ -70,12 +78,12 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
             box.extents = box.extents + Vector3::One() * kSightMargin;
             // What he stands in or under, as the crown of the tree that he hangs from, is about him, not before him.
             for (const Vector3 sight : sights) {
+                if (box.Contains(sight)) continue;
                 const float length = Vector3::Distance(*eye, sight);
-                const Vector3 end = length > 0 ? sight + (sight - *eye) * (behind / length) : sight;
                 const float before = foreground ? std::max(kSightAtLens, kSightForeground * length) : kSightAtLens;
-                inTheWay =
-                    inTheWay || ((SegmentMeetsBox(*eye, end, box) || StandsBeforeLens(*eye, sight, box, before)) &&
-                                 !box.Contains(sight));
+                inTheWay = meets(*eye, sight, box) || StandsBeforeLens(*eye, sight, box, before) ||
+                           std::ranges::any_of(nearPlane, [&](Vector3 corner) { return meets(corner, sight, box); });
+                if (inTheWay) break;
             }
             if (inTheWay) break;
         }

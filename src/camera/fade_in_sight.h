@@ -1,10 +1,11 @@
 // Fades a thin thing of the scenery, such as a tree, while it stands between the follow camera and the player, so that
-// he shows through it. The camera looks past a trunk as he walks by rather than jump in front of it, and the trunk
-// would otherwise hide him for as long as it crosses the line of sight. A lens that looks down on him from high up, as
-// the fixed and the 2.5D views do, stands among the crowns, and one below it, off the lines, filled the lower part of
-// the picture and the stick over it: for such a lens it fades as well while it stands close before the lens. The follow
-// camera, which passes a trunk or a lantern a hand's breadth off as it swings round him, fades what stands that near
-// before its lens too: a lantern's glow there filled the picture.
+// he shows through it. The follow's probe passes a trunk, a crown or a lantern (kThinPropTag) rather than come in
+// before it, and the thing would otherwise hide him, or stand across the picture close before the lens, for as long as
+// it stands in the way. A lens that looks down on him from high up, as the fixed and the 2.5D views do, stands among
+// the crowns, and one below it, off the lines, filled the lower part of the picture and the stick over it: for such a
+// lens it fades as well while it stands close before the lens. The follow camera, which passes a trunk or a lantern a
+// hand's breadth off as it swings round him, fades what stands that near before its lens too: a lantern's glow there
+// filled the picture.
 #pragma once
 
 #include <span>
@@ -45,12 +46,14 @@ float EaseSightFade(float fade, bool inTheWay, float seconds);
 // On the root of the thing: every Scenery renderer under it fades together. Each frame, once the camera is placed.
 class FadeInSight : public Component {
 public:
-    // The thing is in the way where a line from `eye` to any of `sights` meets the bounds of one of its renderers
-    // that do not hold that sight itself, or where such bounds stand before the lens: within kSightAtLens of it, or
-    // with `foreground` (a lens that looks down on him) within kSightForeground of the way; no eye (a camera that does
-    // not follow the player) leaves nothing in the way.
+    // The thing is in the way where a line from `eye`, or from one of the corners of the lens's near plane
+    // (`nearPlane`), to any of `sights` meets the bounds of one of its renderers that do not hold that sight itself,
+    // or where such bounds stand before the lens: within kSightAtLens of it, or with `foreground` (a lens that looks
+    // down on him) within kSightForeground of the way; no eye (a camera that does not follow the player) leaves
+    // nothing in the way. The corners' lines take in what stands in the box from the near plane to him: a trunk close
+    // before the lens, a little off the line, stands across the picture.
     NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds,
-                                    bool foreground = false);
+                                    bool foreground = false, std::span<const Vector3> nearPlane = {});
 
     float Fade() const { return mFade; }
 
@@ -61,7 +64,8 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground);
+    void Update(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground,
+                std::span<const Vector3> nearPlane);
     void Apply();
 
     float mFade = 1;

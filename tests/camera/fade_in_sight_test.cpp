@@ -189,6 +189,27 @@ TEST_F(FadeInSightTest, TheFollowFadesATrunkRightAtItsLens) {
     }
 }
 
+// A trunk a metre and a third before the follow's lens, two thirds of a metre beside the lines to the player, stands
+// across a sixth of the picture: the lines from the corners of the lens's near plane to him meet it, and it fades
+// with the one on the lines; one at the picture's edge stays whole.
+TEST_F(FadeInSightTest, TheFollowFadesATrunkThatStandsInTheBoxFromItsNearPlaneToThePlayer) {
+    mCamera->SetAspect(16.0f / 9);
+    mCrown->Transform()->SetLocalPosition({0, 30, 0});
+    Frame(30);
+    const Vector3 lens = CameraPosition(), him = Looked();
+    const Vector3 ahead = Vector3{him.x - lens.x, 0, him.z - lens.z}.Normalized();
+    const Vector3 across = Vector3::Cross(Vector3::Up(), ahead);
+    for (const auto& [off, faded] : {std::pair{0.65f, true}, {-0.65f, true}, {1.2f, false}}) {
+        mTree->Transform()->SetPosition(Vector3{lens.x, 0, lens.z} + ahead * 1.3f + across * off);
+        Frame(30);
+        Bounds reach = mTrunk->WorldBounds();
+        reach.extents = reach.extents + Vector3::One() * kSightMargin;
+        for (const Vector3 sight : {him, mRole->Transform()->Position() + Vector3{0, 0.5f, 0}})
+            ASSERT_FALSE(SegmentMeetsBox(lens, sight, reach)) << off;
+        EXPECT_FLOAT_EQ(mFade->Fade(), faded ? kSightFaded : 1) << off;
+    }
+}
+
 // Looking down on the player from high up, the fixed camera stands among the crowns: one below the lens, off the lines
 // to him, fills the lower part of the picture, and fades as one on the lines does.
 TEST_F(FadeInSightTest, TheFixedCameraFadesACrownUnderItsLens) {

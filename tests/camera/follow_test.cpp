@@ -1,6 +1,10 @@
 // Following, turning, zooming and the line probe.
+#include <algorithm>
+#include <string>
+
 #include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
+#include "camera/camera_collision.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_test.h"
 #include "camera/role_born_animation.h"
@@ -361,18 +365,21 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
     }
 }
 
-TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOneOutOfThePictureDoesNot) {
-    // A thin post, such as a tree's trunk, half a unit before the lens, which the line of sight itself misses by a
-    // hair; another as near but far to the side.
+TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOneOutOfThePictureOrAThinPropDoesNot) {
+    // A post on "Build" half a unit before the lens, which the line of sight itself misses by a hair; another as near
+    // but far to the side; and a trunk there, tagged as the village tags its trees and lanterns, which the probe
+    // passes: it is drawn faded instead.
     struct Case {
         float x;
-        bool pulls;
+        bool thin, pulls;
     };
-    for (const Case c : {Case{0.25f, true}, Case{-0.25f, true}, Case{1.5f, false}}) {
+    for (const Case c : {Case{0.25f, false, true}, Case{-0.25f, false, true}, Case{1.5f, false, false},
+                         Case{0.25f, true, false}, Case{0, true, false}}) {
         const auto post = Spawn<BoxCollider>("Post");
         post->SetSize({0.2f, 20, 0.2f});
         post->Transform()->SetPosition({c.x, 0, -7.5f});
         post->Object()->SetLayer(Layers::kBuild);
+        if (c.thin) post->Object()->SetTag(std::string(kThinPropTag));
         // It stays where the post puts it, frame after frame, rather than swinging out and in again.
         for (int frame = 0; frame < 60; ++frame) {
             Frame();
@@ -713,22 +720,27 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerSwingsTheCameraAlongItAndItComesBac
     }
 }
 
-TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalksPast) {
+TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATreeThatHeWalksPastOrStandsBefore) {
     // What the line of sight meets within 2.5 m of the player: a house's wall two steps beside him, the village's old
-    // pine (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
-    // as he walks north at 4 m/s. The wall raises the camera over him, or swings it round him, either way. The trunk
-    // crosses the line only for a moment as he walks past it: the camera looks past it, behind him and level, where it
-    // rose to 68 degrees over him and came down over two seconds; only once he stands with it at his back does it rise
-    // or swing. The eave, as broad as a wall, keeps the camera under it, clear of the roof, walking or standing.
+    // pine (its trunk, 0.35 m square, and its crown, a ball over it, tagged as thin props as the village tags them), a
+    // post as thin that nothing tags, and a porch's eave over him, each as he stands and as he walks north at 4 m/s.
+    // The wall raises the camera over him, or swings it round him, either way. The pine is passed, walking or
+    // standing: the camera stays behind him, level, where a trunk at his back had it rise over him or swing round him
+    // as a wall does (the tree is drawn faded there). The untagged post crosses the line only for a moment as he
+    // walks past it: the camera looks past it, behind him and level, where it rose to 68 degrees over him and came
+    // down over two seconds; once he stands with it at his back it rises or swings. The eave, as broad as a wall,
+    // keeps the camera under it, clear of the roof, walking or standing.
     mCamera->SetAspect(16.0f / 9);
     struct Block {
         Vector3 centre, size;
         bool ball;
+        bool thin = false;
     };
     const std::vector<Block> wall{{{1.8f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
     const std::vector<Block> wallWest{{{-0.8f - 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
-    const std::vector<Block> tree{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false},
-                                  {{-3, 4.1f, 16}, {1.8f, 1.8f, 1.8f}, true}};
+    const std::vector<Block> tree{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false, true},
+                                  {{-3, 4.1f, 16}, {1.8f, 1.8f, 1.8f}, true, true}};
+    const std::vector<Block> post{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false}};
     const std::vector<Block> eave{{{0, 2.75f, -2}, {20, 0.3f, 6}, false}};
     struct Case {
         const char* what;
@@ -751,8 +763,10 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
                   {12, 20, 0.001f},
                   north,
                   true},
-             Case{"past a trunk, walking", tree, besideTheTrunk - Vector3{0, 0, 8}, {12, 20, 0.001f}, north, false},
-             Case{"a trunk at his back, standing", tree, besideTheTrunk, {12, 20, 0.001f}, stands, true},
+             Case{"past the pine, walking", tree, besideTheTrunk - Vector3{0, 0, 8}, {12, 20, 0.001f}, north, false},
+             Case{"the pine at his back, standing", tree, besideTheTrunk, {12, 20, 0.001f}, stands, false},
+             Case{"past a post, walking", post, besideTheTrunk - Vector3{0, 0, 8}, {12, 20, 0.001f}, north, false},
+             Case{"a post at his back, standing", post, besideTheTrunk, {12, 20, 0.001f}, stands, true},
              Case{"under an eave, standing", eave, {0, 0, -2}, {40, 90, 0.001f}, stands, false},
              Case{"under an eave, walking along it", eave, {-6, 0, -2}, {40, 90, 0.001f}, east, false},
          }) {
@@ -770,6 +784,7 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
             }
             collider->Transform()->SetPosition(each.centre);
             collider->Object()->SetLayer(Layers::kBuild);
+            if (each.thin) collider->Object()->SetTag(std::string(kThinPropTag));
             colliders.push_back(collider);
         }
         const auto inside = [&](Vector3 point) {
@@ -801,8 +816,15 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
         }
         EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, Quaternion::Euler(c.turn).EulerAngles().y, 1)
             << c.what << ": his turn stands";
-        RayHit hit;
-        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << c.what << ": in view";
+        // In view, but through what is drawn faded.
+        const Vector3 way = Looked() - CameraPosition();
+        EXPECT_TRUE(std::ranges::none_of(
+            Physics::RaycastAll(Ray{CameraPosition(), way.Normalized()}, way.Magnitude(), 1 << Layers::kBuild),
+            [](const RayHit& hit) { return hit.collider->Object()->Tag() != kThinPropTag; }))
+            << c.what << ": in view";
+        if (&c.blocks == &tree) {
+            EXPECT_NEAR(Distance(), 8, 0.05f) << c.what << ": at its distance";
+        }
         for (const auto& collider : colliders) SceneObject::DestroyImmediate(collider->Object());
         mRole->Transform()->SetPosition({0, 0, -100});
         Frame(200);

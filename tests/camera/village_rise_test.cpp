@@ -3,16 +3,23 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "camera/body_near_camera.h"
+#include "camera/camera_collision.h"
 #include "camera/camera_test.h"
+#include "camera/fade_in_sight.h"
 #include "camera/village_colliders.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 
 namespace kage {
 namespace {
@@ -54,10 +61,12 @@ protected:
 
     float Pitch() const { return std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg; }
 
-    // Whether the line from the look-at point to the lens meets a wall: the lens stands in it, or behind it.
+    // Whether the line from the look-at point to the lens meets a wall: the lens stands in it, or behind it. A trunk,
+    // a crown or a lantern is none: the probe passes it, and the village draws it faded in the way.
     bool LensInAWall() const {
-        RayHit hit;
-        return Physics::Linecast(Looked(), CameraPosition(), hit, kWalls);
+        const Vector3 way = CameraPosition() - Looked();
+        return std::ranges::any_of(Physics::RaycastAll(Ray{Looked(), way.Normalized()}, way.Magnitude(), kWalls),
+                                   [](const RayHit& hit) { return hit.collider->Object()->Tag() != kThinPropTag; });
     }
 
     // A house's walls or its roof, by the names that the village's colliders give them.
@@ -832,8 +841,10 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
     // at a time, his faded body filling the picture. In the corner of the steps by the lantern, where the wall had
     // brought the follow in to 1.3 m, no swing counted, none standing 1.5 m off him, and the lens stood 0.8 m off him
     // until he had walked out of the corner. Turned to look down the steps, over his shoulder, the walk eased it back
-    // behind him along the wall, into his head, before it rose or swung. Each frame of the walk, the lens stands a
-    // metre off him or more.
+    // behind him along the wall, into his head, before it rose or swung. Where a swing's line came clear as he took a
+    // step at the lens, the zoom eased out from where the step had left the lens, 0.96 m off him, and 0.9 m once the
+    // lantern by the steps, which the probe passes, no longer closed the wider swings. Each frame of the walk, the
+    // lens stands a metre off him or more.
     ASSERT_TRUE(mColliders);
     const std::vector<Bounds> solids = Solids();
     struct Walk {
@@ -856,7 +867,7 @@ TEST_F(VillageCamera, BackedByKeysAlongTheShrineAfterADragTheLensNeverStandsInHi
                 frameAt = frame;
             }
         }
-        EXPECT_GE(nearest, 1 - 0.05f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
+        EXPECT_GE(nearest, 1 - 0.01f) << "from " << w.from.x << ", " << w.from.y << ", turned to " << w.heading
                                       << ": at frame " << frameAt;
     }
 }
@@ -1004,6 +1015,53 @@ TEST_F(VillageCamera, StrafedOrBackedAlongTheStoresWallsHerBodyNeverFillsThePict
         EXPECT_TRUE(Distance() >= kFillsWithin || mManager->BodyFade() <= kFadedAtMost)
             << where() << "; standing " << Distance() << " m off, drawn " << mManager->BodyFade();
     }
+}
+
+TEST_F(VillageCamera, WalkedHomePastTheTreeByTheMeadowTheLensKeepsItsDistanceAndTheTrunkInSightFades) {
+    // The tree at (13, 2) as the village draws it, faded as a whole: its trunk, 3.2 m tall, and its crown.
+    const Ref<SceneObject> tree = SceneObject::Create("Tree");
+    tree->Transform()->SetPosition({13, 0, 2});
+    const Ref<FadeInSight> fade = tree->AddComponent<FadeInSight>();
+    for (const auto& [name, middle, size] : {std::tuple{"Trunk", Vector3{0, 1.6f, 0}, Vector3{0.35f, 3.2f, 0.35f}},
+                                             std::tuple{"Crown", Vector3{0, 3.8f, 0}, Vector3{2.2f, 1.8f, 2.2f}}}) {
+        const Ref<SceneObject> part = SceneObject::Create(name);
+        part->Transform()->SetParent(tree->Transform());
+        part->Transform()->SetLocalPosition(middle);
+        part->Transform()->SetLocalScale(size);
+        const Ref<MeshRenderer> drawn = part->AddComponent<MeshRenderer>();
+        drawn->mesh = Mesh::Cube();
+        drawn->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+    }
+    const Bounds trunk{{13, 1.6f, 2}, {0.175f, 1.6f, 0.175f}};
+
+    // The walk home from the meadow's gate to the smithy's corner, 3 m a second, the camera looking east along it
+    // over his shoulder: the line from him to the lens runs through the trunk for a dozen frames. Met as a wall, the
+    // trunk pulled the lens from 8 m to 4.9 m off him, held on his side of it, then let it leap out past it.
+    const Vector3 from{20.1f, 0, 2.5f}, to{8, 0, 0};
+    constexpr float kFacing = 65;
+    Pose(from, kFacing, kFacing + 20);
+    mManager->mSetPathAutoRotate = false;
+    Frame(30);
+    // The row's offset, 8 m, at the whole zoom that Pose gives.
+    constexpr float whole = 8;
+    const int frames = static_cast<int>(Vector3::Distance(from, to) / 3 / kFrameSeconds);
+    const auto isTrunk = [](const RayHit& hit) { return hit.collider->Object()->Name() == "Trunk4"; };
+    int inTheWay = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        mRole->Transform()->SetPosition(Vector3::Lerp(from, to, static_cast<float>(frame) / frames));
+        mRole->Transform()->SetEulerAngles({0, kFacing, 0});
+        Frame();
+        const Vector3 at = mRole->Transform()->Position();
+        SCOPED_TRACE("at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")");
+        EXPECT_NEAR(Distance(), whole, 0.05f);
+        // Where the lens sees him through the bare trunk, or the trunk stands across a tenth of the picture or more
+        // (a fifth, a metre before the lens), the tree is drawn faded: it stood in the way as he stood, too.
+        if (SegmentMeetsBox(CameraPosition(), Looked(), trunk) || CloseShare(whole, kWalls, isTrunk) >= 0.1f) {
+            ++inTheWay;
+            EXPECT_FLOAT_EQ(fade->Fade(), kSightFaded);
+        }
+    }
+    EXPECT_GE(inTheWay, 10);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ local STORE_NORTH_DX = 1.5
 -- third (camera/body_near_camera.h), once it has eased there, which takes it at most the fourth in seconds.
 local FADED_WITHIN, FADED, FADE_SLACK, FADE_SECONDS = steps.BODY_FADED_WITHIN, steps.BODY_FADED, 0.05, 0.5
 local WALK_SECONDS, SETTLE_SECONDS = 1.5, 1
--- What the camera looks past by design while he walks, and which fades instead (the trees).
-local function lookedPast(name) return name:find("^Trunk") or name:find("^Crown") end
+-- What the camera's probe passes by design, and which fades instead: the trees and the stone lanterns, tagged so in
+-- the village's colliders.
+local function lookedPast(object) return object.Tag == "ThinProp" end
 
 steps.IntoTheVillage("Gen")
 local role = UnitObjectManager.Instance().mRoleObject
@@ -49,7 +50,7 @@ local function watch(what)
     local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
     nearest = math.min(nearest, off)
     if Physics.Linecast(aim, eye, hit, walls) and hit.collider.Transform ~= role.LookAtPoint and
-        not lookedPast(hit.collider.Object.Name) then
+        not lookedPast(hit.collider.Object) then
         faults[#faults + 1] = ("%s: the lens stood behind or in %s, %.2f m off him"):format(what,
             hit.collider.Object.Name, off)
     end

@@ -9,6 +9,12 @@ local steps = dofile(here .. "steps.lua")
 
 -- The old pine's trunk, as sample/assets/Scenes/10600001/colliders.prefab.lua places it.
 local TRUNK_X, TRUNK_Z = -3, 16
+-- Its branch, as lib/village.lua draws it: from the trunk 1.5 m south, 0.14 m thick, 2.7 m up. It has no collider, and
+-- the probe passes the trunk and the crown, so the lens may stand at the branch's tip as he walks on north-west.
+local BRANCH_LOW, BRANCH_HIGH = Vector3(TRUNK_X - 0.07, 2.63, TRUNK_Z - 1.5), Vector3(TRUNK_X + 0.07, 2.77, TRUNK_Z)
+-- Metres off the lens within which what stands there fades as at the lens, whatever the lines: the pick's margin
+-- and its reach before the lens (kSightMargin, kSightAtLens).
+local AT_THE_LENS = 0.6
 -- From the path south-east of the pine, where the camera behind him stands over the path's open ground rather than
 -- over the elder's house, north-west to the open ground beyond it: the walk passes 1.4 m from the trunk, which stands
 -- 2 m behind him as the camera looks once he is due north of it.
@@ -95,7 +101,19 @@ print(("tree walk: the pine drawn at least as little as %.2f while its trunk cov
 if nearestTrunk < COVERS and fadeWhileCovering > 0.5 then
     error(("the pine's trunk covered the player drawn no less than %.2f, not faded"):format(fadeWhileCovering))
 end
-if pine:Fade() < 1 then error(("the pine stayed faded, %.2f, once it stood out of the way"):format(pine:Fade())) end
+-- Whole again once out of the way: off the lines and away from the lens.
+local eye = lens.Position
+local nearest = Vector3(math.max(BRANCH_LOW.x, math.min(eye.x, BRANCH_HIGH.x)),
+                        math.max(BRANCH_LOW.y, math.min(eye.y, BRANCH_HIGH.y)),
+                        math.max(BRANCH_LOW.z, math.min(eye.z, BRANCH_HIGH.z)))
+local branchOff = math.sqrt((nearest.x - eye.x) ^ 2 + (nearest.y - eye.y) ^ 2 + (nearest.z - eye.z) ^ 2)
+print(("tree walk: the branch's tip %.2f m off the lens at the end"):format(branchOff))
+if pine:Fade() < 1 and branchOff > AT_THE_LENS then
+    error(("the pine stayed faded, %.2f, once it stood out of the way"):format(pine:Fade()))
+end
+if pine:Fade() == 1 and branchOff < AT_THE_LENS - 0.1 then
+    error(("the pine's branch stood %.2f m before the lens, drawn whole"):format(branchOff))
+end
 if steepest > LEVEL_DEGREES then
     error(("the camera looked down on the player at %.1f degrees as he walked past the pine"):format(steepest))
 end

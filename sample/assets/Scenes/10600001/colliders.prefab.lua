@@ -35,17 +35,26 @@ for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
 end
 buildings[#buildings + 1] = building("Shrine", 0, -19.5, 3, 2, 3.2)
 
+-- The trees and the stone lanterns are thin things that a walk passes, tagged "ThinProp": the camera's probe passes
+-- them, as it does not pass a house, and lib/village.lua draws them faded while they stand between the lens and the
+-- player. Met as walls, a trunk on the walk home pulled the lens from 8 m into the player's back and then stood whole
+-- across the picture a metre before the lens.
+local THIN_PROP = "ThinProp"
+
 -- The trees, placed and sized as lib/village.lua grows them: x, z and the trunk's height. The trunk is a block of its
--- own size, and the crown, a ball 2.2 m wide and 1.8 m high over the trunk's top, is the largest ball within it, so
--- that a camera behind a tree comes in front of its bark and leaves rather than filling the picture with them.
+-- own size, and the crown, a ball 2.2 m wide and 1.8 m high over the trunk's top, is the largest ball within it.
 local CROWN_ABOVE, CROWN_RADIUS = 0.6, 0.9
 local trees = {}
 for index, tree in ipairs { { -3, 16, 3.5 }, { 4, 17, 3 }, { -13, 3, 2.6 }, { 13, 2, 3.2 }, { -12, -10, 2.8 },
                             { 12, -11, 3 } } do
     local x, z, height = tree[1], tree[2], tree[3]
-    trees[#trees + 1] = building("Trunk" .. index, x, z, 0.35, 0.35, height)
+    trees[#trees + 1] = Object("Trunk" .. index) {
+        tag = THIN_PROP, layer = "Build", position = { x, height / 2, z },
+        BoxCollider { size = { 0.35, height, 0.35 } },
+    }
     trees[#trees + 1] = Object("Crown" .. index) {
-        layer = "Build", position = { x, height + CROWN_ABOVE, z }, SphereCollider { radius = CROWN_RADIUS },
+        tag = THIN_PROP, layer = "Build", position = { x, height + CROWN_ABOVE, z },
+        SphereCollider { radius = CROWN_RADIUS },
     }
 end
 
@@ -56,7 +65,8 @@ local LANTERN_HEIGHT, LANTERN_CAP = 1.12, 0.5
 local lanterns = {}
 for index, lantern in ipairs((require "village").lanterns) do
     lanterns[index] = Object("Lantern" .. index) {
-        layer = "Build", position = { lantern[1], LANTERN_HEIGHT / 2, lantern[2] }, rotation = { 0, 45, 0 },
+        tag = THIN_PROP, layer = "Build", position = { lantern[1], LANTERN_HEIGHT / 2, lantern[2] },
+        rotation = { 0, 45, 0 },
         BoxCollider { size = { LANTERN_CAP, LANTERN_HEIGHT, LANTERN_CAP } },
     }
 end
