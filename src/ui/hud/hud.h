@@ -182,12 +182,12 @@ public:
     // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
     // Its unit's chest as this frame placed the plate, in the plate root's units (for a ground item, its point 0.3 m
-    // over the item): whether the unit itself lies under a panel, which covers its plate with it, and how low his
-    // name may stand under a panel's edge; whether a button or a panel covers the item, whose label then rises over
-    // it (HUDManager::KeepLabelsClear).
+    // over the item): whether the unit itself lies under a panel, which covers its plate with it; whether a button or
+    // a panel covers the item, whose label then rises over it (HUDManager::KeepLabelsClear).
     NO_SCRIPT Vector2 mChestOnRoot;
-    // Its unit's hips, likewise: a unit whose chest a panel covers and whose body shows below it from the hips down
-    // has his name stand just under the panel's edge, over that body (HUDManager::KeepLabelsClear).
+    // Its unit's hips, likewise: a unit whose head a panel covers and whose body shows below it from the hips down
+    // has his name stand just under the panel's edge, over that body, as long as it begins over them
+    // (HUDManager::KeepLabelsClear).
     NO_SCRIPT Vector2 mHipsOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;

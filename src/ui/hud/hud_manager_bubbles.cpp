@@ -213,8 +213,10 @@ void HUDManager::KeepLabelsClear() {
         }
         // A unit whose head lies under the panel, too far in for a step beside it, his body showing below it (the
         // apprentice walking under the quest tracker): his name stands just under the panel's edge, over his body,
-        // as long as it begins over his chest, or over his hips where the panel covers his chest.
-        const float drop = DropUnder(name, chestCovered ? hud->mHipsOnRoot.y : low.y, clearOf, kBubbleGap);
+        // as long as it begins over his hips. A chest just below the edge, nearer it than the gap, leaves no room
+        // over itself for the name: a runner passing under the team page lost his name there, though it read
+        // under the same edge once the page covered his chest.
+        const float drop = DropUnder(name, hud->mHipsOnRoot.y, clearOf, kBubbleGap);
         if (drop != 0) plate->SetAnchoredPosition(at - Vector2{0, drop});
     }
 }

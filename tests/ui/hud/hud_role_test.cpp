@@ -1057,5 +1057,51 @@ TEST_F(HudRolePixels, PlayerPlatesStandReadablyOverTheirUnits) {
     EXPECT_TRUE(own->Transform()->Find("Frame/AllowClose/Zudu")->Object()->ActiveInHierarchy());
 }
 
+// Another player running up the screen under the left panel with the team page open, its tabs and page one block
+// that spans far to either side of him: frame by frame the block's lower edge crosses his chest and then his hips. His
+// name, bars and marks read whole just under the edge, over his column, while his hips show below it with room for
+// the name over them, his chest within a few units under the edge as well as over it; only once the block covers his
+// hips too does his plate go with his body.
+TEST_F(HudRoleTest, ARunnerUnderTheTeamPageKeepsHisNameOverHisLegs) {
+    mHudRoot->SetSizeDelta({1280, 720});
+    const Ref<PlayerObject> bot = Player(4);
+    const Ref<HUDRole> hud = Plate(bot, H::PLAYER, "Bot1");
+    mManager->AddHud(hud);
+    bot->Transform()->SetPosition({0, -1.5f, 4});
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_TRUE(hud->mShow);
+    const float column = hud->currPos.x;
+    const float edge = 60;
+    const Rect block = Rect::MinMax({column - 500, edge}, {column + 500, edge + 600});
+    mManager->PanelBlocks = List<Rect>{block};
+    const Ref<SceneTransform> name = hud->Transform()->Find("Frame/AllowClose/Name");
+    bool crossedHisChest = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        bot->Transform()->SetPosition({0, -1.5f + 0.01f * frame, 4});
+        this->Step();
+        const float hips = hud->mHipsOnRoot.y, chest = hud->mChestOnRoot.y;
+        // Room under the edge for the name over his hips, with the gap that a dropped name keeps from the edge.
+        if (edge - hips <= 7) break;
+        crossedHisChest = crossedHisChest || chest > edge;
+        const Ref<CanvasGroup> fade = hud->Object()->GetComponent<CanvasGroup>();
+        ASSERT_TRUE(hud->mShow && !(fade && fade->Alpha() == 0))
+            << "frame " << frame << ": no name, his chest " << edge - chest << " units under the edge";
+        Rect drawn = hud->ReadableBox();
+        drawn.x += hud->RTransform()->AnchoredPosition().x;
+        drawn.y += hud->RTransform()->AnchoredPosition().y;
+        EXPECT_FALSE(drawn.Overlaps(block)) << "frame " << frame << ": it reads cut by the edge";
+        EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
+        EXPECT_GE(drawn.YMax(), hips - 0.5f) << "frame " << frame << ": it begins under his hips";
+        ASSERT_TRUE(name->Object()->ActiveInHierarchy());
+    }
+    EXPECT_TRUE(crossedHisChest);
+    // His hips under the block as well: his plate goes with his body within a view test.
+    bot->Transform()->SetPosition({0, 0.5f, 4});
+    for (int frame = 0; frame <= HUD::kViewTestFrames; ++frame) this->Step();
+    const Ref<CanvasGroup> fade = hud->Object()->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(!hud->mShow || (fade && fade->Alpha() == 0)) << "his name stays under the block";
+}
+
 }  // namespace
 }  // namespace kage
