@@ -222,6 +222,24 @@ protected:
 
     // Takes the panels away, and checks that the name of `hud` then stands over his head again, as high as `y`,
     // where it first showed.
+    // Steps `frames` frames under the panels set, the plate shown in every one or in none as `shows` says; where it
+    // shows, its name reads clear of every panel, spans his `column`, and stands `high` enough over him, as its
+    // message `low` tells.
+    void ExpectNameClearOfThePanels(const Ref<HUD>& hud, int frames, bool shows, float column,
+                                    const std::function<bool(const Rect&)>& high, std::string_view low) {
+        for (int frame = 0; frame < frames; ++frame) {
+            this->Step();
+            const bool shown = hud->mShow && !Faded(hud, "");
+            ASSERT_EQ(shown, shows) << "frame " << frame;
+            if (!shown) continue;
+            const Rect drawn = NameLine(mHudRoot, hud);
+            for (const Rect& panel : mManager->PanelBlocks)
+                EXPECT_FALSE(drawn.Overlaps(panel)) << "frame " << frame << ": it reads under a panel";
+            EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
+            EXPECT_TRUE(high(drawn)) << "frame " << frame << ": it stands under " << low;
+        }
+    }
+
     void ExpectOverHisHeadOnceThePanelsGo(const Ref<HUD>& hud, float y) {
         mManager->PanelBlocks.Clear();
         StepAViewTest();
@@ -878,16 +896,9 @@ TEST_F(PlateCrowding, AUnitWhoseChestAPanelCoversKeepsHisNameUnderItsEdgeOverHis
             // The panel spans far to either side of him: no step beside it keeps his name over him.
             const Rect panel{column - 500, feet + c.edge * legs, 1000, 600};
             mManager->PanelBlocks = List<Rect>{panel};
-            for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
-                this->Step();
-                const bool shown = hud->mShow && !Faded(hud, "");
-                ASSERT_EQ(shown, c.shows) << "frame " << frame;
-                if (!shown) continue;
-                const Rect drawn = NameLine(mHudRoot, hud);
-                EXPECT_FALSE(drawn.Overlaps(panel)) << "frame " << frame << ": it reads under the panel";
-                EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
-                EXPECT_GE(drawn.y, feet) << "frame " << frame << ": it stands under his feet";
-            }
+            ExpectNameClearOfThePanels(
+                hud, 2 * HUD::kViewTestFrames, c.shows, column, [&](const Rect& drawn) { return drawn.y >= feet; },
+                "his feet");
             ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
         }
         Remove(hud);
@@ -922,16 +933,9 @@ TEST_F(PlateCrowding, AUnitWhoseChestShowsBetweenTwoPanelsKeepsHisNameThere) {
         SCOPED_TRACE(c.what);
         const Rect lower = Rect::MinMax({column - 500, hips.y - 600}, {column + 500, c.lowerTop});
         mManager->PanelBlocks = List<Rect>{upper, lower};
-        for (int frame = 0; frame < 3 * HUD::kViewTestFrames; ++frame) {
-            this->Step();
-            const bool shown = hud->mShow && !Faded(hud, "");
-            ASSERT_EQ(shown, c.shows) << "frame " << frame;
-            if (!shown) continue;
-            const Rect drawn = NameLine(mHudRoot, hud);
-            EXPECT_FALSE(drawn.Overlaps(upper) || drawn.Overlaps(lower)) << "frame " << frame << ": it reads cut";
-            EXPECT_TRUE(drawn.x <= column && drawn.XMax() >= column) << "frame " << frame << ": it left him";
-            EXPECT_GE(drawn.YMax(), chest.y) << "frame " << frame << ": it stands under his chest";
-        }
+        ExpectNameClearOfThePanels(
+            hud, 3 * HUD::kViewTestFrames, c.shows, column, [&](const Rect& drawn) { return drawn.YMax() >= chest.y; },
+            "his chest");
         ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
     }
     Remove(hud);
