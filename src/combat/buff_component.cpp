@@ -3,6 +3,7 @@
 #include "base/any.h"
 #include "combat/buff.h"
 #include "combat/buff_record_cells.h"
+#include "combat/buff_screen_kinds.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "common/log_manager.h"
@@ -98,6 +99,7 @@ void BuffComponent::SetBuff() {
             continue;
         }
         Refresh(*buff, *read, false);
+        if (const Shared<BuffColorGray> gray = buff.As<BuffColorGray>()) gray->SetBuffEffect();
         AddBuff(buff);
         CheckBuffUIStarEffectEvent();
         CheckBuffUISkill123EffectEvent();

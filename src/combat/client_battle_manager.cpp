@@ -30,6 +30,7 @@ constexpr int kSkillMoveMode = ClientConstDefine::MMODE_MOTION_SPRINT;
 
 bool IsPoint(Vector3 point) { return point.IsFinite(); }
 
+// Cast and roll replays log a skill the tables lack; attack and shot replays of one play nothing, unlogged.
 Shared<SkillInfo> KnownSkill(int64_t skillId, std::string_view replay) {
     Shared<SkillInfo> si = SkillData::GetSkillInfo(skillId);
     if (!si) LogManager::LogError("SkillInfo is null! ", skillId, " in ", replay);
@@ -178,7 +179,7 @@ void ClientBattleManager::SendRoleBeHurtPosition2Server(Vector3, Vector3, float)
 // ---- Replays
 
 void ClientBattleManager::OnServerReleaseAttack(Ref<IUnitObject> sender, Ref<IUnitObject>, int64_t skillId) {
-    const Shared<SkillInfo> si = KnownSkill(skillId, "OnServerReleaseAttack");
+    const Shared<SkillInfo> si = SkillData::GetSkillInfo(skillId);
     if (!si || !sender || !sender->AnimatorComponent) return;
     if (sender.As<NpcObject>()) {
         sender->AnimatorComponent->ForcePlayAction("Attack_" + std::to_string(si->mAttackStep));
@@ -188,7 +189,7 @@ void ClientBattleManager::OnServerReleaseAttack(Ref<IUnitObject> sender, Ref<IUn
 }
 
 void ClientBattleManager::OnServerReleaseRemote(Ref<IUnitObject> sender, int64_t skillId, Vector3 point) {
-    const Shared<SkillInfo> si = KnownSkill(skillId, "OnServerReleaseRemote");
+    const Shared<SkillInfo> si = SkillData::GetSkillInfo(skillId);
     if (!si || !sender || !sender->AnimatorComponent) return;
     if (!IsPoint(point)) {
         LogManager::LogError("OnServerReleaseRemote: no aim point for skill ", skillId);

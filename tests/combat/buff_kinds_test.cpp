@@ -104,6 +104,10 @@ TEST_F(BuffKindsTest, OnlyTheLocalPlayersGreyBuffsGreyTheScreenUntilTheLastEnds)
     EXPECT_TRUE(grey()) << "the player's other grey buff still lasts";
     RemoveBuffRow(mRole, 0);
     EXPECT_FALSE(grey());
+
+    AddBuffRow(mRole, 4, 4, kNow + 5000, 1, 0, false);
+    TickBuffs(mRole);
+    EXPECT_TRUE(grey()) << "a grey buff that the first scan finds";
 }
 
 TEST_F(BuffKindsTest, OnlyTheLocalPlayersBlackCameraBuffsFadeTheMaskInAndOut) {

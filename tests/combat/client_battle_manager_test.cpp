@@ -145,6 +145,8 @@ TEST_F(Casts, ReplaysOfUnknownSkillsOrPointsThatAreNoNumbersAreSkipped) {
     SkillData().Init();
     mLog.Clear();
 
+    Battle().OnServerReleaseAttack(mRole, Ref<IUnitObject>(), 404);
+    Battle().OnServerReleaseRemote(mRole, 404, {1, 2, 3});
     Battle().OnServerReleaseSkill(mRole, Ref<IUnitObject>(), 404, 1, Vector3(), 1);
     Battle().OnServerReleaseSkill(mRole, 5, 1, List<Vector3>{{1, 2, 3}, {NAN, 0, 0}}, 1);
     Battle().OnServerReleaseRemote(mRole, 5, {0, INFINITY, 0});
