@@ -64,6 +64,26 @@ inline float DropUnder(Rect name, float floor, std::span<const Rect> blocks, flo
     return best;
 }
 
+// The sideways step, in the plate root's units about the root's centre, that takes `name` off the head of `body` (the
+// unit's drawn body, from the feet to the crown) where the name would lie over the head or the shoulders while the
+// crown shows clear of `panels`: just beside the body's side, by `gap`, on the side towards the screen's middle if it
+// is clear of `blocks` and within `halfWidth` of the centre, else on the other. 0 for a name clear of the head, for a
+// head under a panel, whose name stands over the body below it, and where neither side is clear.
+inline float BesideTheHead(Rect name, Rect body, float halfWidth, std::span<const Rect> panels,
+                           std::span<const Rect> blocks, float gap) {
+    const float crown = body.YMax();
+    const Rect upper = Rect::MinMax({body.x, body.y + (crown - body.y) / 2}, body.Max());
+    if (!name.Overlaps(upper) || UnderABlock(Rect{body.Center().x, crown - 1, 1, 1}, panels)) return 0;
+    const float right = body.XMax() + gap - name.x, left = body.x - gap - name.XMax();
+    const bool rightFirst = body.Center().x < 0;
+    for (const float shift : {rightFirst ? right : left, rightFirst ? left : right}) {
+        Rect moved = name;
+        moved.x += shift;
+        if (moved.x >= -halfWidth && moved.XMax() <= halfWidth && !UnderABlock(moved, blocks)) return shift;
+    }
+    return 0;
+}
+
 // The move, in the plate root's units, that raises `label` the least, by no more than `reach`, to just over one of
 // `blocks` and steps it sideways there, as far as it still spans `column` and stays within `halfWidth` of the root's
 // centre, so that it meets none of them: the label of a thing that a button hides stands over the button. Zero where

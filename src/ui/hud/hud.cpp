@@ -468,6 +468,13 @@ void HUD::PlaceOnScreen() {
         if (sides && sides->second > sides->first)
             mOnScreen.body = Rect::MinMax({sides->first, foot->y}, {sides->second, crownOnScreen->y});
     }
+    mBodyOnRoot.reset();
+    if (mOnScreen.body) {
+        Vector2 low, high;
+        if (parentRect->ScreenToLocal(mOnScreen.body->Min(), mCanvasIns->EventCamera(), low) &&
+            parentRect->ScreenToLocal(mOnScreen.body->Max(), mCanvasIns->EventCamera(), high))
+            mBodyOnRoot = Rect::MinMax(Vector2::Min(low, high), Vector2::Max(low, high));
+    }
     // The lowest part of the plate, under its place, is what must clear the head.
     if (crownLocal && local.y > *crownLocal)
         local.y = PlateHeightOverHead(local.y, crownLocal, kOverCrown - ReadableBox().y);

@@ -189,6 +189,10 @@ public:
     // has his name stand just under the panel's edge, over that body, as long as it begins over them
     // (HUDManager::KeepLabelsClear).
     NO_SCRIPT Vector2 mHipsOnRoot;
+    // The drawn body of mOnScreen, in the plate root's units: a unit whose head shows just under a panel's edge, too
+    // near it for his name to stand between the two, has his name stand beside his head rather than over his face
+    // (HUDManager::KeepLabelsClear). None where mOnScreen has none.
+    NO_SCRIPT std::optional<Rect> mBodyOnRoot;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

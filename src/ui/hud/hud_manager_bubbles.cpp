@@ -217,7 +217,15 @@ void HUDManager::KeepLabelsClear() {
         // over itself for the name: a runner passing under the team page lost his name there, though it read
         // under the same edge once the page covered his chest.
         const float drop = DropUnder(name, hud->mHipsOnRoot.y, clearOf, kBubbleGap);
-        if (drop != 0) plate->SetAnchoredPosition(at - Vector2{0, drop});
+        if (drop == 0) continue;
+        // A head that shows just under the edge leaves no room for the name between the two: dropped, it would read
+        // over his face (a runner under the quest tracker). It stands beside his head instead, under the same edge.
+        Rect dropped = name;
+        dropped.y -= drop;
+        const float aside = hud->mBodyOnRoot
+                                ? BesideTheHead(dropped, *hud->mBodyOnRoot, halfWidth, PanelBlocks, clearOf, kBubbleGap)
+                                : 0;
+        plate->SetAnchoredPosition(at + Vector2{aside, -drop});
     }
 }
 

@@ -1103,5 +1103,90 @@ TEST_F(HudRoleTest, ARunnerUnderTheTeamPageKeepsHisNameOverHisLegs) {
     EXPECT_TRUE(!hud->mShow || (fade && fade->Alpha() == 0)) << "his name stays under the block";
 }
 
+// The game's window of 1280 x 720 pixels, the plates' root 1920 x 1080 units over it as the interface's scaler makes
+// it.
+class RunnerUnderTheTracker : public HudRolePixels {
+protected:
+    RunnerUnderTheTracker() {
+        Screen::SetDisplaySize(1280, 720);
+        const Ref<CanvasScaler> scaler = mCanvas->Object()->AddComponent<CanvasScaler>();
+        scaler->referenceResolution = {1920, 1080};
+        scaler->matchWidthOrHeight = 1;
+    }
+};
+
+// Another player running along the screen's left side with his head top from 0 to 30 units under the quest tracker's
+// lower edge, his whole body in sight below it, the tracker, its collapse button, the status block and the mini map
+// where the main screen puts them: in every frame his name reads whole, clear of the panels, beside his head and
+// never over his face, within a bubble's reach of his column; with room for it between the edge and his head it stands
+// over his head.
+TEST_F(RunnerUnderTheTracker, ARunnerJustUnderTheTrackerKeepsHisNameOffHisFace) {
+    constexpr float kAhead = 13, kTall = 1.7f;
+    const Ref<IUnitObject> unit = Unit(kAhead);
+    const Ref<HUDRole> hud = Figure(unit, {0, 0, kAhead}, {0.2f, 0.2f, 0.3f}, H::PLAYER, "Bot1", 100);
+    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
+    body->Transform()->SetLocalPosition({0, kTall / 2, 0});
+    body->Transform()->SetLocalScale({0.6f, kTall, 0.3f});
+    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+    unit->ModelObject = model;
+    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
+    head->Transform()->SetLocalPosition({0, kTall + 0.15f, 0});
+    unit->HeadPoint = head->Transform();
+    const auto onRoot = [&](Vector3 point) {
+        const Vector3 screen = mCamera->WorldToScreenPoint(point);
+        Vector2 local;
+        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
+        return local;
+    };
+    // As the main screen measures them at 1280 x 720 with one quest tracked: the tabs and the tracker, its collapse
+    // button, the status block and the mini map.
+    const Rect tracker{-948, 136, 384, 124};
+    mManager->PanelBlocks = List<Rect>{tracker, {-554, 216, 40, 40}, {-946, 404, 340, 124}, {572, 276, 368, 253}};
+    // Where his body draws, the face the top quarter of it.
+    const auto face = [&](Vector3 feet) {
+        Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector2 at = onRoot(feet + Vector3{corner & 1 ? 0.3f : -0.3f, corner & 2 ? kTall : kTall * 0.75f,
+                                                     corner & 4 ? 0.15f : -0.15f});
+            low = Vector2::Min(low, at), high = Vector2::Max(high, at);
+        }
+        return Rect::MinMax(low, high);
+    };
+    for (const float under : {0.f, 4.f, 10.f, 16.f, 22.f, 28.f, 36.f}) {
+        SCOPED_TRACE(testing::Message() << "his head top " << under << " units under the edge");
+        // Running right from the screen's side, his feet as high as puts his head top there.
+        const auto place = [&](int frame) {
+            const float x = -14 + frame * 0.08f;
+            float low = -5, high = 5;
+            for (int halve = 0; halve < 40; ++halve) {
+                const float mid = (low + high) / 2;
+                (onRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
+            }
+            unit->Transform()->SetPosition({x, low, kAhead});
+            return Vector3{x, low, kAhead};
+        };
+        place(0);
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vector3 feet = place(frame);
+            this->Step();
+            const Ref<CanvasGroup> fade = hud->Object()->GetComponent<CanvasGroup>();
+            ASSERT_TRUE(hud->mShow && !(fade && fade->Alpha() == 0)) << "frame " << frame << ": no name";
+            Rect drawn = hud->ReadableBox();
+            drawn.x += hud->RTransform()->AnchoredPosition().x;
+            drawn.y += hud->RTransform()->AnchoredPosition().y;
+            for (const Rect& panel : mManager->PanelBlocks)
+                EXPECT_FALSE(drawn.Overlaps(panel)) << "frame " << frame << ": it reads cut by a panel";
+            EXPECT_FALSE(drawn.Overlaps(face(feet))) << "frame " << frame << ": it reads over his face";
+            const float column = hud->currPos.x;
+            EXPECT_LE(std::max(drawn.x - column, column - drawn.XMax()), 100) << "frame " << frame << ": it left him";
+            if (tracker.y - face(feet).YMax() > drawn.height + 10) {
+                EXPECT_GE(drawn.y, face(feet).YMax()) << "frame " << frame << ": not over his head with room there";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
