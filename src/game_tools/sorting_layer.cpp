@@ -1,5 +1,7 @@
 #include "game_tools/sorting_layer.h"
 
+#include <utility>
+
 #include "engine/core/scene_object.h"
 #include "engine/render/renderer.h"
 
@@ -19,16 +21,20 @@ void SortingLayer::Apply() {
     if (mRenderer) mRenderer->sortingOrder = order_in_layer;
 }
 
-void LayerSortingOrder::ChangeLayerSortingOrder(int index) { UpdateOrder(index - std::exchange(mIndex, index)); }
-
-void LayerSortingOrder::OnFirstFrame() {
-    mRenderers = Object()->GetComponentsInChildren<Renderer>();
-    mIndex = std::max(mIndex, 0);
-    UpdateOrder(mIndex);
+void LayerSortingOrder::ChangeLayerSortingOrder(int index) {
+    lastLayerIndex = std::exchange(currLayerIndex, index);
+    if (mInited) UpdateOrder();
 }
 
-void LayerSortingOrder::UpdateOrder(int by) {
-    for (const Ref<Renderer> renderer : mRenderers) {
+void LayerSortingOrder::OnFirstFrame() {
+    renderers = Object()->GetComponentsInChildren<Renderer>();
+    mInited = true;
+    if (currLayerIndex > 0) UpdateOrder();
+}
+
+void LayerSortingOrder::UpdateOrder() {
+    const int by = currLayerIndex - std::exchange(mApplied, currLayerIndex);
+    for (const Ref<Renderer> renderer : renderers) {
         if (renderer) renderer->sortingOrder += by;
     }
 }

@@ -28,15 +28,22 @@ private:
 // Shifts the orders of the renderers that are under it at its first frame.
 class LayerSortingOrder : public Component {
 public:
-    // The shift from the orders that they started with.
+    // The shift from the orders that they started with, however many changes came before the first frame.
     void ChangeLayerSortingOrder(int index);
+
+    List<Ref<Renderer>> renderers;
+    // Past its first frame.
+    bool mInited = false;
+    int currLayerIndex = 0;
+    // The index before the last change.
+    int lastLayerIndex = 0;
 
 private:
     void OnFirstFrame() override;
-    void UpdateOrder(int by);
+    // Brings the renderers from the shift that they carry to the current index's.
+    void UpdateOrder();
 
-    List<Ref<Renderer>> mRenderers;
-    int mIndex = 0;
+    int mApplied = 0;
 };
 
 }  // namespace kage

@@ -1,5 +1,7 @@
 #include "game_tools/string_parse_until.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -15,7 +17,9 @@ T Read(std::string_view piece) {
     } else if constexpr (std::is_same_v<T, int64_t>) {
         return Int64Or(piece);
     } else {
-        return static_cast<T>(IntOr(piece));
+        // A number that the type cannot hold reads as 0, as one that is no number does.
+        const int value = IntOr(piece);
+        return std::in_range<T>(value) ? static_cast<T>(value) : T();
     }
 }
 

@@ -63,7 +63,15 @@ void HotfixManager::StartConnectSocketServer(std::string_view ip, int port) {
 
 void HotfixManager::Update() {
     if (!m_HotfixRunning) return;
-    while (const std::optional<std::string> text = asyncSocketClient->PopResponse()) OnReceiveSocketData(*text);
+    // A developer's push that does not compile, or whose replacement fails in the scripts, is his to mend: it is
+    // logged, and the client and the pushes after it go on.
+    while (const std::optional<std::string> text = asyncSocketClient->PopResponse()) {
+        try {
+            OnReceiveSocketData(*text);
+        } catch (const LuaError& error) {
+            LogManager::LogError("a script push failed: ", error.what());
+        }
+    }
 }
 
 void HotfixManager::OnReceiveSocketData(std::string_view text) {

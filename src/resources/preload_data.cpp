@@ -59,8 +59,10 @@ Shared<List<std::string>> PreloadData::GetSkillRes(int64_t skillId) {
     return EffectPaths(mSkillIdResDic.Find(skillId));
 }
 
+// A blank entry, as a row without "Res" makes, is in every name, and would keep every pool and cache entry for good.
 bool PreloadData::InDontDestroy(std::string_view name) {
-    return std::ranges::any_of(mDontDestroyList, [&](const std::string& entry) { return Contains(name, entry); });
+    return std::ranges::any_of(mDontDestroyList,
+                               [&](const std::string& entry) { return !entry.empty() && Contains(name, entry); });
 }
 
 }  // namespace kage

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/annotations.h"
+#include "base/list.h"
 #include "common/interfaces/i_quality_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
@@ -45,6 +47,10 @@ public:
 
     // The level that was applied last.
     Shared<QualityInfo> mQualityInfo;
+    // The special devices that the configuration names, for the scripts; the client itself reads only Android's.
+    PROPERTY List<std::string> mIphoneXSuitList() const { return mConfig.mIphoneXSuitList; }
+    PROPERTY List<std::string> mIpadSuitList() const { return mConfig.mIpadSuitList; }
+    PROPERTY List<std::string> mAndroidSuitList() const { return mConfig.mAndroidSuitList; }
 
 private:
     Routine Fetch(Action onComplete, Action onError);

@@ -118,6 +118,7 @@ TEST_F(ToolSceneTest, SortingOrdersShiftWithoutAccumulating) {
     EXPECT_EQ(renderer->sortingOrder, 2503);
     order->ChangeLayerSortingOrder(0);
     EXPECT_EQ(renderer->sortingOrder, 2500);
+    EXPECT_EQ(order->lastLayerIndex, 3);
 }
 
 TEST_F(ToolSceneTest, AReplayLeavesDelayedPartsHidden) {

@@ -68,7 +68,7 @@ TEST_F(ToolValuesTest, ParsesWithoutFailing) {
     EXPECT_EQ(GameTools::GetDecimal(1.25f, 1), 1.2f);
 
     EXPECT_EQ(StringParseUntil::ParseStr2IntList("1,1.5,", ','), (List{1, 0, 0}));
-    EXPECT_EQ(StringParseUntil::ParseStr2ushortList("70000;-1", ';'), (List<uint16_t>{4464, 65535}));
+    EXPECT_EQ(StringParseUntil::ParseStr2ushortList("70000;-1;65535", ';'), (List<uint16_t>{0, 0, 65535}));
     EXPECT_TRUE(StringParseUntil::ParseStr2List("", ',').IsEmpty());
     EXPECT_FALSE(StringParseUntil::ParseStr2Dic(""));
     EXPECT_EQ(StringParseUntil::ParseStr2Dic("a:1;;c; a:5;a:2:9")->Values(), (List{2, 5}));

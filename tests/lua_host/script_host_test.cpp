@@ -169,7 +169,9 @@ TEST_F(ScriptPush, InstallsWhatArrivesOverTheChannel) {
     LoopbackServer server;
     mPush->StartConnectSocketServer(LoopbackServer::kAddress, server.Port());
     LoopbackPeer tool = server.Accept();
-    for (const std::string& text : {Signed("#LuaPush#luaName=UI/BagCtrl#luaSrc=edition = 'pushed'"),
+    // The first does not compile; it is logged, and the pushes behind it are still installed.
+    for (const std::string& text : {Signed("#LuaPush#luaName=UI/BagCtrl#luaSrc=edition = ("),
+                                    Signed("#LuaPush#luaName=UI/BagCtrl#luaSrc=edition = 'pushed'"),
                                     Signed("#LuaPush#luaName=Lua/Util#luaSrc=a\nb")}) {
         tool.Write(Bytes{static_cast<uint8_t>(text.size()), 0, 0, 0});
         tool.Write(text);

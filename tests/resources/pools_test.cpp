@@ -94,7 +94,8 @@ TEST_F(Pools, ACopyGivenBackWhileThePoolIsTornDownGoesWithIt) {
 }
 
 TEST_F(Pools, ClearingSparesPlayersAndKeepAliveNamesOfTheSameCase) {
-    mTables.AddRows("preload_skill", {"Job='1' Res='Fire'", "SkillId='7' Res='ice'"});
+    // The row without "Res" keeps nothing alive.
+    mTables.AddRows("preload_skill", {"Job='1' Res='Fire'", "SkillId='7' Res='ice'", "Job='2'"});
     PreloadData().Init();
     PreloadData().Clear();
     const Ref<CacheManager> caches = Spawn<CacheManager>();

@@ -171,6 +171,17 @@ TEST_F(ScenePresentation, TheRenderingPrecisionNeverDrawsWiderThanTheScreen) {
     }
 }
 
+TEST_F(ScenePresentation, ScriptsReadTheSpecialDevicesOfTheConfiguration) {
+    const Ref<QualityManager> quality = QualityManager::Instance();
+    quality->LoadJson(R"({"IphoneXSuit": [{"DeviceName": "iPhone10,3"}], "IpadSuit": [{"DeviceName": "iPad8,1"},
+                          {"DeviceName": "iPad8,1"}, {}], "AndroidSuit": [{"DeviceName": "vivo-x"}]})");
+    const Ref<LuaManager> scripts = mLaunch->AddComponent<LuaManager>();
+    scripts->ExcuteLua(R"(
+        local quality = QualityManager.Instance()
+        seen = table.concat({quality.mIphoneXSuitList[1], #quality.mIpadSuitList, quality.mAndroidSuitList[1]}, " "))");
+    EXPECT_EQ(scripts->GetGlobalLuaValue<std::string>("seen"), "iPhone10,3 1 vivo-x");
+}
+
 TEST_F(ScenePresentation, SceneEffectsFollowTheEffectQuality) {
     const auto effects = Spawn<SceneEffect>();
     const auto high = effects->mHighEffect.Add(SceneObject::Create("High"));
