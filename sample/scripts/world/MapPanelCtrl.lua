@@ -1,16 +1,41 @@
 -- The scene's whole map, which a tap on the mini map opens where the scene's row lets it. The picture, its offset and
 -- its scale are the mini map's own (the map row of the scene's mini map name), so a mark and the player stand where
 -- they stand on the mini map; the marks are the scene row's, named as there. The player's dot follows him in every
--- frame while the map is open.
+-- frame while the map is open. A tap on a mark, its dot or its name, closes the map and walks the player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
+-- The go-to request that a tap on a place asks for, and the metres within which the player already stands at a mark,
+-- as the mini map's own walk to a mark has them.
+local GO_TO, WALK_FARTHER = 5, 1.5
+-- Units on either side of a name that take its tap, past the width of its words.
+local NAME_MARGIN = 6
 
 local geometry
 local perMetre = 0
 
 local function place(object, x, z)
     object.Transform:SetLocalPosition(Vector3(x * perMetre, z * perMetre, 0))
+end
+
+-- Where a walk to the mark of `data` ends, in the world: the row's target where it names one, for a place that the
+-- player cannot stand on, as a house or a shrine on its steps; else where the mark stands, its place on the map plus
+-- the map's offsets.
+local function walkEnd(data)
+    if data.TargetX ~= 0 or data.TargetZ ~= 0 then return Vector3(data.TargetX, data.TargetY, data.TargetZ) end
+    return Vector3(data.PosX + geometry.MapOffsetX, data.PosY, data.PosZ + geometry.MapOffsetY)
+end
+
+-- A follower's walk of his own ends his follow first, as a quest's tap does, so that the follow neither stops the walk
+-- nor walks him back to his leader.
+local function walkTo(data)
+    GUIManager.Instance():DestroyView(PANEL)
+    local role = UnitObjectManager.Instance().mRoleObject
+    if not role or not role.Transform or not geometry then return end
+    local at, here = walkEnd(data), role.Position
+    if math.sqrt((at.x - here.x) ^ 2 + (at.z - here.z) ^ 2) <= WALK_FARTHER then return end
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.ClickTaskCancelFollow, nil)
+    FindPathManager.Instance():FindPathByLua(GO_TO, 0, at, 0, nil, nil, "", false, ObjID(), true)
 end
 
 local function showMarks(row)
@@ -24,6 +49,11 @@ local function showMarks(row)
         place(mark, data.PosX, data.PosZ)
         local name = mark.Transform:Find("Name").Object:GetComponent(TextLabel)
         name.Text = data.ShowName == "1" and TextData.GetText(data.NpcName) or ""
+        -- The name takes taps only where its words read, so that one name's box does not take a tap on its
+        -- neighbour's words.
+        local box = name.Rectangle
+        box.SizeDelta = Vector2(name.Text == "" and 0 or name.PreferredWidth + 2 * NAME_MARGIN, box.SizeDelta.y)
+        GUIEventListener.Get(mark).onClick = function() walkTo(data) end
     end
 end
 
