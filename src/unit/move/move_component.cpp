@@ -479,6 +479,7 @@ void MoveComponent::WalkStep() {
             // A step that a villager on his circle slid round reached none of the points that it would have passed.
             const Vector3 along = now;
             now = KeptOffCircleWalkers(prev, now);
+            now = KeptOffMonsters(prev, now, mFindingPaths.IsEmpty() ? mMovePosList.Last() : mFindingPaths.Last());
             if (now != along) mCurMovePosIndex = heading;
             const Vector3 free = now;
             now = detail::StopAtAirWall(prev, now);

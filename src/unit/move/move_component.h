@@ -225,6 +225,11 @@ private:
     // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot
     // step aside from one who comes up behind him or from his side.
     Vector3 KeptOffCircleWalkers(Vector3 from, Vector3 to) const;
+    // Where the local player's step along a route from `from` to `to` ends, kept off the monsters that stand alive as
+    // a step by hand is (MonsterBodies): the route is bent only round those that stand (BodiesOnTheWay), and one that
+    // runs, as a boar that comes at him, is slid round or waited for. A monster whose room holds `end` is the walk's
+    // own goal, as auto-battle's approach to it, and is walked up to.
+    Vector3 KeptOffMonsters(Vector3 from, Vector3 to, Vector3 end) const;
     // Whether this unit's route is bent round the bodies that come onto it as it is walked: the local player's, and an
     // escort's.
     bool KeepsRoomOnTheWay() const;
@@ -235,7 +240,8 @@ private:
     // he is past the wall.
     bool RoundBodiesOnTheWay();
     // The bodies that a walk keeps room off, each with the room that its kind asks: the props, the villagers and
-    // players who stand still, and, for a walker whom the client walks on its own but an escort, the local player
+    // players who stand still, for the local player the monsters that stand alive but one whose room holds `end`,
+    // and, for a walker whom the client walks on its own but an escort, the local player
     // even while he walks. With `end`, but the players who stand on it where the walk's arrival steps aside from
     // them (mArrivalStepsAside), and with the players drawn standing on it though last told as walking.
     std::vector<StandingBody> BodiesOnTheWay(std::optional<Vector3> end = std::nullopt) const;

@@ -130,12 +130,17 @@ std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, cons
 // The scripts of the monsters, which fight the players and which the server walks.
 constexpr std::string_view kFighters[] = {"NormalNpc", "SkillNpc", "SpecialNpc"};
 
-// The monsters in the scene that stand alive, each as the round that holds its model as drawn (DrawnReach): a walk by
+// Which of the monsters a walk keeps off: all, as a walk by hand does, or those that the server walks, which a route
+// keeps off, whether they stand or run, or only those that stand. The scenery folk that the client makes itself,
+// such as the apprentice on his circle, are the villagers' rooms on a route.
+enum class Monsters { kAll, kServers, kServersStanding };
+
+// The monsters in the scene that are alive, each as the round that holds its model as drawn (DrawnReach): a walk by
 // hand stops at a boar's snout, whichever way it faces, rather than at its middle. Their models have no collider, and
 // the npc table's "CollideRadius" counts cells of the dynamic grid that skill dashes read, not metres. A fallen one's
 // body lies on the ground and is walked over. One that the camera's pick hides, between the lens and the player, still
 // stands there: a player who backed towards the lens walked through it.
-std::vector<StandingBody> MonsterBodies() {
+std::vector<StandingBody> MonsterBodies(Monsters which = Monsters::kAll) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return bodies;
@@ -143,10 +148,18 @@ std::vector<StandingBody> MonsterBodies() {
         if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsLinked()) continue;
         if (unit->IsDead() || (unit->DataObject && unit->DataObject->QueryPropInt("Dead") == 1)) continue;
         if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) continue;
+        if (which != Monsters::kAll && unit.As<LocalUnitObject>()) continue;
+        if (which == Monsters::kServersStanding && unit->IsMoving()) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, DrawnReach(*unit->ModelObject, at)});
     }
     return bodies;
+}
+
+// Whether a walk that ends at `end` ends in the room that the local player keeps off the monster `body`: a walk to
+// the monster itself, as auto-battle's approach to it.
+bool HoldsEnd(const StandingBody& body, Vector3 end) {
+    return Vector2::Distance(body.centre, {end.x, end.z}) < body.radius + MoveRules::kBodyRoom / 2;
 }
 
 // The step that a leg on the walkable grid climbs at the most, as the path walk script's routes do, in metres; and
@@ -434,6 +447,13 @@ Vector3 MoveComponent::KeptOffCircleWalkers(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+Vector3 MoveComponent::KeptOffMonsters(Vector3 from, Vector3 to, Vector3 end) const {
+    std::vector<StandingBody> bodies = MonsterBodies(Monsters::kServers);
+    std::erase_if(bodies, [&](const StandingBody& body) { return HoldsEnd(body, end); });
+    if (bodies.empty()) return to;
+    return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
+}
+
 bool MoveComponent::KeepsRoomOnTheWay() const {
     // The local player's own route, and an escort's way home, which goes among the players who go with her and
     // stand at her side where her way may turn.
@@ -450,6 +470,14 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
     for (StandingBody body : VillagerBodies(Villagers::kStanding, UnitObject)) {
         body.room = MoveRules::kBodyRoom / 2;
         bodies.push_back(body);
+    }
+    // A monster that stands on the local player's way, as a boar by the meadow's path, his half room beyond the round
+    // that holds it as drawn: the tracker's walk to the meadow went through a boar that stood by its way.
+    if (IsRole()) {
+        for (StandingBody body : MonsterBodies(Monsters::kServersStanding)) {
+            body.room = MoveRules::kBodyRoom / 2;
+            if (!end || !HoldsEnd(body, *end)) bodies.push_back(body);
+        }
     }
     // The local player stands where this screen has him, with no mirror's lag: a walker whom the client walks keeps
     // room from him even while he walks, or his beat ends inside him as he walks up. An escort, who walks at his side,

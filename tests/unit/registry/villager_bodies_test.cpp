@@ -303,6 +303,60 @@ TEST_F(VillagerBodies, ARouteGoesRoundAPlayerOrACrateThatCameOntoItsWay) {
     EXPECT_LT(Flat(onMate, mate->Position()), 0.5f) << "a walk to an NPC that ends where he stands did not reach him";
 }
 
+// A route, as the tracker's to the meadow, keeps the player's half room beyond the round that holds a boar as drawn:
+// it went through a boar that stood by its way (0.67 m between the middles) and into one that ran ahead of him to
+// where the server stood it on his way (0.31 m). The route goes round one that stands, and the step slides round one
+// that runs or waits for it; a walk that ends at the boar, as auto-battle's approach to it, still goes up to it.
+TEST_F(VillagerBodies, ARouteGoesRoundABoarThatStandsByItsWayOrRunsOntoItAndWalksUpToOneThatItEndsAt) {
+    Object(Id(7), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+    Arrive(Id(7));
+    mUnits->AddObj(Id(7));
+    const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(7));
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && boar && boar->ModelObject);
+    const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+    hide->mesh = MakeShared<Mesh>();
+    hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+    const float boarRoom = 0.776f + MoveRules::kBodyRoom / 2;
+
+    struct Row {
+        const char* what;
+        Vector3 at;
+    };
+    for (const Row row : {Row{"head on", {2, 0, 0}}, Row{"0.5 m off the way", {2, 0, 0.5f}}}) {
+        boar->SetPosition(row.at);
+        Tick();
+        const auto [nearest, end] = WalkRoute({-3, 0, 0}, {{7, 0, 0}}, boar->Position(), 120);
+        EXPECT_GE(nearest, boarRoom - 0.02f) << "through the boar " << row.what;
+        EXPECT_LT(Flat(end, {7, 0, 0}), 0.5f) << "short of the end, the boar " << row.what;
+    }
+
+    // It runs ahead of him to a place on his way, slower than he walks, and stands there.
+    boar->SetPosition({0, 0, 1.5f});
+    Tick();
+    boar->Move({3, 0, 0}, 1.5f, true, true);
+    const Ref<MoveComponent> mover = Own();
+    mover->Transform()->SetPosition({-3, 0, 0});
+    mover->StopAutoMove(false, false);
+    mUnits->mRoleObject->SetIsFindingPath(true);
+    mover->SetCharacterEnabled(false);
+    mover->Move({7, 0, 0}, 5, true, true);
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 150 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
+        boar->MoveComponent->UpdateMove();
+        mover->UpdateMove();
+        Step(1, 1.0 / 30);
+        nearest = std::min(nearest, Flat(mover->Transform()->Position(), boar->Position()));
+    }
+    EXPECT_GE(nearest, boarRoom - 0.05f) << "into the boar that ran onto his way";
+    EXPECT_LT(Flat(mover->Transform()->Position(), {7, 0, 0}), 0.5f) << "short of the end past the boar";
+
+    boar->SetPosition({4, 0, 0});
+    Tick();
+    const auto [toBoar, atBoar] = WalkRoute({-3, 0, 0}, {{4, 0, 0}}, boar->Position(), 120);
+    EXPECT_LT(Flat(atBoar, {4, 0, 0}), 0.5f) << "a walk to the boar stopped short of it";
+}
+
 // A walk to a bare point where a villager or another player stands, as a go-to request without an NPC sends the
 // player (a script's go-to, a quest step's place), ends beside him, at his room and on the side that it comes from, as
 // a walk by hand stops at him: the arrival steps aside only on a walk to an NPC, so the walk ended in his body. An end
