@@ -161,6 +161,9 @@ public:
     // the route bent round the props, the players and the villagers who stand on it by the room that the escort's way
     // keeps (RoundBodiesOnTheWay), and ended at the body that stands where it ends, as a walker who comes up to one
     // stops at it; the route itself where none stands on it.
+    // A walker who stands in a body itself, as a watchman on whose beat another player's mirror, walking, was passed
+    // by and then stopped, first steps out of its room, and is then bent round it: the body's room held every step
+    // that came nearer its middle, and he stood in the player for as long as the player stood.
     List<Vector3> KeepRoomOnAWalk(const List<Vector3>& route) const;
     // Whether a step from where the unit stands to `to` keeps that room off every such body, or comes no nearer one
     // that it is already within: a walker who cannot turn off his way, such as one who walks a circle, waits while
@@ -220,11 +223,13 @@ private:
     // holds the monster as drawn (DrawnReach): the server stops its run at his body where he last told it he stands,
     // and he may have walked a report's way on towards it since. It may step anywhere but further in.
     Vector3 KeptOffLocalPlayer(Vector3 from, Vector3 to) const;
-    // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk their
-    // circles (KeepOffBodies): the route is bent only round those who stand, as one who walks would leave a bend round
-    // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot
-    // step aside from one who comes up behind him or from his side.
-    Vector3 KeptOffCircleWalkers(Vector3 from, Vector3 to) const;
+    // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk, their
+    // circles or as the server walks them (KeepOffBodies): the route is bent only round those who stand, as one who
+    // walks would leave a bend round each place that he passed, and one who keeps to his circle waits at the player
+    // who comes in his way but cannot step aside from one who comes up behind him or from his side. The server stops
+    // its villager at a player who stands in his way, not at one who walks into him: a route that ended where the
+    // smith walked left the two 0.58 m apart.
+    Vector3 KeptOffWalkingVillagers(Vector3 from, Vector3 to) const;
     // Whether this unit's route is bent round the bodies that come onto it as it is walked: the local player's, and an
     // escort's.
     bool KeepsRoomOnTheWay() const;

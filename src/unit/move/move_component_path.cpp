@@ -101,8 +101,9 @@ bool WalksHisCircle(const Ref<IUnitObject>& villager) {
     return circle && circle->Walks();
 }
 
-// Which of the villagers a list of bodies holds: all, those who stand still, or those who walk their circles.
-enum class Villagers { kAll, kStanding, kOnTheirCircles };
+// Which of the villagers a list of bodies holds: all, those who stand still, or those who walk, on their circles or
+// as the server walks them.
+enum class Villagers { kAll, kStanding, kWalking };
 
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
 // itself (such as a smith's apprentice who walks his circle), while shown, but for the `walker` himself; `which` of
@@ -118,9 +119,9 @@ std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, cons
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
-        const bool circling = WalksHisCircle(unit);
-        if (which == Villagers::kStanding && (unit->IsMoving() || circling)) continue;
-        if (which == Villagers::kOnTheirCircles && !circling) continue;
+        const bool walks = unit->IsMoving() || WalksHisCircle(unit);
+        if (which == Villagers::kStanding && walks) continue;
+        if (which == Villagers::kWalking && !walks) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
     }
@@ -208,6 +209,33 @@ std::vector<StandingBody> StandingPlayerBodies(const Ref<IUnitObject>& walker) {
 bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
     return a.Count() == b.Count() &&
            std::ranges::equal(a, b, [](Vector3 p, Vector3 q) { return MoveRules::Horizontal(p, q) < kSameSpot; });
+}
+
+// Where a walker at `from`, whose way goes on to `next`, steps first to leave the first of `bodies` that he stands in
+// (within its radius) and that the way's first leg comes nearer to: just past its room, straight out from its middle,
+// or to either side of the leg where that point is off the walkable mesh or he stands on the middle. Nothing where he
+// stands in none, or where every way out is off the mesh.
+std::optional<Vector3> OutOfABody(Vector3 from, Vector3 next, std::span<const StandingBody> bodies) {
+    // Just past the room, so that the bend from there goes round the body rather than from within its room.
+    constexpr float kPast = 0.05f;
+    constexpr float kNoLength = 1e-3f;
+    const Vector2 at{from.x, from.z}, ahead{next.x, next.z};
+    for (const StandingBody& body : bodies) {
+        const Vector2 off = at - body.centre;
+        if (off.Magnitude() >= body.radius || Vector2::Dot(ahead - at, off) > 0) continue;
+        // Straight out from the body's middle, which is never a step further in; from on the middle itself, to the
+        // side of the leg, either side that stays on the mesh.
+        Vector2 leg = ahead - at;
+        leg = leg.Magnitude() < kNoLength ? Vector2{1, 0} : leg.Normalized();
+        const Vector2 side{-leg.y, leg.x};
+        const float reach = body.radius + body.room + kPast;
+        for (const Vector2 way : {off.Magnitude() < kNoLength ? side : off.Normalized(), side, side * -1.0f}) {
+            const Vector2 point = body.centre + way * reach;
+            const Vector3 out{point.x, from.y, point.y};
+            if (OnWalkableMesh(out)) return out;
+        }
+    }
+    return std::nullopt;
 }
 
 void SendStop(const Ref<SceneTransform>& body) {
@@ -428,8 +456,8 @@ Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, std::span(&body, 1), DrawnReach(*unit->ModelObject, from));
 }
 
-Vector3 MoveComponent::KeptOffCircleWalkers(Vector3 from, Vector3 to) const {
-    const std::vector<StandingBody> bodies = VillagerBodies(Villagers::kOnTheirCircles, UnitObject);
+Vector3 MoveComponent::KeptOffWalkingVillagers(Vector3 from, Vector3 to) const {
+    const std::vector<StandingBody> bodies = VillagerBodies(Villagers::kWalking, UnitObject);
     if (bodies.empty()) return to;
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
@@ -498,9 +526,11 @@ List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
     if (route.Count() < 2) return route;
     const std::vector<StandingBody> bodies = BodiesOnTheWay();
     if (bodies.empty()) return route;
+    List<Vector3> way = route;
+    if (const std::optional<Vector3> out = OutOfABody(way[0], way[1], bodies)) way.Insert(1, *out);
     // As bent, to the centimetre: a corner that the bend moves out of a body's room by less than a step still
     // stands inside it, and a walker who steps no further into a room would wait at it for good.
-    return RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
+    return RoundBodies(way, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
 }
 
 bool MoveComponent::StepKeepsRoom(Vector3 to) const {

@@ -673,5 +673,104 @@ TEST_F(VillagerBodies, AWatchmanWhoMeetsAPlayerOnHisBeatGoesRoundHimAndWalksOn) 
     }
 }
 
+// Another player's mirror walks across the watchman's beat and stops on it, as a follower's walk to his stand point
+// ends there: before the watchman comes by, as he comes up, or right where he walks. Once this screen draws the player
+// standing, the watchman never stands in his body: he waits at his room or goes round him, out of it where the player
+// stopped inside it, and walks his beat on to its point.
+TEST_F(VillagerBodies, AWatchmanNeverStandsInAnotherPlayerWhoStopsOnHisBeat) {
+    NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
+    constexpr float kBeat = 12, kFrame = 1.0f / 30;
+    const Ref<PatrolNpcObject> watchman =
+        mUnits->CreateLocalNpcUnit(9, kVillager, "PatrolNpc", -3, 0, kBeat).As<PatrolNpcObject>();
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && watchman && watchman->ModelObject && mate && mate->ModelObject);
+    role->SetPosition({0, 0, kBeat - 10});
+    const auto drawn = [&](bool walks) {
+        const auto mode = walks ? ClientConstDefine::MMODE_MOTION : ClientConstDefine::MMODE_STOP;
+        mate->DataObject->SetMode(mode);
+        mate->CurrentMotionMode = mode;
+        mate->SetIsMoving(walks);
+    };
+    // Where the player's mirror stops on the beat, and the seconds after the watchman sets off that it stops: he
+    // walks a metre a second from x = -3, so at 3 s he is at x = 0.
+    struct Row {
+        float x;
+        float seconds;
+    };
+    for (const Row row : {Row{0, 1.5f}, Row{0, 2.4f}, Row{0, 2.8f}, Row{0, 3.0f}, Row{0, 3.3f}, Row{-0.4f, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << "stops at x " << row.x << " after " << row.seconds << " s");
+        const Vector3 stop{row.x, 0, kBeat + 0.1f};
+        watchman->SetPosition({-3, 0, kBeat});
+        mate->SetPosition(stop - Vector3{0, 0, 3});
+        drawn(true);
+        Tick();
+        const auto beat = MakeShared<RowList<PatrolPathInfo>>();
+        const auto point = MakeShared<PatrolPathInfo>();
+        point->Pos = {3, 0, kBeat};
+        point->ResetTime = 60000;
+        beat->Add(point);
+        watchman->SetPathList(beat);
+        float nearest = 1e9f, still = 0, longest = 0;
+        Vector3 last = watchman->Position();
+        const int stopFrame = static_cast<int>(row.seconds / kFrame);
+        for (int frame = 0; frame < 12 * 30; ++frame) {
+            if (frame < stopFrame) {
+                mate->SetPosition(stop - Vector3{0, 0, 3} * (1 - static_cast<float>(frame + 1) / stopFrame));
+            } else if (frame == stopFrame) {
+                drawn(false);
+            }
+            Step(1, kFrame);
+            mUnits->OnUpdate();
+            mTimers->OnUpdate();
+            const Vector3 at = watchman->Position();
+            const float apart = Flat(at, mate->Position());
+            still = Flat(at, last) < 0.002f ? still + kFrame : 0;
+            if (frame > stopFrame + 30) nearest = std::min(nearest, apart);
+            if (frame > stopFrame && apart < MoveRules::kBodyRoom - 0.05f) longest = std::max(longest, still);
+            last = at;
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the watchman stayed in the player's body";
+        EXPECT_LT(longest, 0.2f) << "the watchman stood in the player's body";
+        EXPECT_LT(Flat(watchman->Position(), {3, 0, kBeat}), 0.3f) << "the watchman did not go on to his point";
+    }
+}
+
+// The player's route ends where a villager whom the server walks is walking by, as the smith walks his round in the
+// square: the route passes him by as one who walks, but its steps slide round his body's room and never end in him.
+// Without that, a route that ended where the smith walked left their middles 0.58 m apart.
+TEST_F(VillagerBodies, ARouteThatEndsWhereTheServersVillagerWalksEndsAtHisRoom) {
+    const Ref<IUnitObject> smith = Bring(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && smith && smith->ModelObject);
+    // The smith walks slowly north across the route's end at x 0; the player comes from the west.
+    for (const float ahead : {0.0f, 0.3f, -0.3f}) {
+        SCOPED_TRACE(testing::Message() << "the smith " << ahead << " m north of the route's end");
+        smith->SetPosition({0, 0, ahead - 0.5f});
+        smith->SetIsMoving(true);
+        Tick();
+        const Ref<MoveComponent> mover = Own();
+        mover->Transform()->SetPosition({-4, 0, 0});
+        mover->StopAutoMove(false, false);
+        mUnits->mRoleObject->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        mover->Move({0, 0, 0}, 5, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 90 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
+            smith->SetPosition(smith->Position() + Vector3{0, 0, 0.5f / 30});
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), smith->Position()));
+        }
+        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "the walk never ended";
+        // Less than the room by the smith's own strides: here nobody stops him at the player who waits at his room,
+        // as the server does.
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.1f) << "the walk went into the smith";
+        EXPECT_LT(Flat(mover->Transform()->Position(), {0, 0, 0}), 0.5f) << "short of its end once he had gone";
+        smith->SetIsMoving(false);
+    }
+}
+
 }  // namespace
 }  // namespace kage
