@@ -169,6 +169,10 @@ public:
     // that it is already within: a walker who cannot turn off his way, such as one who walks a circle, waits while
     // it is false and goes on once the body has gone.
     bool StepKeepsRoom(Vector3 to) const;
+    // Where a walker who stands in a body or its room, where a step to `to` would take him further in, steps instead,
+    // `stride` metres at the most, on his way out to just past its room: one who walks a circle waits at a body on it,
+    // and in one he would wait for as long as it stood. Nothing where he stands in none.
+    NO_SCRIPT std::optional<Vector3> StepOutOfABody(Vector3 to, float stride) const;
     // The camera on a route that a script walks the local player along corner by corner, as the quest tracker's walk
     // does, as on a path that the mover finds itself: it follows him turned behind him (auto-follow), unless he
     // escorts a quest's villager or walks after a team mate. Without it, a walk by the stick before, which leaves the

@@ -212,17 +212,18 @@ bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
 }
 
 // Where a walker at `from`, whose way goes on to `next`, steps first to leave the first of `bodies` that he stands in
-// (within its radius) and that the way's first leg comes nearer to: just past its room, straight out from its middle,
-// or to either side of the leg where that point is off the walkable mesh or he stands on the middle. Nothing where he
-// stands in none, or where every way out is off the mesh.
-std::optional<Vector3> OutOfABody(Vector3 from, Vector3 next, std::span<const StandingBody> bodies) {
+// (within its radius, or within its room too where `room` holds) and that the way's first leg comes nearer to: just
+// past its room, straight out from its middle, or to either side of the leg where that point is off the walkable mesh
+// or he stands on the middle. Nothing where he stands in none, or where every way out is off the mesh.
+std::optional<Vector3> OutOfABody(Vector3 from, Vector3 next, std::span<const StandingBody> bodies, bool room) {
     // Just past the room, so that the bend from there goes round the body rather than from within its room.
     constexpr float kPast = 0.05f;
     constexpr float kNoLength = 1e-3f;
     const Vector2 at{from.x, from.z}, ahead{next.x, next.z};
     for (const StandingBody& body : bodies) {
         const Vector2 off = at - body.centre;
-        if (off.Magnitude() >= body.radius || Vector2::Dot(ahead - at, off) > 0) continue;
+        const float within = room ? body.radius + body.room : body.radius;
+        if (off.Magnitude() >= within || Vector2::Dot(ahead - at, off) > 0) continue;
         // Straight out from the body's middle, which is never a step further in; from on the middle itself, to the
         // side of the leg, either side that stays on the mesh.
         Vector2 leg = ahead - at;
@@ -527,10 +528,20 @@ List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
     const std::vector<StandingBody> bodies = BodiesOnTheWay();
     if (bodies.empty()) return route;
     List<Vector3> way = route;
-    if (const std::optional<Vector3> out = OutOfABody(way[0], way[1], bodies)) way.Insert(1, *out);
+    if (const std::optional<Vector3> out = OutOfABody(way[0], way[1], bodies, false)) way.Insert(1, *out);
     // As bent, to the centimetre: a corner that the bend moves out of a body's room by less than a step still
     // stands inside it, and a walker who steps no further into a room would wait at it for good.
     return RoundBodies(way, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
+}
+
+std::optional<Vector3> MoveComponent::StepOutOfABody(Vector3 to, float stride) const {
+    const Vector3 at = Transform()->Position();
+    const std::optional<Vector3> out = OutOfABody(at, to, BodiesOnTheWay(), true);
+    if (!out) return std::nullopt;
+    const float gap = MoveRules::Horizontal(at, *out);
+    if (gap <= stride) return Vector3{out->x, at.y, out->z};
+    const Vector3 way{out->x - at.x, 0, out->z - at.z};
+    return at + way * (stride / gap);
 }
 
 bool MoveComponent::StepKeepsRoom(Vector3 to) const {

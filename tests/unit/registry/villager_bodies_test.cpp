@@ -772,5 +772,44 @@ TEST_F(VillagerBodies, ARouteThatEndsWhereTheServersVillagerWalksEndsAtHisRoom) 
     }
 }
 
+// The same for the apprentice on his circle: another player's mirror, passed while it walks, stops with its middle
+// just off his, ahead of him or behind him on the circle. He never stands in the player: he steps out of him and waits
+// at his room, and once the player has gone he is back on his circle, whose centre and radius are as they were.
+TEST_F(VillagerBodies, TheApprenticeNeverStandsInAnotherPlayerWhoStopsOnHisCircle) {
+    const Ref<IUnitObject> apprentice = mUnits->CreateLocalNpcUnit(10, kVillager, "NormalNpc", 2, 0, 0);
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && apprentice && apprentice->ModelObject && mate && mate->ModelObject);
+    mUnits->mRoleObject->SetPosition({0, 0, -10});
+    const Ref<ClientAroundNpcBehaviour> circle = apprentice->Object()->AddComponent<ClientAroundNpcBehaviour>();
+    circle->AroundSpeed = 30;
+    circle->Pos = {0, 0, 0};
+    constexpr float kRadius = 2, kFrame = 1.0f / 30;
+    // Degrees round the circle from the apprentice to where the player stops, on it or just off it.
+    struct Row {
+        float degrees;
+        float off;
+    };
+    for (const Row row : {Row{5, 0}, Row{-5, 0}, Row{0, 0.2f}, Row{8, -0.2f}}) {
+        SCOPED_TRACE(testing::Message() << row.degrees << " degrees on, " << row.off << " m out");
+        apprentice->SetPosition({kRadius, 0, 0});
+        const float angle = row.degrees * Math::kDegToRad;
+        mate->SetPosition(Vector3{std::cos(angle), 0, std::sin(angle)} * (kRadius + row.off));
+        mate->Stop();
+        mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+        mate->CurrentMotionMode = ClientConstDefine::MMODE_STOP;
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 4 * 30; ++frame) {
+            Step(1, kFrame);
+            if (frame > 30) nearest = std::min(nearest, Flat(apprentice->Position(), mate->Position()));
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the apprentice stayed in the player's body";
+        mate->SetPosition({0, 0, 20});
+        Step(4 * 30, kFrame);
+        EXPECT_NEAR(Flat(apprentice->Position(), circle->Pos), kRadius, 0.05f) << "off his circle";
+        EXPECT_TRUE(circle->Walks()) << "he did not walk on once the player had gone";
+    }
+}
+
 }  // namespace
 }  // namespace kage
