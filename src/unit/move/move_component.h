@@ -246,7 +246,8 @@ private:
     // The bodies that a walk keeps room off, each with the room that its kind asks: the props, the villagers and
     // players who stand still, and, for a walker whom the client walks on its own but an escort, the local player
     // even while he walks. With `end`, but the players who stand on it where the walk's arrival steps aside from
-    // them (mArrivalStepsAside), and with the players drawn standing on it though last told as walking.
+    // them (mArrivalStepsAside), and with the players drawn standing on it though last told as walking; for a
+    // villager on his beat or his circle, with every player drawn standing though last told as walking.
     std::vector<StandingBody> BodiesOnTheWay(std::optional<Vector3> end = std::nullopt) const;
 };
 

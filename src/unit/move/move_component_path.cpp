@@ -482,8 +482,11 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
     }
     // The local player stands where this screen has him, with no mirror's lag: a walker whom the client walks keeps
     // room from him even while he walks, or his beat ends inside him as he walks up. An escort, who walks at his side,
-    // passes him by as she does another player who walks.
+    // passes him by as she does another player who walks. Such a walker on his beat or his circle keeps room from
+    // another player whom this screen draws standing too, though the server's last word on him is still a walk, as
+    // after a follower's walk that ended with no stop told: the watchman walked into one who stood on his beat.
     const bool besideRole = UnitObject && UnitObject->ScriptText() == kEscortScript;
+    const bool onHisRound = UnitObject && !IsRole() && !besideRole;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
             if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
@@ -493,7 +496,8 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
             const bool onEnd = end && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom;
             if (onEnd && mArrivalStepsAside) continue;
             // One who is drawn standing where the walk ends is where it would stop, whatever was last told of him.
-            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit)) && !(onEnd && DrawnStanding(unit))) continue;
+            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit)) && !((onEnd || onHisRound) && DrawnStanding(unit)))
+                continue;
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, MoveRules::kBodyRoom / 2});
         }
     }

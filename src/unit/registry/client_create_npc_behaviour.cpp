@@ -1,7 +1,6 @@
 #include "unit/registry/client_create_npc_behaviour.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "common/client_event_define.h"
@@ -87,8 +86,7 @@ void ClientAroundNpcBehaviour::OnFrame() {
     const float degrees = AroundSpeed * Time::Delta();
     const Ref<SceneTransform> body = Transform();
     const Vector3 at = body->Position();
-    const Vector3 off{at.x - Pos.x, 0, at.z - Pos.z};
-    if (mRadius < 0) mRadius = off.Magnitude();
+    if (mRadius < 0) mRadius = MoveRules::Horizontal(at, Pos);
     const float stride = degrees * Math::kDegToRad * mRadius;
     // His circle is his way, and he keeps to it: a body that stands on it holds him until it goes, and so does an
     // orbit that is stopped. One who stands in a body, as another player's mirror that stopped in him, steps out of
@@ -97,7 +95,7 @@ void ClientAroundNpcBehaviour::OnFrame() {
     const Ref<MoveComponent> mover = unit ? unit->MoveComponent : nullptr;
     Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (at - Pos);
     const float out = MoveRules::Horizontal(next, Pos);
-    if (out > 0 && std::abs(out - mRadius) > 0) {
+    if (out > 0) {
         const float radius = out + std::clamp(mRadius - out, -stride, stride);
         next = {Pos.x + (next.x - Pos.x) * radius / out, next.y, Pos.z + (next.z - Pos.z) * radius / out};
     }

@@ -674,9 +674,11 @@ TEST_F(VillagerBodies, AWatchmanWhoMeetsAPlayerOnHisBeatGoesRoundHimAndWalksOn) 
 }
 
 // Another player's mirror walks across the watchman's beat and stops on it, as a follower's walk to his stand point
-// ends there: before the watchman comes by, as he comes up, or right where he walks. Once this screen draws the player
-// standing, the watchman never stands in his body: he waits at his room or goes round him, out of it where the player
-// stopped inside it, and walks his beat on to its point.
+// ends there: before the watchman comes by, as he comes up, or right where he walks, with his stop told or, as after
+// a follower's walk that ended with none, the server's last word on him still a walk. Once this screen draws the
+// player standing, the watchman never stands in his body: he waits at his room or goes round him, out of it where the
+// player stopped inside it, and walks his beat on to its point. Two clients in play: the watchman walked into a
+// follower who stood drawn on his beat, his stop untold, to 0.44 m of his middle.
 TEST_F(VillagerBodies, AWatchmanNeverStandsInAnotherPlayerWhoStopsOnHisBeat) {
     NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
     constexpr float kBeat = 12, kFrame = 1.0f / 30;
@@ -687,24 +689,27 @@ TEST_F(VillagerBodies, AWatchmanNeverStandsInAnotherPlayerWhoStopsOnHisBeat) {
     const Ref<IUnitObject> role = mUnits->mRoleObject;
     ASSERT_TRUE(Own() && watchman && watchman->ModelObject && mate && mate->ModelObject);
     role->SetPosition({0, 0, kBeat - 10});
-    const auto drawn = [&](bool walks) {
+    const auto drawn = [&](bool walks, bool told) {
         const auto mode = walks ? ClientConstDefine::MMODE_MOTION : ClientConstDefine::MMODE_STOP;
-        mate->DataObject->SetMode(mode);
+        if (walks || told) mate->DataObject->SetMode(mode);
         mate->CurrentMotionMode = mode;
         mate->SetIsMoving(walks);
     };
-    // Where the player's mirror stops on the beat, and the seconds after the watchman sets off that it stops: he
-    // walks a metre a second from x = -3, so at 3 s he is at x = 0.
+    // Where the player's mirror stops on the beat, the seconds after the watchman sets off that it stops (he walks a
+    // metre a second from x = -3, so at 3 s he is at x = 0), and whether the server told his stop.
     struct Row {
         float x;
         float seconds;
+        bool told;
     };
-    for (const Row row : {Row{0, 1.5f}, Row{0, 2.4f}, Row{0, 2.8f}, Row{0, 3.0f}, Row{0, 3.3f}, Row{-0.4f, 3.0f}}) {
-        SCOPED_TRACE(testing::Message() << "stops at x " << row.x << " after " << row.seconds << " s");
+    for (const Row row : {Row{0, 1.5f, true}, Row{0, 2.4f, true}, Row{0, 2.8f, true}, Row{0, 3.0f, true},
+                          Row{0, 3.3f, true}, Row{-0.4f, 3.0f, true}, Row{0, 1.5f, false}, Row{0, 2.8f, false}}) {
+        SCOPED_TRACE(testing::Message() << "stops at x " << row.x << " after " << row.seconds << " s"
+                                        << (row.told ? "" : ", untold"));
         const Vector3 stop{row.x, 0, kBeat + 0.1f};
         watchman->SetPosition({-3, 0, kBeat});
         mate->SetPosition(stop - Vector3{0, 0, 3});
-        drawn(true);
+        drawn(true, true);
         Tick();
         const auto beat = MakeShared<RowList<PatrolPathInfo>>();
         const auto point = MakeShared<PatrolPathInfo>();
@@ -719,7 +724,7 @@ TEST_F(VillagerBodies, AWatchmanNeverStandsInAnotherPlayerWhoStopsOnHisBeat) {
             if (frame < stopFrame) {
                 mate->SetPosition(stop - Vector3{0, 0, 3} * (1 - static_cast<float>(frame + 1) / stopFrame));
             } else if (frame == stopFrame) {
-                drawn(false);
+                drawn(false, row.told);
             }
             Step(1, kFrame);
             mUnits->OnUpdate();
@@ -773,8 +778,9 @@ TEST_F(VillagerBodies, ARouteThatEndsWhereTheServersVillagerWalksEndsAtHisRoom) 
 }
 
 // The same for the apprentice on his circle: another player's mirror, passed while it walks, stops with its middle
-// just off his, ahead of him or behind him on the circle. He never stands in the player: he steps out of him and waits
-// at his room, and once the player has gone he is back on his circle, whose centre and radius are as they were.
+// just off his, ahead of him or behind him on the circle, with his stop told or not. He never stands in the player: he
+// steps out of him and waits at his room, and once the player has gone he is back on his circle, whose centre and
+// radius are as they were.
 TEST_F(VillagerBodies, TheApprenticeNeverStandsInAnotherPlayerWhoStopsOnHisCircle) {
     const Ref<IUnitObject> apprentice = mUnits->CreateLocalNpcUnit(10, kVillager, "NormalNpc", 2, 0, 0);
     const Ref<IUnitObject> mate = Player(3);
@@ -785,18 +791,22 @@ TEST_F(VillagerBodies, TheApprenticeNeverStandsInAnotherPlayerWhoStopsOnHisCircl
     circle->AroundSpeed = 30;
     circle->Pos = {0, 0, 0};
     constexpr float kRadius = 2, kFrame = 1.0f / 30;
-    // Degrees round the circle from the apprentice to where the player stops, on it or just off it.
+    // Degrees round the circle from the apprentice to where the player stops, on it or just off it, and whether the
+    // server told his stop.
     struct Row {
         float degrees;
         float off;
+        bool told;
     };
-    for (const Row row : {Row{5, 0}, Row{-5, 0}, Row{0, 0.2f}, Row{8, -0.2f}}) {
-        SCOPED_TRACE(testing::Message() << row.degrees << " degrees on, " << row.off << " m out");
+    for (const Row row : {Row{5, 0, true}, Row{-5, 0, true}, Row{0, 0.2f, true}, Row{8, -0.2f, true}, Row{-5, 0, false},
+                          Row{-40, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << row.degrees << " degrees on, " << row.off << " m out"
+                                        << (row.told ? "" : ", untold"));
         apprentice->SetPosition({kRadius, 0, 0});
         const float angle = row.degrees * Math::kDegToRad;
         mate->SetPosition(Vector3{std::cos(angle), 0, std::sin(angle)} * (kRadius + row.off));
         mate->Stop();
-        mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+        mate->DataObject->SetMode(row.told ? ClientConstDefine::MMODE_STOP : ClientConstDefine::MMODE_MOTION);
         mate->CurrentMotionMode = ClientConstDefine::MMODE_STOP;
         float nearest = 1e9f;
         for (int frame = 0; frame < 4 * 30; ++frame) {
