@@ -225,7 +225,9 @@ private:
     Vector3 KeptOffBodies(Vector3 from, Vector3 to) const;
     // Where a monster's mirror's step from `from` to `to` ends, kept off the local player's body by the round that
     // holds the monster as drawn (DrawnReach): the server stops its run at his body where he last told it he stands,
-    // and he may have walked a report's way on towards it since. It may step anywhere but further in.
+    // and he may have walked a report's way on towards it since. It may step anywhere but further in. So does the
+    // mirror of a villager whom the server walks, by a body's room: the smith's mirror on his round walked on to
+    // 0.54 m of a player who came up to him, and 0.62 m of one who waited at his room.
     Vector3 KeptOffLocalPlayer(Vector3 from, Vector3 to) const;
     // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk, their
     // circles or as the server walks them (KeepOffBodies): the route is bent only round those who stand, as one who

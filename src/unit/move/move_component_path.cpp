@@ -91,7 +91,8 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 // The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
 // escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
 constexpr std::string_view kEscortScript = "QuestFlowNpc";
-constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", kEscortScript};
+constexpr std::string_view kTalkScript = "FunctionNpc";
+constexpr std::string_view kTownsfolk[] = {kTalkScript, "PatrolNpc", kEscortScript};
 
 // Whether a villager walks round the circle that he keeps to, which moves him by itself and leaves his mover
 // standing, rather than waits at a body on it.
@@ -449,12 +450,16 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
 Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsDead()) return to;
-    if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) return to;
+    const bool fighter = std::ranges::find(kFighters, unit->ScriptText()) != std::end(kFighters);
+    // A villager whom the server walks, as the smith on his round; an escort walks at the player's side.
+    const bool villager = unit->ScriptText() == kTalkScript && !unit.As<LocalUnitObject>();
+    if (!fighter && !villager) return to;
     const Ref<RoleObject> player = LocalPlayer();
     if (!player || !player->Transform()) return to;
     const Vector3 at = player->Position();
     const StandingBody body{{at.x, at.z}, MoveRules::kBodyRoom / 2};
-    return KeepOffBodies(from, to, std::span(&body, 1), DrawnReach(*unit->ModelObject, from));
+    const float room = fighter ? DrawnReach(*unit->ModelObject, from) : MoveRules::kBodyRoom / 2;
+    return KeepOffBodies(from, to, std::span(&body, 1), room);
 }
 
 Vector3 MoveComponent::KeptOffWalkingVillagers(Vector3 from, Vector3 to) const {

@@ -821,5 +821,58 @@ TEST_F(VillagerBodies, TheApprenticeNeverStandsInAnotherPlayerWhoStopsOnHisCircl
     }
 }
 
+// The server's villager walks his round at the local player, who stands or waits at his room, as the smith's mirror
+// plays out the server's moves: it stops at a body's room from him or slides round him, reaches a place clear of him,
+// and walks out of his room once in it. The server stops the smith at a player by where he last told it he stands, a
+// trip before the mirror hears of it: the mirror walked on to 0.54 and 0.62 m of the player.
+TEST_F(VillagerBodies, TheServersVillagerWalkedAtThePlayerStopsAtHisRoomOrSlidesRoundHim) {
+    // Made from the queue of those that arrived, as the server's units are, with the mover that plays out its moves.
+    Object(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    Arrive(Id(5));
+    mUnits->AddObj(Id(5));
+    const Ref<IUnitObject> smith = mUnits->FindUnitObject(Id(5));
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own());
+    ASSERT_TRUE(smith);
+    ASSERT_TRUE(smith->ModelObject);
+    // His mover, as the server's first move of his makes it (IUnitObject::OnMoving).
+    smith->MoveComponent = smith->Object()->AddComponent<MoveComponent>();
+    smith->MoveComponent->UnitObject = smith;
+    smith->MoveComponent->Initialize();
+    constexpr float kWalk = 1.5f, kFrame = 1.0f / 30;
+    const Vector3 player{0, 0, 0};
+    struct Row {
+        const char* what;
+        Vector3 from, to;
+        bool reaches;
+    };
+    for (const Row row : {Row{"to his middle", {-4, 0, 0.1f}, {0, 0, 0.1f}, false},
+                          Row{"past him, 0.4 m aside", {-4, 0, 0.4f}, {4, 0, 0.4f}, true},
+                          Row{"away from him, from inside his room", {-0.4f, 0, 0}, {-4, 0, 0}, true},
+                          Row{"to a place clear of him", {-4, 0, 2}, {-1, 0, 2}, true}}) {
+        SCOPED_TRACE(row.what);
+        role->SetPosition(player);
+        smith->SetPosition(row.from);
+        Tick();
+        // As a server move plays out in a scene that has loaded.
+        smith->Move(row.to, kWalk, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 8 * 30; ++frame) {
+            smith->MoveComponent->UpdateMove();
+            Step(1, kFrame);
+            nearest = std::min(nearest, Flat(smith->Position(), player));
+        }
+        if (Flat(row.from, player) >= MoveRules::kBodyRoom) {
+            EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.02f) << "in the player's body";
+        }
+        if (row.reaches) {
+            EXPECT_LT(Flat(smith->Position(), row.to), 0.35f) << "held short of his place";
+        } else {
+            EXPECT_LT(Flat(smith->Position(), player), MoveRules::kBodyRoom + 0.1f) << "short of the player";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
