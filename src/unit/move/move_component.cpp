@@ -476,9 +476,9 @@ void MoveComponent::WalkStep() {
             if (now != along) mCurMovePosIndex = heading;
         }
         if (role && unit->IsFindingPath()) {
-            // A step that a villager on his circle slid round reached none of the points that it would have passed.
+            // A step that a villager who walks slid round reached none of the points that it would have passed.
             const Vector3 along = now;
-            now = KeptOffCircleWalkers(prev, now);
+            now = KeptOffWalkingVillagers(prev, now);
             now = KeptOffMonsters(prev, now, mFindingPaths.IsEmpty() ? mMovePosList.Last() : mFindingPaths.Last());
             if (now != along) mCurMovePosIndex = heading;
             const Vector3 free = now;

@@ -161,11 +161,18 @@ public:
     // the route bent round the props, the players and the villagers who stand on it by the room that the escort's way
     // keeps (RoundBodiesOnTheWay), and ended at the body that stands where it ends, as a walker who comes up to one
     // stops at it; the route itself where none stands on it.
+    // A walker who stands in a body itself, as a watchman on whose beat another player's mirror, walking, was passed
+    // by and then stopped, first steps out of its room, and is then bent round it: the body's room held every step
+    // that came nearer its middle, and he stood in the player for as long as the player stood.
     List<Vector3> KeepRoomOnAWalk(const List<Vector3>& route) const;
     // Whether a step from where the unit stands to `to` keeps that room off every such body, or comes no nearer one
     // that it is already within: a walker who cannot turn off his way, such as one who walks a circle, waits while
     // it is false and goes on once the body has gone.
     bool StepKeepsRoom(Vector3 to) const;
+    // Where a walker who stands in a body or its room, where a step to `to` would take him further in, steps instead,
+    // `stride` metres at the most, on his way out to just past its room: one who walks a circle waits at a body on it,
+    // and in one he would wait for as long as it stood. Nothing where he stands in none.
+    NO_SCRIPT std::optional<Vector3> StepOutOfABody(Vector3 to, float stride) const;
     // The camera on a route that a script walks the local player along corner by corner, as the quest tracker's walk
     // does, as on a path that the mover finds itself: it follows him turned behind him (auto-follow), unless he
     // escorts a quest's villager or walks after a team mate. Without it, a walk by the stick before, which leaves the
@@ -218,13 +225,17 @@ private:
     Vector3 KeptOffBodies(Vector3 from, Vector3 to) const;
     // Where a monster's mirror's step from `from` to `to` ends, kept off the local player's body by the round that
     // holds the monster as drawn (DrawnReach): the server stops its run at his body where he last told it he stands,
-    // and he may have walked a report's way on towards it since. It may step anywhere but further in.
+    // and he may have walked a report's way on towards it since. It may step anywhere but further in. So does the
+    // mirror of a villager whom the server walks, by a body's room: the smith's mirror on his round walked on to
+    // 0.54 m of a player who came up to him, and 0.62 m of one who waited at his room.
     Vector3 KeptOffLocalPlayer(Vector3 from, Vector3 to) const;
-    // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk their
-    // circles (KeepOffBodies): the route is bent only round those who stand, as one who walks would leave a bend round
-    // each place that he passed, and one who keeps to his circle waits at the player who comes in his way but cannot
-    // step aside from one who comes up behind him or from his side.
-    Vector3 KeptOffCircleWalkers(Vector3 from, Vector3 to) const;
+    // Where the local player's step along a route from `from` to `to` ends, kept off the villagers who walk, their
+    // circles or as the server walks them (KeepOffBodies): the route is bent only round those who stand, as one who
+    // walks would leave a bend round each place that he passed, and one who keeps to his circle waits at the player
+    // who comes in his way but cannot step aside from one who comes up behind him or from his side. The server stops
+    // its villager at a player who stands in his way, not at one who walks into him: a route that ended where the
+    // smith walked left the two 0.58 m apart.
+    Vector3 KeptOffWalkingVillagers(Vector3 from, Vector3 to) const;
     // Where the local player's step along a route from `from` to `to` ends, kept off the monsters that stand alive as
     // a step by hand is (MonsterBodies): the route is bent only round those that stand (BodiesOnTheWay), and one that
     // runs, as a boar that comes at him, is slid round or waited for. A monster whose room holds `end` is the walk's
@@ -243,7 +254,8 @@ private:
     // players who stand still, for the local player the monsters that stand alive but one whose room holds `end`,
     // and, for a walker whom the client walks on its own but an escort, the local player
     // even while he walks. With `end`, but the players who stand on it where the walk's arrival steps aside from
-    // them (mArrivalStepsAside), and with the players drawn standing on it though last told as walking.
+    // them (mArrivalStepsAside), and with the players drawn standing on it though last told as walking; for a
+    // villager on his beat or his circle, with every player drawn standing though last told as walking.
     std::vector<StandingBody> BodiesOnTheWay(std::optional<Vector3> end = std::nullopt) const;
 };
 

@@ -91,7 +91,8 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 // The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
 // escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
 constexpr std::string_view kEscortScript = "QuestFlowNpc";
-constexpr std::string_view kTownsfolk[] = {"FunctionNpc", "PatrolNpc", kEscortScript};
+constexpr std::string_view kTalkScript = "FunctionNpc";
+constexpr std::string_view kTownsfolk[] = {kTalkScript, "PatrolNpc", kEscortScript};
 
 // Whether a villager walks round the circle that he keeps to, which moves him by itself and leaves his mover
 // standing, rather than waits at a body on it.
@@ -101,8 +102,9 @@ bool WalksHisCircle(const Ref<IUnitObject>& villager) {
     return circle && circle->Walks();
 }
 
-// Which of the villagers a list of bodies holds: all, those who stand still, or those who walk their circles.
-enum class Villagers { kAll, kStanding, kOnTheirCircles };
+// Which of the villagers a list of bodies holds: all, those who stand still, or those who walk, on their circles or
+// as the server walks them.
+enum class Villagers { kAll, kStanding, kWalking };
 
 // The villagers in the scene as bodies of a player's room: the townsfolk and the scenery folk that the client makes
 // itself (such as a smith's apprentice who walks his circle), while shown, but for the `walker` himself; `which` of
@@ -118,9 +120,9 @@ std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, cons
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
-        const bool circling = WalksHisCircle(unit);
-        if (which == Villagers::kStanding && (unit->IsMoving() || circling)) continue;
-        if (which == Villagers::kOnTheirCircles && !circling) continue;
+        const bool walks = unit->IsMoving() || WalksHisCircle(unit);
+        if (which == Villagers::kStanding && walks) continue;
+        if (which == Villagers::kWalking && !walks) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
     }
@@ -221,6 +223,34 @@ std::vector<StandingBody> StandingPlayerBodies(const Ref<IUnitObject>& walker) {
 bool SameWay(const List<Vector3>& a, const List<Vector3>& b) {
     return a.Count() == b.Count() &&
            std::ranges::equal(a, b, [](Vector3 p, Vector3 q) { return MoveRules::Horizontal(p, q) < kSameSpot; });
+}
+
+// Where a walker at `from`, whose way goes on to `next`, steps first to leave the first of `bodies` that he stands in
+// (within its radius, or within its room too where `room` holds) and that the way's first leg comes nearer to: just
+// past its room, straight out from its middle, or to either side of the leg where that point is off the walkable mesh
+// or he stands on the middle. Nothing where he stands in none, or where every way out is off the mesh.
+std::optional<Vector3> OutOfABody(Vector3 from, Vector3 next, std::span<const StandingBody> bodies, bool room) {
+    // Just past the room, so that the bend from there goes round the body rather than from within its room.
+    constexpr float kPast = 0.05f;
+    constexpr float kNoLength = 1e-3f;
+    const Vector2 at{from.x, from.z}, ahead{next.x, next.z};
+    for (const StandingBody& body : bodies) {
+        const Vector2 off = at - body.centre;
+        const float within = room ? body.radius + body.room : body.radius;
+        if (off.Magnitude() >= within || Vector2::Dot(ahead - at, off) > 0) continue;
+        // Straight out from the body's middle, which is never a step further in; from on the middle itself, to the
+        // side of the leg, either side that stays on the mesh.
+        Vector2 leg = ahead - at;
+        leg = leg.Magnitude() < kNoLength ? Vector2{1, 0} : leg.Normalized();
+        const Vector2 side{-leg.y, leg.x};
+        const float reach = body.radius + body.room + kPast;
+        for (const Vector2 way : {off.Magnitude() < kNoLength ? side : off.Normalized(), side, side * -1.0f}) {
+            const Vector2 point = body.centre + way * reach;
+            const Vector3 out{point.x, from.y, point.y};
+            if (OnWalkableMesh(out)) return out;
+        }
+    }
+    return std::nullopt;
 }
 
 void SendStop(const Ref<SceneTransform>& body) {
@@ -433,16 +463,20 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
 Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsDead()) return to;
-    if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) return to;
+    const bool fighter = std::ranges::find(kFighters, unit->ScriptText()) != std::end(kFighters);
+    // A villager whom the server walks, as the smith on his round; an escort walks at the player's side.
+    const bool villager = unit->ScriptText() == kTalkScript && !unit.As<LocalUnitObject>();
+    if (!fighter && !villager) return to;
     const Ref<RoleObject> player = LocalPlayer();
     if (!player || !player->Transform()) return to;
     const Vector3 at = player->Position();
     const StandingBody body{{at.x, at.z}, MoveRules::kBodyRoom / 2};
-    return KeepOffBodies(from, to, std::span(&body, 1), DrawnReach(*unit->ModelObject, from));
+    const float room = fighter ? DrawnReach(*unit->ModelObject, from) : MoveRules::kBodyRoom / 2;
+    return KeepOffBodies(from, to, std::span(&body, 1), room);
 }
 
-Vector3 MoveComponent::KeptOffCircleWalkers(Vector3 from, Vector3 to) const {
-    const std::vector<StandingBody> bodies = VillagerBodies(Villagers::kOnTheirCircles, UnitObject);
+Vector3 MoveComponent::KeptOffWalkingVillagers(Vector3 from, Vector3 to) const {
+    const std::vector<StandingBody> bodies = VillagerBodies(Villagers::kWalking, UnitObject);
     if (bodies.empty()) return to;
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
@@ -481,8 +515,11 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
     }
     // The local player stands where this screen has him, with no mirror's lag: a walker whom the client walks keeps
     // room from him even while he walks, or his beat ends inside him as he walks up. An escort, who walks at his side,
-    // passes him by as she does another player who walks.
+    // passes him by as she does another player who walks. Such a walker on his beat or his circle keeps room from
+    // another player whom this screen draws standing too, though the server's last word on him is still a walk, as
+    // after a follower's walk that ended with no stop told: the watchman walked into one who stood on his beat.
     const bool besideRole = UnitObject && UnitObject->ScriptText() == kEscortScript;
+    const bool onHisRound = UnitObject && !IsRole() && !besideRole;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
             if (!unit || unit == UnitObject || !(Is<PlayerObject>(unit) || Is<RoleObject>(unit)) ||
@@ -492,7 +529,8 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
             const bool onEnd = end && MoveRules::Horizontal(at, *end) < MoveRules::kBodyRoom;
             if (onEnd && mArrivalStepsAside) continue;
             // One who is drawn standing where the walk ends is where it would stop, whatever was last told of him.
-            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit)) && !(onEnd && DrawnStanding(unit))) continue;
+            if (Walks(unit) && (besideRole || !Is<RoleObject>(unit)) && !((onEnd || onHisRound) && DrawnStanding(unit)))
+                continue;
             bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, MoveRules::kBodyRoom / 2});
         }
     }
@@ -526,9 +564,21 @@ List<Vector3> MoveComponent::KeepRoomOnAWalk(const List<Vector3>& route) const {
     if (route.Count() < 2) return route;
     const std::vector<StandingBody> bodies = BodiesOnTheWay();
     if (bodies.empty()) return route;
+    List<Vector3> way = route;
+    if (const std::optional<Vector3> out = OutOfABody(way[0], way[1], bodies, false)) way.Insert(1, *out);
     // As bent, to the centimetre: a corner that the bend moves out of a body's room by less than a step still
     // stands inside it, and a walker who steps no further into a room would wait at it for good.
-    return RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
+    return RoundBodies(way, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
+}
+
+std::optional<Vector3> MoveComponent::StepOutOfABody(Vector3 to, float stride) const {
+    const Vector3 at = Transform()->Position();
+    const std::optional<Vector3> out = OutOfABody(at, to, BodiesOnTheWay(), true);
+    if (!out) return std::nullopt;
+    const float gap = MoveRules::Horizontal(at, *out);
+    if (gap <= stride) return Vector3{out->x, at.y, out->z};
+    const Vector3 way{out->x - at.x, 0, out->z - at.z};
+    return at + way * (stride / gap);
 }
 
 bool MoveComponent::StepKeepsRoom(Vector3 to) const {

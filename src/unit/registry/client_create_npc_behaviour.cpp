@@ -1,5 +1,8 @@
 #include "unit/registry/client_create_npc_behaviour.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "engine/core/scene_object.h"
@@ -8,6 +11,7 @@
 #include "scene/game_scene_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/move/move_component.h"
+#include "unit/move/move_rules.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/player/role_object.h"
@@ -80,14 +84,33 @@ void ClientCreateNpcBehaviour::Spawn() {
 void ClientAroundNpcBehaviour::OnFrame() {
     if (AroundSpeed <= 0) return;
     const float degrees = AroundSpeed * Time::Delta();
+    const Ref<SceneTransform> body = Transform();
+    const Vector3 at = body->Position();
+    if (mRadius < 0) mRadius = MoveRules::Horizontal(at, Pos);
+    const float stride = degrees * Math::kDegToRad * mRadius;
     // His circle is his way, and he keeps to it: a body that stands on it holds him until it goes, and so does an
-    // orbit that is stopped.
+    // orbit that is stopped. One who stands in a body, as another player's mirror that stopped in him, steps out of
+    // it first; one whom that left off his circle walks back onto it as he goes on.
     const Ref<IUnitObject> unit = Object()->GetComponent<IUnitObject>();
-    const Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (Transform()->Position() - Pos);
-    mWalks = mAround && (!unit || !unit->MoveComponent || unit->MoveComponent->StepKeepsRoom(next));
+    const Ref<MoveComponent> mover = unit ? unit->MoveComponent : nullptr;
+    Vector3 next = Pos + Quaternion::AngleAxis(degrees, Vector3::Up()) * (at - Pos);
+    const float out = MoveRules::Horizontal(next, Pos);
+    if (out > 0) {
+        const float radius = out + std::clamp(mRadius - out, -stride, stride);
+        next = {Pos.x + (next.x - Pos.x) * radius / out, next.y, Pos.z + (next.z - Pos.z) * radius / out};
+    }
+    mWalks = mAround && (!mover || mover->StepKeepsRoom(next));
+    const std::optional<Vector3> leave =
+        mAround && !mWalks && mover ? mover->StepOutOfABody(next, stride) : std::nullopt;
+    const bool moves = mWalks || leave;
     // He walks his circle in his walk and waits in his stand, from whenever his model has come.
-    if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != mWalks) unit->MoveState(mWalks);
-    if (mWalks) Transform()->RotateAround(Pos, Vector3::Up(), degrees);
+    if (unit && unit->AnimatorComponent && unit->AnimatorComponent->isRun() != moves) unit->MoveState(moves);
+    if (mWalks) {
+        body->RotateAround(Pos, Vector3::Up(), degrees);
+        body->SetPosition(next);
+    } else if (leave) {
+        body->SetPosition(*leave);
+    }
 }
 
 }  // namespace kage

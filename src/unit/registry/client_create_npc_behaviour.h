@@ -61,6 +61,8 @@ protected:
 
 private:
     bool mWalks = false;
+    // How far from the centre he walks, in metres: where he stood on his first frame. Negative until then.
+    float mRadius = -1;
 };
 
 }  // namespace kage

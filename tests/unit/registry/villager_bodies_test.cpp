@@ -727,5 +727,206 @@ TEST_F(VillagerBodies, AWatchmanWhoMeetsAPlayerOnHisBeatGoesRoundHimAndWalksOn) 
     }
 }
 
+// Another player's mirror walks across the watchman's beat and stops on it, as a follower's walk to his stand point
+// ends there: before the watchman comes by, as he comes up, or right where he walks, with his stop told or, as after
+// a follower's walk that ended with none, the server's last word on him still a walk. Once this screen draws the
+// player standing, the watchman never stands in his body: he waits at his room or goes round him, out of it where the
+// player stopped inside it, and walks his beat on to its point. Two clients in play: the watchman walked into a
+// follower who stood drawn on his beat, his stop untold, to 0.44 m of his middle.
+TEST_F(VillagerBodies, AWatchmanNeverStandsInAnotherPlayerWhoStopsOnHisBeat) {
+    NpcData::mNpcDic.Get(kVillager)->PatrolSpeed = 1;
+    constexpr float kBeat = 12, kFrame = 1.0f / 30;
+    const Ref<PatrolNpcObject> watchman =
+        mUnits->CreateLocalNpcUnit(9, kVillager, "PatrolNpc", -3, 0, kBeat).As<PatrolNpcObject>();
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own() && watchman && watchman->ModelObject && mate && mate->ModelObject);
+    role->SetPosition({0, 0, kBeat - 10});
+    const auto drawn = [&](bool walks, bool told) {
+        const auto mode = walks ? ClientConstDefine::MMODE_MOTION : ClientConstDefine::MMODE_STOP;
+        if (walks || told) mate->DataObject->SetMode(mode);
+        mate->CurrentMotionMode = mode;
+        mate->SetIsMoving(walks);
+    };
+    // Where the player's mirror stops on the beat, the seconds after the watchman sets off that it stops (he walks a
+    // metre a second from x = -3, so at 3 s he is at x = 0), and whether the server told his stop.
+    struct Row {
+        float x;
+        float seconds;
+        bool told;
+    };
+    for (const Row row : {Row{0, 1.5f, true}, Row{0, 2.4f, true}, Row{0, 2.8f, true}, Row{0, 3.0f, true},
+                          Row{0, 3.3f, true}, Row{-0.4f, 3.0f, true}, Row{0, 1.5f, false}, Row{0, 2.8f, false}}) {
+        SCOPED_TRACE(testing::Message() << "stops at x " << row.x << " after " << row.seconds << " s"
+                                        << (row.told ? "" : ", untold"));
+        const Vector3 stop{row.x, 0, kBeat + 0.1f};
+        watchman->SetPosition({-3, 0, kBeat});
+        mate->SetPosition(stop - Vector3{0, 0, 3});
+        drawn(true, true);
+        Tick();
+        const auto beat = MakeShared<RowList<PatrolPathInfo>>();
+        const auto point = MakeShared<PatrolPathInfo>();
+        point->Pos = {3, 0, kBeat};
+        point->ResetTime = 60000;
+        beat->Add(point);
+        watchman->SetPathList(beat);
+        float nearest = 1e9f, still = 0, longest = 0;
+        Vector3 last = watchman->Position();
+        const int stopFrame = static_cast<int>(row.seconds / kFrame);
+        for (int frame = 0; frame < 12 * 30; ++frame) {
+            if (frame < stopFrame) {
+                mate->SetPosition(stop - Vector3{0, 0, 3} * (1 - static_cast<float>(frame + 1) / stopFrame));
+            } else if (frame == stopFrame) {
+                drawn(false, row.told);
+            }
+            Step(1, kFrame);
+            mUnits->OnUpdate();
+            mTimers->OnUpdate();
+            const Vector3 at = watchman->Position();
+            const float apart = Flat(at, mate->Position());
+            still = Flat(at, last) < 0.002f ? still + kFrame : 0;
+            if (frame > stopFrame + 30) nearest = std::min(nearest, apart);
+            if (frame > stopFrame && apart < MoveRules::kBodyRoom - 0.05f) longest = std::max(longest, still);
+            last = at;
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the watchman stayed in the player's body";
+        EXPECT_LT(longest, 0.2f) << "the watchman stood in the player's body";
+        EXPECT_LT(Flat(watchman->Position(), {3, 0, kBeat}), 0.3f) << "the watchman did not go on to his point";
+    }
+}
+
+// The player's route ends where a villager whom the server walks is walking by, as the smith walks his round in the
+// square: the route passes him by as one who walks, but its steps slide round his body's room and never end in him.
+// Without that, a route that ended where the smith walked left their middles 0.58 m apart.
+TEST_F(VillagerBodies, ARouteThatEndsWhereTheServersVillagerWalksEndsAtHisRoom) {
+    const Ref<IUnitObject> smith = Bring(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && smith && smith->ModelObject);
+    // The smith walks slowly north across the route's end at x 0; the player comes from the west.
+    for (const float ahead : {0.0f, 0.3f, -0.3f}) {
+        SCOPED_TRACE(testing::Message() << "the smith " << ahead << " m north of the route's end");
+        smith->SetPosition({0, 0, ahead - 0.5f});
+        smith->SetIsMoving(true);
+        Tick();
+        const Ref<MoveComponent> mover = Own();
+        mover->Transform()->SetPosition({-4, 0, 0});
+        mover->StopAutoMove(false, false);
+        mUnits->mRoleObject->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        mover->Move({0, 0, 0}, 5, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 90 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
+            smith->SetPosition(smith->Position() + Vector3{0, 0, 0.5f / 30});
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), smith->Position()));
+        }
+        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "the walk never ended";
+        // Less than the room by the smith's own strides: here nobody stops him at the player who waits at his room,
+        // as the server does.
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.1f) << "the walk went into the smith";
+        EXPECT_LT(Flat(mover->Transform()->Position(), {0, 0, 0}), 0.5f) << "short of its end once he had gone";
+        smith->SetIsMoving(false);
+    }
+}
+
+// The same for the apprentice on his circle: another player's mirror, passed while it walks, stops with its middle
+// just off his, ahead of him or behind him on the circle, with his stop told or not. He never stands in the player: he
+// steps out of him and waits at his room, and once the player has gone he is back on his circle, whose centre and
+// radius are as they were.
+TEST_F(VillagerBodies, TheApprenticeNeverStandsInAnotherPlayerWhoStopsOnHisCircle) {
+    const Ref<IUnitObject> apprentice = mUnits->CreateLocalNpcUnit(10, kVillager, "NormalNpc", 2, 0, 0);
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && apprentice && apprentice->ModelObject && mate && mate->ModelObject);
+    mUnits->mRoleObject->SetPosition({0, 0, -10});
+    const Ref<ClientAroundNpcBehaviour> circle = apprentice->Object()->AddComponent<ClientAroundNpcBehaviour>();
+    circle->AroundSpeed = 30;
+    circle->Pos = {0, 0, 0};
+    constexpr float kRadius = 2, kFrame = 1.0f / 30;
+    // Degrees round the circle from the apprentice to where the player stops, on it or just off it, and whether the
+    // server told his stop.
+    struct Row {
+        float degrees;
+        float off;
+        bool told;
+    };
+    for (const Row row : {Row{5, 0, true}, Row{-5, 0, true}, Row{0, 0.2f, true}, Row{8, -0.2f, true}, Row{-5, 0, false},
+                          Row{-40, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << row.degrees << " degrees on, " << row.off << " m out"
+                                        << (row.told ? "" : ", untold"));
+        apprentice->SetPosition({kRadius, 0, 0});
+        const float angle = row.degrees * Math::kDegToRad;
+        mate->SetPosition(Vector3{std::cos(angle), 0, std::sin(angle)} * (kRadius + row.off));
+        mate->Stop();
+        mate->DataObject->SetMode(row.told ? ClientConstDefine::MMODE_STOP : ClientConstDefine::MMODE_MOTION);
+        mate->CurrentMotionMode = ClientConstDefine::MMODE_STOP;
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 4 * 30; ++frame) {
+            Step(1, kFrame);
+            if (frame > 30) nearest = std::min(nearest, Flat(apprentice->Position(), mate->Position()));
+        }
+        EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.05f) << "the apprentice stayed in the player's body";
+        mate->SetPosition({0, 0, 20});
+        Step(4 * 30, kFrame);
+        EXPECT_NEAR(Flat(apprentice->Position(), circle->Pos), kRadius, 0.05f) << "off his circle";
+        EXPECT_TRUE(circle->Walks()) << "he did not walk on once the player had gone";
+    }
+}
+
+// The server's villager walks his round at the local player, who stands or waits at his room, as the smith's mirror
+// plays out the server's moves: it stops at a body's room from him or slides round him, reaches a place clear of him,
+// and walks out of his room once in it. The server stops the smith at a player by where he last told it he stands, a
+// trip before the mirror hears of it: the mirror walked on to 0.54 and 0.62 m of the player.
+TEST_F(VillagerBodies, TheServersVillagerWalkedAtThePlayerStopsAtHisRoomOrSlidesRoundHim) {
+    // Made from the queue of those that arrived, as the server's units are, with the mover that plays out its moves.
+    Object(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    Arrive(Id(5));
+    mUnits->AddObj(Id(5));
+    const Ref<IUnitObject> smith = mUnits->FindUnitObject(Id(5));
+    mModels->DeliverAll();
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    ASSERT_TRUE(Own());
+    ASSERT_TRUE(smith);
+    ASSERT_TRUE(smith->ModelObject);
+    // His mover, as the server's first move of his makes it (IUnitObject::OnMoving).
+    smith->MoveComponent = smith->Object()->AddComponent<MoveComponent>();
+    smith->MoveComponent->UnitObject = smith;
+    smith->MoveComponent->Initialize();
+    constexpr float kWalk = 1.5f, kFrame = 1.0f / 30;
+    const Vector3 player{0, 0, 0};
+    struct Row {
+        const char* what;
+        Vector3 from, to;
+        bool reaches;
+    };
+    for (const Row row : {Row{"to his middle", {-4, 0, 0.1f}, {0, 0, 0.1f}, false},
+                          Row{"past him, 0.4 m aside", {-4, 0, 0.4f}, {4, 0, 0.4f}, true},
+                          Row{"away from him, from inside his room", {-0.4f, 0, 0}, {-4, 0, 0}, true},
+                          Row{"to a place clear of him", {-4, 0, 2}, {-1, 0, 2}, true}}) {
+        SCOPED_TRACE(row.what);
+        role->SetPosition(player);
+        smith->SetPosition(row.from);
+        Tick();
+        // As a server move plays out in a scene that has loaded.
+        smith->Move(row.to, kWalk, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 8 * 30; ++frame) {
+            smith->MoveComponent->UpdateMove();
+            Step(1, kFrame);
+            nearest = std::min(nearest, Flat(smith->Position(), player));
+        }
+        if (Flat(row.from, player) >= MoveRules::kBodyRoom) {
+            EXPECT_GE(nearest, MoveRules::kBodyRoom - 0.02f) << "in the player's body";
+        }
+        if (row.reaches) {
+            EXPECT_LT(Flat(smith->Position(), row.to), 0.35f) << "held short of his place";
+        } else {
+            EXPECT_LT(Flat(smith->Position(), player), MoveRules::kBodyRoom + 0.1f) << "short of the player";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kage
