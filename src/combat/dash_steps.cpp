@@ -223,7 +223,6 @@ void Common_Skill_Dash_Step_3::OnDestroy() {
     if (IsPooled) return;
     ISkillStep::OnDestroy();
     mCompleteTime = 0;
-    mPos = {};
     mParamsList.Clear();
     mCurrentParam.clear();
     mShakeTime = 0;
