@@ -329,8 +329,10 @@ private:
     // and where: not the player's look-at point, nor a floor of the ground that it looks down on.
     bool MeetsWall(Vector3 from, Vector3 to, RayHit& hit) const;
     // Where the camera stands instead of `final`, which the line of sight's probe gave it, where what the line met
-    // is as thin as a trunk and the player walks past it (`StandPastThin`).
-    Vector3 LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final, float clearance) const;
+    // (`onLine`: the line itself, not only the lines beside it) is as thin as a trunk and the player walks past it
+    // (`StandPastThin`).
+    Vector3 LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final, float clearance,
+                         bool onLine) const;
     // Counts the seconds for which the player's unit has stood still, from its place at the last follow step.
     void CountStanding();
     Vector3 FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation);

@@ -704,7 +704,7 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     }
     Vector3 final = ideal;
     if (stand < length) final = target + toward * stand;
-    if (met) final = LookPastThin(target, ideal, rotation, final, clearance);
+    if (met) final = LookPastThin(target, ideal, rotation, final, clearance, onLine);
     const bool edged = ClearEdges(target, final, rotation);
     if (met) return {final, ProbeMet::Line};
     return edged ? Probed{final, ProbeMet::Edges} : Probed{ideal, ProbeMet::Nothing};
@@ -730,31 +730,35 @@ void CameraManager::CountStanding() {
     if (Time::Now() - mTurnedByHandAt > kWalkingHoldSeconds) mTurnedByHand = false;
 }
 
-Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final,
-                                    float clearance) const {
+Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final, float clearance,
+                                    bool onLine) const {
     const float length = Vector3::Distance(target, ideal);
     const float within = std::min(kRiseWithin, length);
     const float stands = Vector3::Distance(target, final);
     // Once he stands, what stands at his back is no longer passed: the camera rises over him.
     if (mStoodSeconds >= kWalkingHoldSeconds || stands >= within) return final;
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
-    const auto meets = [&](Vector3 from, Vector3 to, float& along) {
-        RayHit hit;
-        if (!ProbeCast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint) return false;
-        along = hit.distance;
-        return true;
+    RayHit hit;
+    const auto meets = [&](Vector3 from, Vector3 to) {
+        return ProbeCast(from, to, hit, kProbeLayers) && hit.collider->Transform() != mRole->LookAtPoint;
     };
     const Vector3 across = rotation * Vector3::Right() * kThinAcross;
     float beside = length;
     for (const float side : {-1.0f, 1.0f}) {
         // A line beside that starts in a wall would pass through it: what stands between it and the followed point
         // closes that side.
-        float along = 0;
-        if (meets(target, target + across * side, along)) return final;
-        if (meets(target + across * side, ideal + across * side, along)) beside = std::min(beside, along);
+        if (meets(target, target + across * side)) return final;
+        if (meets(target + across * side, ideal + across * side)) beside = std::min(beside, hit.distance);
     }
     const float at = StandPastThin(stands, length, within, beside, clearance);
-    return target + (ideal - target) / length * at;
+    const Vector3 past = target + (ideal - target) / length * at;
+    // Past what the line met, the lens stands beyond its far side, which the line from there back to where the probe
+    // stood it meets; where that line meets nothing it starts inside the thing, which is no post. To the lines beside
+    // it a house's corner that the line meets at a slant looks like a post: they meet its two walls farther off than
+    // the line meets the corner, or pass them. Walked past the houses' corners, the lens stood a few centimetres past
+    // the corner's face, in the house, 1.2 to 1.4 m off him.
+    if (onLine && at > stands && !meets(past, final)) return final;
+    return past;
 }
 
 Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation) {

@@ -808,6 +808,52 @@ TEST_F(VillageCamera, WalkedAtTheLensIntoTheShrineOrAHouseTheLensStaysOutOfThemA
     }
 }
 
+TEST_F(VillageCamera, WalkedPastAHousesCornerTheLensStandsInNoHouse) {
+    // Walked past a house's corner, the line of sight met the corner at a slant, and the two lines beside it, which
+    // tell a post that he walks past from a wall about him, met the house's two walls farther off than the line met
+    // the corner, or passed them: the lens stood past the corner's face, a few centimetres inside the house, 1.2 to
+    // 1.4 m off him, for a frame at a time, at one house or another on a walk round them. About every corner of the
+    // four houses, a step or a few out from it, with the camera turned every way, the lens stands in no house and
+    // behind none as he walks (to and fro by a few centimetres a frame, as fast as a walk).
+    ASSERT_TRUE(mColliders);
+    int houses = 0, rows = 0, faults = 0;
+    std::string first;
+    for (const Ref<BoxCollider>& box : mColliders->GetComponentsInChildren<BoxCollider>()) {
+        if (!box->Object()->Name().starts_with("House")) continue;
+        ++houses;
+        const Bounds walls = box->WorldBounds();
+        for (const float sideX : {-1.0f, 1.0f}) {
+            for (const float sideZ : {-1.0f, 1.0f}) {
+                const Vector3 corner{sideX > 0 ? walls.Max().x : walls.Min().x, 0,
+                                     sideZ > 0 ? walls.Max().z : walls.Min().z};
+                for (float outX = 0.3f; outX < 1.6f; outX += 0.3f) {
+                    for (float outZ = 0.3f; outZ < 1.6f; outZ += 0.3f) {
+                        const Vector3 at = corner + Vector3{sideX * outX, 0, sideZ * outZ};
+                        for (float heading = 0; heading < 360; heading += 5) {
+                            Pose(at, heading, heading);
+                            mManager->mRisePitch = mManager->mRiseShown = mManager->mRiseSpeed = 0;
+                            mManager->mSwingYaw = mManager->mSwingGoal = mManager->mSwingSpeed = 0;
+                            ++rows;
+                            for (int frame = 0; frame < 4; ++frame) {
+                                mRole->Transform()->SetPosition(at + Vector3{frame % 2 ? 0.03f : -0.03f, 0, 0});
+                                Frame();
+                                if (!LensInAWall()) continue;
+                                if (faults++ == 0)
+                                    first = (::testing::Message()
+                                             << box->Object()->Name() << ", " << at.x << ", " << at.z << ", turned to "
+                                             << heading << ", frame " << frame << ": " << Distance() << " m off him")
+                                                .GetString();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_EQ(houses, 4);
+    EXPECT_EQ(faults, 0) << "of " << rows << " rows; the first: " << first;
+}
+
 TEST_F(VillageCamera, SteppedToAndFroBesideTheShrineItKeepsTheRiseOrTheSwingItTook) {
     // Beside the shrine's steps, with the camera looking east along the path, a step of a few centimetres took the
     // place behind him from a hand off him to 2.5 m and back, and the camera swung out and back, or rose and swung,
