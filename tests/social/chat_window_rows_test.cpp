@@ -108,7 +108,8 @@ TEST_F(ChatWindowRows, ATeamNoticeNamesNoSenderAndAMatesWordsStandUnderHisName) 
 // tab shows the conversation that the device keeps, a line that comes on it included.
 TEST_F(ChatWindowRows, ATapOnAWritersNameOpensThePrivateTabThatWritesToHimAlone) {
     LogCapture log;
-    mLua->ExcuteLua("ChatSend = function(channel, text, to) ChatSent = channel .. '|' .. text .. '|' .. (to or '') end");
+    mLua->ExcuteLua(
+        "ChatSend = function(channel, text, to) ChatSent = channel .. '|' .. text .. '|' .. (to or '') end");
     Say(kWorld, "Taro", "001hello");
     ChatItemContent earlier;
     earlier.sender = "Taro", earlier.content = "psst";
