@@ -75,6 +75,8 @@ public:
     void PlayEffect(int index);
     // Looks up whichever unit points are still missing.
     void SetIUnit();
+    // The completion of a line's template load; `userObject` is the list (path, line index).
+    void LoadEffectComplete(const Any& asset, const Any& userObject);
 
     Ref<SceneTransform> mSenderTransLHand, mSenderTransRHand;
     Ref<SceneTransform> mReceiverTransL1, mReceiverTransL2, mReceiverTransR1, mReceiverTransR2;
@@ -87,7 +89,6 @@ protected:
     virtual const std::string_view* ReceiverPoints() const;
 
 private:
-    void LoadEffectComplete(const Any& asset, const Any& userObject);
     void Place(int index);
 };
 
@@ -105,13 +106,12 @@ public:
 
     void PlayEffect();
     void SetIUnit();
+    // The completion of the beam's template load; `userObject` is its path.
+    void LoadEffectComplete(const Any& asset, const Any& userObject);
 
     Ref<SceneTransform> mSenderTrans, mReceiverTrans;
     Ref<SceneObject> mEffect1;
     Ref<SceneTransform> mStart1, mEnd1;
-
-private:
-    void LoadEffectComplete(const Any& asset, const Any& userObject);
 };
 
 // A flash that flies from the sender to the receiver in twelve frames, waits, plays the hit effect on the receiver
@@ -125,6 +125,8 @@ public:
     void PlayEffect();
     // Asks to be removed when either unit is missing.
     void SetIUnit();
+    // The completion of the flash's template load; `userObject` is its path.
+    void LoadEffectComplete(const Any& asset, const Any& userObject);
 
     Ref<SceneObject> mEffect1;
     float mDistance = 2;
@@ -132,9 +134,6 @@ public:
     float mSpeed = 2;
     int mStayFrame = 18;
     int mIndex = 0;
-
-private:
-    void LoadEffectComplete(const Any& asset, const Any& userObject);
 };
 
 }  // namespace kage

@@ -75,7 +75,7 @@ void LineEffect2::OnUpdate() {
     if (Sender && Receiver && mIndex <= kLastMovingFrame) {
         const Ref<SceneTransform> flash = mEffect1->Transform();
         const Vector3 direction = Receiver->Position() - Sender->Position();
-        // Units on one spot give no direction: the flash then faces nowhere in particular and stays.
+        // Units on one spot give no direction: the flash then faces the world's forward.
         flash->SetRotation(direction.SqrMagnitude() > 0 ? Quaternion::LookRotation(direction) : Quaternion::Identity());
         flash->SetPosition(flash->Position() + flash->Forward() * mSpeed);
     }

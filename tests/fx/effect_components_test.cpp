@@ -130,6 +130,9 @@ TEST_F(ComponentTest, AWaveAndAPingPongStepByFramesAndSurviveZeroLengths) {
     wave->images[0]->SetColor({1, 1, 1, 0.25f});
     Step(10);
     EXPECT_EQ(wave->images[0]->Color().a, 0.25f) << "a frame count of 0 never changes";
+    const Ref<AlphaWave> bare = Spawn<AlphaWave>("Bare");
+    Step(7);
+    EXPECT_EQ(bare->curFrame, 7) << "a wave without images counts its frames all the same";
 
     const Ref<CanvasGroup> group = Spawn<CanvasGroup>("Blink");
     group->SetAlpha(0);

@@ -2,6 +2,7 @@
 #include "effects_fixture.h"
 #include "fx/authored_animations.h"
 #include "fx/i_effect.h"
+#include "script/lua_environment.h"
 
 namespace kage {
 namespace {
@@ -208,6 +209,26 @@ TEST_F(LineEffectTest, FourBeamsTakeWhatThePoolHoldsLoadTheRestAndFollowOnceEver
     EXPECT_NE(line->mEnd1->Position(), placed);
     EXPECT_EQ(line->mEnd2->Position(), (Vector3{6, 2, 0}));
     EXPECT_EQ(line->mStart3->Position(), (Vector3{0, 1, 0}));
+}
+
+TEST_F(LineEffectTest, AScriptDrivesABeamAsTheEffectListDoes) {
+    GiveModel(mA);
+    GiveModel(mB);
+    LuaEnvironment lua;
+    lua.Globals().Set("from", Ref<IUnitObject>(mA));
+    lua.Globals().Set("to", Ref<IUnitObject>(mB));
+    lua.Globals().Set("template", mLine);
+    lua.Run(R"(
+        local beam = IEffect.CreateEffect('LINE_EFFECT1', 20, 0)
+        beam.Sender = from
+        beam.Receiver = to
+        beam:SetIUnit()
+        beam:LoadEffectComplete(template, 'Prefab/Effect/Mid/Beam')
+        assert(beam.mEffect1 ~= nil and beam.mEffect1.Name == 'Prefab/Effect/Mid/Beam')
+        assert(beam.mEnd1.Position.x == 6)
+        beam:OnDestroy()
+        assert(beam.mEffect1 == nil))",
+            "beam");
 }
 
 TEST_F(LineEffectTest, AnEffectWithoutItsRowSaysSoForEachLineAndWaitsIdle) {

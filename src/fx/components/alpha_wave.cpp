@@ -12,7 +12,6 @@ void AlphaWave::OnFirstFrame() {
 }
 
 void AlphaWave::OnFrame() {
-    if (images.IsEmpty()) return;
     ++curFrame;
     // A frame count of 0 or less would divide by zero; it never changes the alpha.
     if (frame <= 0 || curFrame % frame != 0) return;
