@@ -322,7 +322,7 @@ void HUD::SetBubbleAside(float aside) {
     mBubbleAside = aside;
 }
 
-void HUD::FadeCut(bool cut, bool bubbleCut) {
+void HUD::FadeCut(bool cut, bool bubbleCut, bool dimmed) {
     List<Ref<SceneObject>> fade;
     const Ref<SceneObject> bubble = SpeechBubble();
     const bool speaking = bubble && bubble->ActiveInHierarchy();
@@ -344,6 +344,13 @@ void HUD::FadeCut(bool cut, bool bubbleCut) {
         if (const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>()) group->SetAlpha(1);
     }
     for (const Ref<SceneObject>& part : fade) part->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+    const bool dim = dimmed && !fade.Contains(Object());
+    if (dim) {
+        Object()->GetOrAddComponent<CanvasGroup>()->SetAlpha(kDimmedAlpha);
+    } else if (mDimmed && !fade.Contains(Object())) {
+        if (const Ref<CanvasGroup> group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    }
+    mDimmed = dim;
     mFadedParts = std::move(fade);
 }
 

@@ -94,8 +94,12 @@ public:
     // Hides, for as long as `cut` is set, what of the plate would read cut where it now stands: the whole plate, or,
     // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read; and the bubble
     // too while `bubbleCut` is set. Hidden by fading, so that the plate keeps its place and its size for the rules
-    // that measure it.
-    NO_SCRIPT void FadeCut(bool cut, bool bubbleCut = false);
+    // that measure it. With `dimmed` and nothing of that, the whole plate is drawn at kDimmedAlpha instead: a farther
+    // unit's plate over a nearer unit's name (HUDManager::KeepPlatesWhole).
+    NO_SCRIPT void FadeCut(bool cut, bool bubbleCut = false, bool dimmed = false);
+    // How strongly a plate that stands over a nearer unit's name is drawn: at half strength it reads plainly as a
+    // name of its own, and as one farther off than the full-strength name under it, not as that unit's title.
+    static constexpr float kDimmedAlpha = 0.5f;
     // Whether the plate fades while it would lie over the local player's body or plate, as what his body hides: the
     // labels that hang low over small things, as the unit's kind says (IUnitObject::PlateGivesWayToPlayer).
     NO_SCRIPT virtual bool GivesWayToLocalPlayer() const;
@@ -258,6 +262,8 @@ private:
     bool mListensForEmoji = false;
     // What FadeCut faded, shown again as soon as nothing would cut it.
     List<Ref<SceneObject>> mFadedParts;
+    // Whether FadeCut last drew the whole plate dimmed.
+    bool mDimmed = false;
     // View tests since the scenery was last asked; a new plate starts on a pass of its own.
     int mSceneryPass = 0;
     // Where the eye and the unit's head stood when the plate last asked the scenery.

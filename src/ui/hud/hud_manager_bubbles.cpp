@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
@@ -79,6 +81,57 @@ void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rec
     }
 }
 
+// What KeepPlatesWhole found of a plate where it finally stands this frame.
+struct Verdict {
+    Ref<HUD> hud;
+    bool cut = false;
+    bool bubbleCut = false;
+};
+
+// The plates, of those shown and not cut, that stand over a nearer unit's name in its column: a farther unit's name
+// and marks there read as that unit's title and quest. The camera stands above the player, so a unit some metres
+// behind her draws over her head, his plate over his own head just over her name: the elder's hat and face showed
+// between "Elder Haru" with his "!" and "Yuna", and the three read as one plate. The spread lifts a farther plate
+// straight over a nearer name too. Such a plate stays where it stands, over its own unit, and is drawn dimmed
+// (HUD::kDimmedAlpha), behind the nearer one, as what stands farther off; but for the local player's own and a
+// speaker's, whose words must be read. A nearer plate counts while its unit draws a body, whose title a name over it
+// would read as; a prop's label or a ground item's does not.
+List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
+    struct Shown {
+        const HUD* hud;
+        float distance;
+        Rect name;
+    };
+    List<Shown> shown;
+    for (const Verdict& verdict : verdicts) {
+        const HUD& hud = *verdict.hud;
+        if (verdict.cut || !hud.Owner() || !hud.mShow || hud.usePropertyShow || !hud.Object()->ActiveInHierarchy() ||
+            !hud.RTransform())
+            continue;
+        Rect name = hud.ReadableParts()[0];
+        const Vector2 at = hud.RTransform()->AnchoredPosition();
+        name.x += at.x;
+        name.y += at.y;
+        shown.Add({&hud, hud.GetLength(), name});
+    }
+    List<const HUD*> dimmed;
+    for (const Shown& farther : shown) {
+        const HUD& hud = *farther.hud;
+        if (!hud.ownerUnit || hud.hudType == HUDManager::ROLE || hud.hudType == HUDManager::ITEM ||
+            hud.ReadableParts().Count() >= 2)
+            continue;
+        const bool over = std::any_of(shown.begin(), shown.end(), [&](const Shown& nearer) {
+            const HUD& under = *nearer.hud;
+            return &under != &hud && nearer.distance < farther.distance && under.ownerUnit &&
+                   under.hudType != HUDManager::ITEM && under.mOnScreen.body && farther.name.x < nearer.name.XMax() &&
+                   farther.name.XMax() > nearer.name.x && farther.name.y >= nearer.name.y + nearer.name.height / 2 &&
+                   farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach;
+        });
+        if (over) dimmed.Add(&hud);
+    }
+    return dimmed;
+}
+
 }  // namespace
 
 void HUDManager::KeepPlatesWhole() {
@@ -86,6 +139,7 @@ void HUDManager::KeepPlatesWhole() {
     List<Rect> player;
     bool measured = false;
     const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
+    List<Verdict> verdicts;
     for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud) continue;
         const Ref<RectTransform> plate = hud->RTransform();
@@ -119,8 +173,11 @@ void HUDManager::KeepPlatesWhole() {
                 cut = UnderABlock(box, spanOf(player));
             }
         }
-        hud->FadeCut(cut, bubbleCut);
+        verdicts.Add({hud, cut, bubbleCut});
     }
+    const List<const HUD*> dimmed = OverNearerNames(verdicts);
+    for (const Verdict& verdict : verdicts)
+        verdict.hud->FadeCut(verdict.cut, verdict.bubbleCut, dimmed.Contains(verdict.hud.Get()));
 }
 
 void HUDManager::KeepBubblesClear() {

@@ -496,6 +496,73 @@ TEST_F(PlateCrowding, AUnitWithASideOfHisBodyInSightBesideANearerOneKeepsHisPlat
     }
 }
 
+// The elder some metres behind a player as the camera above them looks: he draws over her head, his hat and face
+// between his plate and hers, so his plate keeps to his own head, where it stood just over her name and read as her
+// title with his "!". It is drawn dimmed there, behind hers, as what stands farther off; so is one that the spread
+// lifts over her name, a share of him in sight beside her. A step aside out of her column or words
+// of his own keep it at full strength, and hers keeps full strength throughout.
+TEST_F(PlateCrowding, AFartherPlateOverANearerUnitsNameIsDimmed) {
+    constexpr Vector3 kPlayer{0.56f, 1.8f, 0.3f}, kElder{0.6f, 1.9f, 0.3f};
+    const struct {
+        const char* what;
+        float behind;
+        float aside;
+        bool speaks;
+        bool dimmed;
+    } cases[] = {
+        {"nine metres right behind her", 9, 0, false, true},
+        {"eight metres behind, half a metre aside", 8, 0.5f, false, true},
+        {"a metre behind, a quarter of a metre aside", 1, -0.25f, false, true},
+        {"eight metres behind, five metres aside", 8, 5, false, false},
+        {"nine metres behind her, speaking", 9, 0, true, false},
+    };
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    // The names show within ten metres of the local player, who stands where the nearer unit does.
+    mRole->Transform()->SetPosition({0, 0, 5});
+    // How strongly the name of a plate is drawn, its groups' alphas taken together.
+    const auto strength = [](const Ref<HUD>& hud) {
+        float alpha = 1;
+        for (Ref<SceneTransform> at = hud->Transform()->Find("Name"); at;
+             at = at == hud->Transform() ? nullptr : at->Parent())
+            if (const Ref<CanvasGroup> group = at->Object()->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        return alpha;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> nearer = BodiedBoar(5, 0, kPlayer);
+        const Ref<HUDMonster> elder = BodiedBoar(5 + c.behind, c.aside, kElder);
+        if (c.speaks) elder->ShowSpeakUI(true, "Hear me!");
+        // A frame of a view test that sorts the plates by their depth too.
+        StepToMultiple(H::kSortFrames);
+        this->Step();
+        ASSERT_TRUE(elder->mShow && nearer->mShow);
+        ASSERT_FALSE(Faded(elder, "")) << "his body shows, and his plate with it";
+        const Rect his = NameLine(mHudRoot, elder), hers = NameLine(mHudRoot, nearer);
+        if (c.dimmed) {
+            ASSERT_TRUE(his.x < hers.XMax() && his.XMax() > hers.x && his.y > hers.YMax())
+                << "the fixture does not put his name over hers";
+        }
+        EXPECT_FLOAT_EQ(strength(elder), c.dimmed ? HUD::kDimmedAlpha : 1.0f);
+        EXPECT_FLOAT_EQ(strength(nearer), 1.0f);
+        EXPECT_LT(elder->RTransform()->SiblingIndex(), nearer->RTransform()->SiblingIndex())
+            << "his plate is drawn over hers";
+        if (c.speaks) elder->ShowSpeakUI(false, "");
+        for (const Ref<HUDMonster>& plate : {nearer, elder}) Remove(plate);
+        this->Step();
+    }
+    // A plate dimmed once reads at full strength again as soon as nothing nearer stands under it.
+    const Ref<HUDMonster> nearer = BodiedBoar(5, 0, kPlayer);
+    const Ref<HUDMonster> elder = BodiedBoar(14, 0, kElder);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_FLOAT_EQ(strength(elder), HUD::kDimmedAlpha);
+    Remove(nearer);
+    StepAViewTest();
+    EXPECT_FLOAT_EQ(strength(elder), 1.0f);
+    Remove(elder);
+}
+
 // A boar that speaks, and another, both drawn, a little beyond it and half a metre aside, its head in plain view as a
 // player's beside the elder: over the nearer one's bubble its plate would stand far above it, but its unit is in sight,
 // so it shows, clear of the bubble and the name, rather than lose its name to the nearer one's. Right behind the
