@@ -49,8 +49,14 @@ bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& bo
     if (depth <= 0 || depth >= length - kUnitBefore) return false;
     Bounds wide = body;
     if (depth < length * (1 - kUnitBesideShare)) wide.extents = wide.extents + Vector3::One() * kUnitSightMargin;
+    // Across the view, level: her sides as the lens sees them.
+    Vector3 across = Vector3::Cross(Vector3::Up(), look);
+    across.y = 0;
+    const float acrossLength = across.Magnitude();
+    across = acrossLength > 1e-4f ? across * (kUnitCoveredHalfWidth / acrossLength) : Vector3::Zero();
     for (const Vector3 sight : sights)
-        if (SegmentMeetsBox(eye, sight, wide) && !wide.Contains(sight)) return true;
+        for (const Vector3 point : {sight, sight - across, sight + across})
+            if (SegmentMeetsBox(eye, point, wide) && !wide.Contains(point)) return true;
     return false;
 }
 

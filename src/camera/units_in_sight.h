@@ -23,15 +23,22 @@ class SceneObject;
 // beside him in the picture as a figure in the foreground, as the watchman did by the smithy's lantern.
 inline constexpr float kUnitSightMargin = 1;
 // How far nearer the lens than the player's look-at point, along the line of sight, a body's middle must stand to be
-// before her: one who stands beside her is part of what she sees.
-inline constexpr float kUnitBefore = 0.8f;
+// before her: one who stands beside her is part of what she sees. A team mate a step before her, whose middle stood
+// 0.79 m nearer the lens with the lens turned about her, covered her left half and was left whole at 0.8.
+inline constexpr float kUnitBefore = 0.5f;
 // Within this share of the way from her to the lens a body hides her only where a line passes through its bounds: the
 // margin took in one who stood beside her, a little nearer the lens, as a team mate 1.7 m to her right or a boar of
 // the fight beside her did, drawn beside her in the picture rather than over her.
 inline constexpr float kUnitBesideShare = 0.4f;
 
+// Metres across the view, either side of her middle, that a body must leave clear of her to stand beside her rather
+// than over her: her sights' lines run down her middle, and a team mate a step before her who covered her right half,
+// his side a few centimetres off those lines, was drawn whole over her.
+inline constexpr float kUnitCoveredHalfWidth = 0.1f;
+
 // Whether a body whose bounds are `body` stands before the player and a line from `eye` to one of `sights` (the first
-// the look-at point) passes through it, or within the margin of it farther before her.
+// the look-at point), or to a point kUnitCoveredHalfWidth beside one across the view, passes through it, or within the
+// margin of it farther before her.
 bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& body);
 
 // The share of such a body to draw: kSightFaded in the way, and wherever some of it stands ahead of the lens, at most

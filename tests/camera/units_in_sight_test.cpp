@@ -42,6 +42,28 @@ TEST(BodyInTheWay, ABodyBeforeThePlayerOnOrNearALineOfSightIsInTheWay) {
         EXPECT_EQ(BodyInTheWay(eye, sights, body(each.x, each.z)), each.inTheWay) << each.x << " " << each.z;
 }
 
+// A team mate a step before her, in the last stretch of the way from the lens, counts only where a line passes through
+// his bounds; her lines run down her middle, and with his side a few centimetres off them he stood whole over half of
+// her. The places are those of a client by the elder, her camera turned about her: her middle, then either half of
+// her covered, then one whose side comes to her arm and one who stands clear beside her in the picture.
+TEST(BodyInTheWay, ATeamMateAStepBeforeHerWhoCoversHalfOfHerIsInTheWay) {
+    const Vector3 sights[] = {{7.08f, 1.2f, 4.8f}, {7.08f, 0.5f, 4.8f}};
+    const Bounds mate{{6.17f, 0.91f, 4.42f}, {0.29f, 0.91f, 0.3f}};
+    struct Case {
+        const char* what;
+        Vector3 eye;
+        bool inTheWay;
+    };
+    const Case cases[] = {
+        {"over her middle", {-0.64f, 2.86f, 3.53f}, true},
+        {"over her right half", {-0.73f, 2.86f, 4.34f}, true},
+        {"over her left half, his middle 0.79 m nearer the lens", {2.12f, 2.86f, -1.25f}, true},
+        {"his arm at her arm", {-0.73f, 2.86f, 5.14f}, false},
+        {"beside her", {-0.65f, 2.86f, 6.02f}, false},
+    };
+    for (const Case& each : cases) EXPECT_EQ(BodyInTheWay(each.eye, sights, mate), each.inTheWay) << each.what;
+}
+
 // What share of a body is drawn: faded in the way as a tree is, and near the lens as the player's own body is as far
 // off, so that a team mate a step behind her or beside her close to the lens is drawn through, never left out.
 TEST(UnitFadeGoal, ABodyInTheWayOrNearTheLensIsDrawnFadedAndOneElsewhereWhole) {
