@@ -115,6 +115,14 @@ return function(name, other, writes)
                   "the world line in the chat box")
     Run.WaitUntil(lookingOut(function() return sawBubble end), steps.AWHILE, "the bubble over the writer")
     Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, steps.AWHILE, "the private line")
+    -- The box leaves the private line out, and the screen tells that it came.
+    local tip = "A private line from " .. other .. ": the chat window's Private tab shows it."
+    Run.WaitUntil(function()
+        local root = SceneObject.Find("UIRoot/CanvasExtend")
+        local found = root and root.Transform:Find("Notice")
+        local label = found and found:Find("Text").Object:GetComponent("TextLabel")
+        return found and found.Object.ActiveSelf and label.Text == tip
+    end, steps.AWHILE, "the notice of the private line")
     ChatSend(WHISPER, "seen", other)
     Run.WaitUntil(function()
         local unit = unitOf(other)

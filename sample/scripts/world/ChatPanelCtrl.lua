@@ -87,6 +87,12 @@ local function keepPrivate(item)
     history:AddChatDataByPlayer(partner, entry)
     history:SaveChatDataByPlayer(partner)
     if _G.ChatShowPrivate then _G.ChatShowPrivate() end
+    -- The box never shows a private line, so one that comes while its conversation is not open on the screen is told
+    -- over the screen: else it would wait unseen until the player happened to open the tab.
+    if not mine and partner ~= "" and not (writing and _G.ChatPartner == partner) then
+        ClientEventManager.Instance():DispatchEvent(ClientEventDefine.TipsPanel_ShowTip,
+            "A private line from " .. partner .. ": the chat window's Private tab shows it.")
+    end
 end
 
 -- A window closed before is only hidden, and making it again would not show it.
