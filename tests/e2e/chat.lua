@@ -1,7 +1,8 @@
 -- Two players chat in the village through the chat box's script. The first writes once the second has said it is
 -- there (a private line), and sends the emoji once the second has seen the bubble; the second must see the world line
 -- in its chat box, the nearby line as a bubble over the first's head, the private line in its own channel and in the
--- history on its disk, an emoji over the first's head, and follow an item link.
+-- history on its disk, an emoji over the first's head, follow an item link, and answer privately from the chat
+-- window, which a tap on the first's name in his line opens.
 -- chat_*.lua give the names and the part.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -133,7 +134,17 @@ return function(name, other, writes)
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "Lua&os.exit()&1")
     if ChatLastItemLink.kind ~= "PropEquipType1" then error("a link of another kind was followed") end
 
-    ChatSend(WHISPER, "done", other)
+    -- A tap on the writer's name in his line opens the window's private tab, addressed to him, and the answer goes
+    -- from its line to him alone.
+    local line = steps.ChatBoxCell("Hello village")
+    local writer, kind, param = line:GetTextContentValue():match("%[%-1#([^%]]-)_(chatname2)_([^%]]*)%]")
+    if writer ~= other then error("the line names no writer to tap: " .. line:GetTextContentValue()) end
+    line:onClickLink(kind, writer, param)
+    Run.WaitUntil(function() return ChatDataprovider.currentChannel == WHISPER end, steps.AWHILE, "the private tab")
+    Run.Click(WINDOW .. "Send/Line")
+    Run.Type("done")
+    Run.Press(Key.Return, 1)
+    Run.WaitUntil(function() return heard(WHISPER, name .. ":done") end, steps.AWHILE, "the answer to go")
     Run.WaitFrames(10)
     Run.Quit(0)
 end

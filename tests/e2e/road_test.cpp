@@ -705,8 +705,8 @@ TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});
 }
 
-// A world line in the box, a nearby line as a bubble, a private line kept on disk through a restart of both, and an
-// item link that opens the item's view.
+// A world line in the box, a nearby line as a bubble, a private line kept on disk through a restart of both, an item
+// link that opens the item's view, and a private answer from the chat window that a tap on the writer's name opens.
 TEST_F(TwoClients, TwoPlayersChatAndKeepTheirPrivateLines) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"chat_first.lua", "first"}, {"chat_second.lua", "second"}});

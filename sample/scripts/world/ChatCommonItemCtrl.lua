@@ -1,6 +1,6 @@
 -- A bubble of the chat window: the sender's name, and the text in a bubble of the cell's measure. A notice of the
 -- system on a conversation tab (the team's "You join Taro's team.") names no sender, as in the chat box, and reads on
--- a duller ground than a player's words.
+-- a duller ground than a player's words. A tap on another player's name opens the private tab addressed to him.
 -- The template's cream for words, a grey green for notices.
 local SAYING, NOTICE = { 0.957, 0.918, 0.835, 1 }, { 0.78, 0.82, 0.76, 1 }
 local bound
@@ -30,7 +30,15 @@ function onsetdata(row)
     self.Rect.SizeDelta = Vector2(self.Rect.SizeDelta.x, bound:GetItemRealHight())
 end
 
+local function writeToSender()
+    local item = bound and bound.textitem
+    if not item or isNotice(item) or item.name == "" or item.name == ChatDataprovider.mRoleName then return end
+    if _G.ChatWriteTo then _G.ChatWriteTo(item.name) end
+end
+
 function start()
+    local name = self:GetChild("Name", "TextLabel")
+    if name then GUIEventListener.Get(name.Object).onClick = writeToSender end
     local text = self:GetChild("Bg/Text", "InlineText")
     if not text then return end
     text:AddHrefClickEvent(function(kind, content, param)

@@ -1,10 +1,13 @@
 -- The chat box's script: the compiled panel receives and shows chat; this sends it, and answers the links that a line
--- carries. A link is another player's text, so it may only open the view of an item, and nothing else.
+-- carries. A link is another player's text, so it may only open the view of an item, or the chat window's private tab
+-- addressed to the writer whose name it is, and nothing else.
 local CHAT = CustomHeader.CLIENT_CUSTOMMSG_CHAT
 local CHAT_IN = CallbackDefine.MSG_SERVER_CUSTOMMSG_CHAT
 local EMOJI, EMOJI_ATLAS = "004", 1
 local PLAYER = 2
 local ITEM_LINK = "^PropEquipType%d+$"
+-- The link of another writer's name; one's own name is "chatname1".
+local OTHER_NAME = "chatname2"
 local ITEM_VIEW = "ItemPromptPanel"
 local WINDOW = "ChatMainPanel"
 local BOX = "content/CB/ChatContent/ChatContainer/ScrollView"
@@ -68,11 +71,14 @@ local function onChat(list)
         InlineManager.MakeEmojiData(guid, EMOJI_ATLAS, content:sub(4), true))
 end
 
--- Keeps each private line in the history of its partner, on the device.
+-- Keeps each private line in the history of its partner, on the device. The writer of a line that comes is the one
+-- whom the private tab answers, unless the player is writing there to someone else.
 local function keepPrivate(item)
     if not item then return end
     local mine = item.name == ChatDataprovider.mRoleName
     local partner = mine and item.recName or item.name
+    local writing = ChatDataprovider.currentChannel == WHISPER and GUIManager.Instance():InShow(WINDOW)
+    if not mine and partner ~= "" and not (writing and _G.ChatPartner) then _G.ChatPartner = partner end
     local entry = ChatItemContent()
     entry.sender, entry.reciver, entry.type = item.name, item.recName, item.type
     entry.content, entry.time, entry.SceneName = item.text, tostring(item.time), item.SceneName
@@ -80,11 +86,26 @@ local function keepPrivate(item)
     history:LoadChatDatabyPlayer(partner)
     history:AddChatDataByPlayer(partner, entry)
     history:SaveChatDataByPlayer(partner)
+    if _G.ChatShowPrivate then _G.ChatShowPrivate() end
+end
+
+-- A window closed before is only hidden, and making it again would not show it.
+local function openWindow()
+    local views = GUIManager.Instance()
+    if views:HasView(WINDOW) then views:ShowView(WINDOW) else views:CreateView(WINDOW) end
+end
+
+-- Opens the chat window on its private tab, addressed to that player; a window that shows turns to the tab at once.
+local function writeTo(name)
+    if GUIManager.Instance():InShow(WINDOW) and _G.ChatWriteTo then return _G.ChatWriteTo(name) end
+    _G.ChatPartner, _G.ChatOpenPrivate = name, true
+    openWindow()
 end
 
 local function onLink(argument)
     if type(argument) ~= "string" then return end
     local kind, content, param = argument:match("^([^&]*)&([^&]*)&(.*)$")
+    if kind == OTHER_NAME and content ~= "" then return writeTo(content) end
     if not kind or not kind:match(ITEM_LINK) then return end
     -- The id comes from the message: it is only ever looked up, never run.
     local id = tonumber(param)
@@ -122,12 +143,6 @@ local function onLine(item)
     if not item or item.channel == WHISPER then return end
     local hint = self:GetChildGameObject(BOX .. "/Hint")
     if hint then hint:SetActive(false) end
-end
-
--- A window closed before is only hidden, and making it again would not show it.
-local function openWindow()
-    local views = GUIManager.Instance()
-    if views:HasView(WINDOW) then views:ShowView(WINDOW) else views:CreateView(WINDOW) end
 end
 
 -- The box keeps the newest line at its bottom, so a line of two rows among the others leaves the oldest in view cut

@@ -108,6 +108,9 @@ std::optional<std::pair<float, float>> DrawnSides(const List<Ref<SkinnedMeshRend
     return sides;
 }
 
+// Whether one of `panels` lies over `point`, in the plate root's units.
+bool Covers(std::span<const Rect> panels, Vector2 point) { return UnderABlock(Rect{point.x, point.y, 1, 1}, panels); }
+
 }  // namespace
 
 bool InView(const Camera& camera, Vector3 point) {
@@ -533,11 +536,21 @@ bool HUD::OverControls(const HUDManager& manager) {
     // it or under its edge, and is judged each frame where it finally stands (HUDManager::KeepLabelsClear,
     // KeepPlatesWhole); one whose unit the panels cover down to his legs goes with it. Both his chest and his hips
     // must lie under them: a runner at the screen's side with his head under the status block and his hips under
-    // the quest tracker shows his chest between the two.
+    // the quest tracker shows his chest between the two. A plate whose own place lies clear over the panel that
+    // covers his head goes with his body in the same way.
     const std::span<const Rect> panels = spanOf(manager.PanelBlocks);
     if (!ownerUnit) return UnderABlock(box, panels);
-    const auto covered = [&](Vector2 point) { return UnderABlock(Rect{point.x, point.y, 1, 1}, panels); };
-    return UnderABlock(box, panels) && covered(mChestOnRoot) && covered(mHipsOnRoot);
+    return (UnderABlock(box, panels) && Covers(panels, mChestOnRoot) && Covers(panels, mHipsOnRoot)) ||
+           BodyUnder(panels);
+}
+
+bool HUD::HeadUnder(std::span<const Rect> panels) const {
+    if (!mBodyOnRoot) return false;
+    return Covers(panels, {mBodyOnRoot->Center().x, mBodyOnRoot->YMax() - mBodyOnRoot->height * kHeadShare / 2});
+}
+
+bool HUD::BodyUnder(std::span<const Rect> panels) const {
+    return ownerUnit && HeadUnder(panels) && Covers(panels, mChestOnRoot) && Covers(panels, mHipsOnRoot);
 }
 
 bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange, bool onCadence) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/any.h"
@@ -193,6 +194,14 @@ public:
     // near it for his name to stand between the two, has his name stand beside his head rather than over his face
     // (HUDManager::KeepLabelsClear). None where mOnScreen has none.
     NO_SCRIPT std::optional<Rect> mBodyOnRoot;
+    // Whether `panels` cover the unit's head, the middle of the top share of his drawn body that his head and hat
+    // take (mBodyOnRoot, kHeadShare; false where he has none): a plate whose own place lies clear of them over it, the
+    // panel between the name and the body, reads as no one's, though a hat's tip shows under it, and stands just
+    // under the panel's edge over the body instead (HUDManager::KeepLabelsClear).
+    NO_SCRIPT bool HeadUnder(std::span<const Rect> panels) const;
+    // Whether `panels` cover the unit from his head down past his chest and his hips, wherever his plate's own place
+    // lies: his plate goes with his body (OverControls, HUDManager::KeepPlatesWhole).
+    NO_SCRIPT bool BodyUnder(std::span<const Rect> panels) const;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
     // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the

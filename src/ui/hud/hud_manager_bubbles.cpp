@@ -102,8 +102,10 @@ void HUDManager::KeepPlatesWhole() {
             Rect box = parts[0];
             box.x += at.x;
             box.y += at.y;
+            // A unit that the panels cover from his head down past his hips takes his plate with him, wherever it
+            // stands: over the panel it would read as no one's. A speaker keeps his, as the view test leaves it.
             cut = hud->mCrowdedOut || hud->mBehindBody || UnderABlock(box, spanOf(ControlBlocks)) ||
-                  UnderABlock(box, spanOf(PanelBlocks));
+                  UnderABlock(box, spanOf(PanelBlocks)) || (parts.Count() < 2 && hud->BodyUnder(spanOf(PanelBlocks)));
             if (parts.Count() >= 2) {
                 // Where it stands, aside for a block or not.
                 Rect bubble = parts[1];
@@ -192,7 +194,12 @@ void HUDManager::KeepLabelsClear() {
         Rect name = hud->ReadableBox();
         name.x += at.x;
         name.y += at.y;
-        if (!UnderABlock(name, PanelBlocks) && (!label || !UnderABlock(name, ControlBlocks))) continue;
+        // A unit's plate whose own place lies clear over the panel that covers his head (the elder's head under the
+        // quest tracker, the tip of his hat over it, his body below it, his name and mark in the band over the
+        // tracker) reads cut off from him by the panel, as no one's: it goes under the panel's edge as one under the
+        // panel does.
+        const bool overThePanel = !label && hud->HeadUnder(PanelBlocks);
+        if (!overThePanel && !UnderABlock(name, PanelBlocks) && (!label || !UnderABlock(name, ControlBlocks))) continue;
         const auto underAPanel = [&](Vector2 point) { return UnderABlock(Rect{point.x, point.y, 1, 1}, PanelBlocks); };
         // A unit whose chest a panel covers and whose body shows below it (the elder standing under the team panel's
         // lower edge, his legs in view) keeps his name just under that edge, over those legs.
@@ -229,9 +236,10 @@ void HUDManager::KeepLabelsClear() {
         if (drop == 0) continue;
         // A head that shows just under the edge leaves no room for the name between the two: dropped, it would read
         // over his face (a runner under the quest tracker). It stands beside his head instead, under the same edge.
+        // A head under the panel, the tip of a hat over it or not, leaves the name over the body under the edge.
         Rect dropped = name;
         dropped.y -= drop;
-        const float aside = hud->mBodyOnRoot
+        const float aside = hud->mBodyOnRoot && !overThePanel
                                 ? BesideTheHead(dropped, *hud->mBodyOnRoot, halfWidth, PanelBlocks, clearOf, kBubbleGap)
                                 : 0;
         plate->SetAnchoredPosition(at + Vector2{aside, -drop});

@@ -179,7 +179,13 @@ protected:
     Ref<HUDMonster> BodiedBoar(float ahead, float aside, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0,
                                float hat = 0) {
         const Ref<HUDMonster> hud = Boar(ahead, aside);
-        const Ref<IUnitObject> unit = hud->ownerUnit;
+        GiveABody(hud->ownerUnit, size, turn, hat);
+        return hud;
+    }
+
+    // Gives `unit` a model that draws a body of `size`, as BodiedBoar describes it.
+    static void GiveABody(const Ref<IUnitObject>& unit, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0,
+                          float hat = 0) {
         const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
         model->Transform()->SetLocalPosition({});
         model->Transform()->SetLocalEulerAngles({0, turn, 0});
@@ -197,7 +203,6 @@ protected:
         const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
         head->Transform()->SetLocalPosition({0, size.y + 0.15f, 0});
         unit->HeadPoint = head->Transform();
-        return hud;
     }
 
     // How far left and right the body of a boar of BodiedBoar draws, in the plate root's units.
@@ -936,6 +941,67 @@ TEST_F(PlateCrowding, AUnitWhoseChestShowsBetweenTwoPanelsKeepsHisNameThere) {
         ExpectNameClearOfThePanels(
             hud, 3 * HUD::kViewTestFrames, c.shows, column, [&](const Rect& drawn) { return drawn.YMax() >= chest.y; },
             "his chest");
+        ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
+    }
+    Remove(hud);
+}
+
+// The elder with a quest for the player, his head under the quest tracker, the tip of his hat over it and his body
+// below it, the status block over the tracker: his plate's own place, over his hat, lies in the band between the two,
+// the tracker between his name and his body, where the name and its mark read as a plate of no one. In every frame
+// they stand just under the tracker's lower edge instead, the mark over the name, over his body, as long as the plate
+// begins over his hips; with his body under the tracker down past his hips his plate goes with it; and clear of the
+// panels it stands over his head again.
+TEST_F(PlateCrowding, AUnitWhoseHeadAPanelCoversTakesHisNameAndMarkUnderItsEdge) {
+    mHudRoot->SetSizeDelta({1200, 700});
+    const Ref<HUD> hud = NpcPlate<NpcObject>({0, 0, 5}, "Elder Haru");
+    GiveABody(hud->ownerUnit);
+    hud->UpdateHudTaskFlag(hud->Owner(), "quest_accept");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect name = NameLine(mHudRoot, hud);
+    const Rect mark = Drawn(mHudRoot, hud, "taskIcon");
+    ASSERT_TRUE(hud->mBodyOnRoot);
+    const float crown = hud->mBodyOnRoot->YMax(), column = hud->currPos.x;
+    const float chest = hud->mChestOnRoot.y, hips = hud->mHipsOnRoot.y, feet = OnScreen(hud->Owner()->Position()).y;
+    // The tracker's upper edge under the tip of his hat and under his name.
+    const float top = std::min(crown, name.y) - (crown - feet) / 20;
+    ASSERT_GE(mark.y, name.YMax() - 0.5f);
+    struct Case {
+        const char* what;
+        float edge;  // the tracker's lower edge
+        bool shows;
+    };
+    const Case cases[] = {
+        {"his head under it, his chest below", (crown + chest) / 2, true},
+        {"his chest under it too, his hips below", (chest + hips) / 2, true},
+        {"his body under it down past his hips", (hips + feet) / 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Far to either side of him: no step beside it.
+        const Rect tracker = Rect::MinMax({column - 500, c.edge}, {column + 500, top});
+        ASSERT_TRUE(hud->mBodyOnRoot->YMax() - hud->mBodyOnRoot->height / 8 > c.edge);
+        const Rect status = Rect::MinMax({column - 500, mark.YMax() + 40}, {column + 500, mark.YMax() + 300});
+        mManager->PanelBlocks = List<Rect>{tracker, status};
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            const bool shown = hud->mShow && !Faded(hud, "");
+            ASSERT_EQ(shown, c.shows) << "frame " << frame;
+            if (!shown) continue;
+            const Rect drawnName = NameLine(mHudRoot, hud);
+            const Rect drawnMark = Drawn(mHudRoot, hud, "taskIcon");
+            ASSERT_FALSE(Faded(hud, "taskIcon")) << "frame " << frame << ": the mark hid";
+            for (const Rect& part : {drawnName, drawnMark}) {
+                EXPECT_FALSE(part.Overlaps(tracker) || part.Overlaps(status)) << "frame " << frame << ": cut";
+                EXPECT_LE(part.YMax(), tracker.y) << "frame " << frame << ": the tracker lies between it and him";
+                EXPECT_TRUE(part.x <= column && part.XMax() >= column) << "frame " << frame << ": it left him";
+            }
+            const Vector2 at = hud->RTransform()->AnchoredPosition();
+            EXPECT_GE(hud->ReadableBox().YMax() + at.y, hips - 0.5f)
+                << "frame " << frame << ": it begins under his hips";
+            EXPECT_GE(drawnMark.y, drawnName.YMax() - 0.5f) << "frame " << frame << ": the mark left his name";
+        }
         ExpectOverHisHeadOnceThePanelsGo(hud, name.y);
     }
     Remove(hud);

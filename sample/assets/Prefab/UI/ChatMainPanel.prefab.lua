@@ -1,6 +1,7 @@
 -- The chat window on the left half of the screen: a tab per channel that a player reads, one scrolling list per
 -- channel, of which its script shows the chosen one, a hint of the lines that came while the player read older ones,
--- the lock of the view, and under the list the line to send.
+-- the lock of the view, and under the list the line to send. The private tab shows its conversation as lines of its
+-- own, which its script writes.
 local widgets = require "widgets"
 
 local WIDTH, HEIGHT = 600, 480
@@ -8,7 +9,9 @@ local WIDTH, HEIGHT = 600, 480
 local WINDOW_HEIGHT, RAISED = 660, 30
 -- Above the list the tabs, below it the line to send.
 local TABS_AT, SEND_ROW = 246, 60
-local TABS = { { "World", "World" }, { "Nearby", "Nearby" }, { "Team", "Team" }, { "System", "System" } }
+local TABS = {
+    { "World", "World" }, { "Nearby", "Nearby" }, { "Team", "Team" }, { "System", "System" }, { "Private", "Private" },
+}
 local CHANNELS = {
     { "HornContent", "ChatCommonItem" }, { "WorldContent", "ChatCommonItem" }, { "GangContent", "ChatCommonItem" },
     { "TeamContent", "ChatCommonItem" }, { "GroupContent", "ChatCommonItem" }, { "CurrentContent", "ChatCommonItem" },
@@ -27,11 +30,11 @@ end
 
 local function fill() return RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } } end
 
-local TAB_WIDTH = 136
+local TAB_WIDTH = 108
 local tabs = {}
 for index, tab in ipairs(TABS) do
     tabs[#tabs + 1] = Object(tab[1]) {
-        RectTransform { anchoredPosition = { (index - 2.5) * (TAB_WIDTH + 8), TABS_AT }, sizeDelta = { TAB_WIDTH, 40 } },
+        RectTransform { anchoredPosition = { (index - (#TABS + 1) / 2) * (TAB_WIDTH + 8), TABS_AT }, sizeDelta = { TAB_WIDTH, 40 } },
         Image { color = "#26384b" },
         GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         Object "Text" {
@@ -79,6 +82,11 @@ return Object {
                         Object "ChatMainContent" {
                             RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { WIDTH, HEIGHT } },
                             grids,
+                        },
+                        Object "PrivateLines" {
+                            active = false,
+                            RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 16, -12 }, sizeDelta = { WIDTH - 32, HEIGHT - 24 } },
+                            TextLabel { text = "", fontSize = 18, color = "#f4ead5", alignment = "TopLeft", verticalOverflow = "Overflow" },
                         },
                         Object "ChatSimpleText" {
                             active = false,
