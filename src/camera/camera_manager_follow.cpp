@@ -676,9 +676,25 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     // Not at the hit point itself, nor that near the face of a wall that the line meets at a slant: the near plane's
     // corners would stand inside the wall.
     const float clearance = NearPlaneReach(lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
-    float stand = onLine
-                      ? StandOffFace(Vector3::Distance(target, hit.point), toward, hit.normal, clearance, kSlantNearest)
-                      : Math::kInfinity;
+    const auto nearPlaneClear = [&](Vector3 at) {
+        RayHit edge;
+        return std::ranges::none_of(NearPlaneCorners(at, rotation, lens.nearClipPlane, lens.fieldOfView, lens.Aspect()),
+                                    [&](Vector3 corner) { return MeetsWall(target, corner, edge); });
+    };
+    float stand = Math::kInfinity;
+    if (onLine) {
+        const float along = Vector3::Distance(target, hit.point);
+        stand = StandOffFace(along, toward, hit.normal, clearance, kSlantNearest);
+        // The slant keeps the near plane out of the face that the line meets, taken as a whole plane; but a face
+        // ends at the house's corner, and a line that sweeps over the corner meets the face at a graze beyond the lens
+        // or just before it, with no face beside the lens. While he walks, where the near plane stands clear of every
+        // wall as near him as what the line met allows head-on, or at the lens's own place, the slant brings the lens
+        // no nearer: walked home past the store's and the houses' corners, it pulled the lens from 2.5 to 4 m off him
+        // to 1.5 m for a frame, out again the next, and the camera rose and swung for it.
+        const float square = std::min(length, std::max(along - clearance, 0.0f));
+        if (mStoodSeconds < kWalkingHoldSeconds && stand < square && nearPlaneClear(target + toward * square))
+            stand = square;
+    }
     bool met = onLine;
     for (const Vector3 corner :
          NearPlaneCorners(ideal, rotation, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1108,6 +1109,54 @@ TEST_F(VillageCamera, WalkedHomePastTheTreeByTheMeadowTheLensKeepsItsDistanceAnd
         }
     }
     EXPECT_GE(inTheWay, 10);
+}
+
+TEST_F(VillageCamera, WalkedHomePastTheStoresAndTheHousesCornersTheLensComesInOnlyAsItEases) {
+    // The walk home with a villager, from the meadow past the store's north side to her door, along the route that
+    // walks him, with the camera left the way the fight left it, which the walk does not turn. Where the line of sight
+    // swept over a corner it met the house's face at a graze, beyond the lens or just before it, and the slant of that
+    // face pulled the lens from 2.5 to 4 m off him to 1.5 m for a frame, out again the next; the pull that it gave
+    // rose the camera and swung it. Each frame of the walk, from every heading and a metre to either side of the
+    // route: the lens never comes under 2 m off him for one to three frames and goes out again.
+    ASSERT_TRUE(mColliders);
+    mManager->mSetPathAutoRotate = false;
+    mManager->SetInAutoFindPath(true);
+    constexpr float kNear = 2, kStep = 0.5f;
+    int walks = 0;
+    for (float aside = -1; aside <= 1; aside += 0.5f) {
+        std::vector<Vector3> route{{20, 0, 2.5f}, {13, 0, 1}, {8, 0, 2}, {7, 0, 2}, {2, 0, -1}, {2, 0, -2}};
+        for (Vector3& at : route) at.z += aside;
+        route.push_back({3, 0, -3});
+        route.push_back({4, 0, -5});
+        for (float heading = 0; heading < 360; heading += 10) {
+            Pose(route[0], 270, heading);
+            Frame(30);
+            std::vector<float> off;
+            std::vector<Vector3> where;
+            for (size_t leg = 1; leg < route.size(); ++leg) {
+                const Vector3 from = route[leg - 1], to = route[leg];
+                const float facing = std::atan2(to.x - from.x, to.z - from.z) * Math::kRadToDeg;
+                const int frames = std::max(1, static_cast<int>(Vector3::Distance(from, to) / 3 / kFrameSeconds));
+                for (int frame = 1; frame <= frames; ++frame) {
+                    mRole->Transform()->SetPosition(Vector3::Lerp(from, to, static_cast<float>(frame) / frames));
+                    mRole->Transform()->SetEulerAngles({0, facing, 0});
+                    Frame();
+                    off.push_back(Distance());
+                    where.push_back(mRole->Transform()->Position());
+                }
+            }
+            for (size_t frame = 1; frame + 3 < off.size(); ++frame) {
+                if (off[frame] >= kNear || off[frame - 1] - off[frame] <= kStep) continue;
+                const bool outAgain = std::ranges::any_of(std::span(off).subspan(frame + 1, 3),
+                                                          [&](float later) { return later - off[frame] > kStep; });
+                EXPECT_FALSE(outAgain) << "turned to " << heading << ", " << aside << " m aside, at (" << where[frame].x
+                                       << ", " << where[frame].z << "): " << off[frame - 1] << " m, then " << off[frame]
+                                       << " m off him";
+            }
+            ++walks;
+        }
+    }
+    EXPECT_EQ(walks, 5 * 36);
 }
 
 }  // namespace
