@@ -127,9 +127,10 @@ public:
     // Then a label that steps aside (HUD::StepsAsideFromBlocks) and would meet one of ControlBlocks or lie partly
     // under one of PanelBlocks moves sideways the least way that takes it clear of them and of the other shown plates,
     // as far as it still spans its owner's column; with no such place it rises over the block that covers its item
-    // itself (RiseOverBlocks), or else stays, and KeepPlatesWhole hides it. A unit's plate, its bubble down, does the
-    // same under one of PanelBlocks while its unit's chest is clear of them, and with no place beside them stands
-    // just under the panel's lower edge, over his body, as long as it begins over his hips (DropUnder).
+    // itself (RiseOverBlocks), or else stays, and KeepPlatesWhole hides it. A unit's plate, its bubble down or left
+    // under a panel, does the same under one of PanelBlocks while its unit's chest is clear of them, and with no place
+    // beside them stands just under the panel's lower edge, over his body, as long as it begins over his hips
+    // (DropUnder).
     NO_SCRIPT void KeepLabelsClear();
     // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
     // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking

@@ -236,9 +236,18 @@ void HUDManager::KeepLabelsClear() {
         // than lose it there. Among the buttons it still hides (ControlBlocks), and a unit under a panel takes its
         // plate.
         const bool label = hud->StepsAsideFromBlocks();
-        if (!label && (!hud->ownerUnit || hud->ReadableParts().Count() >= 2)) continue;
+        if (!label && !hud->ownerUnit) continue;
         const Ref<RectTransform> plate = hud->RTransform();
         const Vector2 at = plate->AnchoredPosition();
+        // A speaker's plate stands where its bubble reads. One whose bubble no step took clear of a panel loses the
+        // bubble there (KeepPlatesWhole), and its name is placed as a silent unit's: a villager speaking as she walks
+        // under the quest tracker, her head just below it, lost her words and her name with them.
+        if (const List<Rect> parts = hud->ReadableParts(); !label && parts.Count() >= 2) {
+            Rect bubble = parts[1];
+            bubble.x += at.x + hud->mBubbleAside;
+            bubble.y += at.y;
+            if (!UnderABlock(bubble, PanelBlocks)) continue;
+        }
         Rect name = hud->ReadableBox();
         name.x += at.x;
         name.y += at.y;

@@ -1188,5 +1188,65 @@ TEST_F(RunnerUnderTheTracker, ARunnerJustUnderTheTrackerKeepsHisNameOffHisFace) 
     }
 }
 
+// A villager who speaks as she walks beside the player, near the lens, past the screen's left side under the quest
+// tracker, her head top from 4 to 36 units under its lower edge and her whole body in sight below it: her words have
+// no room over her head there, and hide, but her name reads in every frame, clear of the panels, as a silent unit's
+// does.
+TEST_F(RunnerUnderTheTracker, ASpeakerJustUnderTheTrackerKeepsHerName) {
+    constexpr float kAhead = 5, kTall = 1.7f;
+    const Ref<IUnitObject> unit = Unit(kAhead);
+    const Ref<HUDRole> hud = Figure(unit, {0, 0, kAhead}, {0.3f, 0.2f, 0.3f}, H::PLAYER, "Sen", 100);
+    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
+    body->Transform()->SetLocalPosition({0, kTall / 2, 0});
+    body->Transform()->SetLocalScale({0.6f, kTall, 0.3f});
+    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+    unit->ModelObject = model;
+    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
+    head->Transform()->SetLocalPosition({0, kTall + 0.15f, 0});
+    unit->HeadPoint = head->Transform();
+    const Rect tracker{-948, 136, 384, 124};
+    mManager->PanelBlocks = List<Rect>{tracker, {-554, 216, 40, 40}, {-946, 404, 340, 124}, {572, 276, 368, 253}};
+    const auto crownOnRoot = [&](Vector3 at) {
+        const Vector3 screen = mCamera->WorldToScreenPoint(at);
+        Vector2 local;
+        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
+        return local.y;
+    };
+    const Ref<SceneTransform> name = hud->Transform()->Find("Frame/AllowClose/Name");
+    for (const float under : {4.f, 16.f, 36.f}) {
+        SCOPED_TRACE(testing::Message() << "her head top " << under << " units under the edge");
+        const auto place = [&](int frame) {
+            const float x = -5.4f + frame * 0.02f;
+            float low = -5, high = 5;
+            for (int halve = 0; halve < 40; ++halve) {
+                const float mid = (low + high) / 2;
+                (crownOnRoot({x, mid + kTall, kAhead}) > tracker.y - under ? high : low) = mid;
+            }
+            unit->Transform()->SetPosition({x, low, kAhead});
+        };
+        place(0);
+        StepToMultiple(HUDRole::kSpeechFrames);
+        hud->CurrentSpeakUI("I am Sen. Thank you! Stay close, the boars may come back.");
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame, ++seen) {
+            place(frame);
+            this->Step();
+            if (hud->currPos.x + 60 > tracker.XMax()) break;
+            ASSERT_TRUE(hud->ReadableParts().Count() >= 2) << "frame " << frame << ": she no longer speaks";
+            const Ref<CanvasGroup> fade = hud->Object()->GetComponent<CanvasGroup>();
+            const Ref<CanvasGroup> lineFade = name->Object()->GetComponent<CanvasGroup>();
+            ASSERT_TRUE(hud->mShow && !(fade && fade->Alpha() == 0) && !(lineFade && lineFade->Alpha() == 0))
+                << "frame " << frame << ": no name";
+            Rect drawn = hud->ReadableBox();
+            drawn.x += hud->RTransform()->AnchoredPosition().x;
+            drawn.y += hud->RTransform()->AnchoredPosition().y;
+            for (const Rect& panel : mManager->PanelBlocks)
+                EXPECT_FALSE(drawn.Overlaps(panel)) << "frame " << frame << ": it reads cut by a panel";
+        }
+        EXPECT_GE(seen, 20) << "she was under the tracker in too few frames";
+    }
+}
+
 }  // namespace
 }  // namespace kage
