@@ -335,16 +335,7 @@ TEST_F(HudBaseTest, APlateFollowsTheHeadPointOfItsUnitOnceThatUnitIsBound) {
 // A unit `ahead` metres before a camera at eye height, whose body's top stands at `crown` and whose head point at
 // 2.05 m, as the sample's ninjas have them.
 Ref<IUnitObject> Figure(Ref<IUnitObject> unit, float crown) {
-    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-    model->Transform()->SetLocalPosition({});
-    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
-    body->Transform()->SetLocalPosition({0, crown / 2, 0});
-    body->Transform()->SetLocalScale({0.6f, crown, 0.6f});
-    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
-    unit->ModelObject = model;
-    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
-    head->Transform()->SetLocalPosition({0, 2.05f, 0});
-    unit->HeadPoint = head->Transform();
+    GiveABody(unit, {0.6f, crown, 0.6f}, 0, 0, 2.05f);
     return unit;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/res_manager.h"
 #include "support/game/app_test.h"
@@ -150,5 +152,28 @@ protected:
 };
 
 class HudTest : public WithHud<AppTest> {};
+
+// Gives `unit` a model that draws a box of `size` standing on his feet, turned `turn` degrees, with a hat's brim `hat`
+// wide over it where `hat` is more than 0, and his head point `head` over his feet (0: 0.15 m over the body).
+inline void GiveABody(const Ref<IUnitObject>& unit, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0, float hat = 0,
+                      float head = 0) {
+    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+    model->Transform()->SetLocalPosition({});
+    model->Transform()->SetLocalEulerAngles({0, turn, 0});
+    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
+    body->Transform()->SetLocalPosition({0, size.y / 2, 0});
+    body->Transform()->SetLocalScale(size);
+    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+    if (hat > 0) {
+        const Ref<SceneObject> brim = SceneObject::Create("Hat", model->Transform());
+        brim->Transform()->SetLocalPosition({0, size.y - 0.05f, 0});
+        brim->Transform()->SetLocalScale({hat, 0.1f, hat});
+        brim->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+    }
+    unit->ModelObject = model;
+    const Ref<SceneObject> point = SceneObject::Create("Headpoint", model->Transform());
+    point->Transform()->SetLocalPosition({0, head > 0 ? head : size.y + 0.15f, 0});
+    unit->HeadPoint = point->Transform();
+}
 
 }  // namespace kage

@@ -1113,6 +1113,21 @@ protected:
         scaler->referenceResolution = {1920, 1080};
         scaler->matchWidthOrHeight = 1;
     }
+
+    // The quest tracker's block among the main screen's, as it measures them at 1280 x 720 with one quest tracked:
+    // the tabs and the tracker, its collapse button, the status block and the mini map.
+    static constexpr Rect kTracker{-948, 136, 384, 124};
+    void MainScreenPanels() {
+        mManager->PanelBlocks = List<Rect>{kTracker, {-554, 216, 40, 40}, {-946, 404, 340, 124}, {572, 276, 368, 253}};
+    }
+
+    // Where `point` draws in the plate root's units.
+    Vector2 OnRoot(Vector3 point) const {
+        const Vector3 screen = mCamera->WorldToScreenPoint(point);
+        Vector2 local;
+        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
+        return local;
+    }
 };
 
 // Another player running along the screen's left side with his head top from 0 to 30 units under the quest tracker's
@@ -1124,30 +1139,14 @@ TEST_F(RunnerUnderTheTracker, ARunnerJustUnderTheTrackerKeepsHisNameOffHisFace) 
     constexpr float kAhead = 13, kTall = 1.7f;
     const Ref<IUnitObject> unit = Unit(kAhead);
     const Ref<HUDRole> hud = Figure(unit, {0, 0, kAhead}, {0.2f, 0.2f, 0.3f}, H::PLAYER, "Bot1", 100);
-    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
-    body->Transform()->SetLocalPosition({0, kTall / 2, 0});
-    body->Transform()->SetLocalScale({0.6f, kTall, 0.3f});
-    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
-    unit->ModelObject = model;
-    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
-    head->Transform()->SetLocalPosition({0, kTall + 0.15f, 0});
-    unit->HeadPoint = head->Transform();
-    const auto onRoot = [&](Vector3 point) {
-        const Vector3 screen = mCamera->WorldToScreenPoint(point);
-        Vector2 local;
-        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
-        return local;
-    };
-    // As the main screen measures them at 1280 x 720 with one quest tracked: the tabs and the tracker, its collapse
-    // button, the status block and the mini map.
-    const Rect tracker{-948, 136, 384, 124};
-    mManager->PanelBlocks = List<Rect>{tracker, {-554, 216, 40, 40}, {-946, 404, 340, 124}, {572, 276, 368, 253}};
+    GiveABody(unit, {0.6f, kTall, 0.3f});
+    MainScreenPanels();
+    const Rect tracker = kTracker;
     // Where his body draws, the face the top quarter of it.
     const auto face = [&](Vector3 feet) {
         Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector2 at = onRoot(feet + Vector3{corner & 1 ? 0.3f : -0.3f, corner & 2 ? kTall : kTall * 0.75f,
+            const Vector2 at = OnRoot(feet + Vector3{corner & 1 ? 0.3f : -0.3f, corner & 2 ? kTall : kTall * 0.75f,
                                                      corner & 4 ? 0.15f : -0.15f});
             low = Vector2::Min(low, at), high = Vector2::Max(high, at);
         }
@@ -1161,7 +1160,7 @@ TEST_F(RunnerUnderTheTracker, ARunnerJustUnderTheTrackerKeepsHisNameOffHisFace) 
             float low = -5, high = 5;
             for (int halve = 0; halve < 40; ++halve) {
                 const float mid = (low + high) / 2;
-                (onRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
+                (OnRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
             }
             unit->Transform()->SetPosition({x, low, kAhead});
             return Vector3{x, low, kAhead};
@@ -1196,23 +1195,9 @@ TEST_F(RunnerUnderTheTracker, ASpeakerJustUnderTheTrackerKeepsHerName) {
     constexpr float kAhead = 5, kTall = 1.7f;
     const Ref<IUnitObject> unit = Unit(kAhead);
     const Ref<HUDRole> hud = Figure(unit, {0, 0, kAhead}, {0.3f, 0.2f, 0.3f}, H::PLAYER, "Sen", 100);
-    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
-    body->Transform()->SetLocalPosition({0, kTall / 2, 0});
-    body->Transform()->SetLocalScale({0.6f, kTall, 0.3f});
-    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
-    unit->ModelObject = model;
-    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
-    head->Transform()->SetLocalPosition({0, kTall + 0.15f, 0});
-    unit->HeadPoint = head->Transform();
-    const Rect tracker{-948, 136, 384, 124};
-    mManager->PanelBlocks = List<Rect>{tracker, {-554, 216, 40, 40}, {-946, 404, 340, 124}, {572, 276, 368, 253}};
-    const auto crownOnRoot = [&](Vector3 at) {
-        const Vector3 screen = mCamera->WorldToScreenPoint(at);
-        Vector2 local;
-        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
-        return local.y;
-    };
+    GiveABody(unit, {0.6f, kTall, 0.3f});
+    MainScreenPanels();
+    const Rect tracker = kTracker;
     const Ref<SceneTransform> name = hud->Transform()->Find("Frame/AllowClose/Name");
     for (const float under : {4.f, 16.f, 36.f}) {
         SCOPED_TRACE(testing::Message() << "her head top " << under << " units under the edge");
@@ -1221,7 +1206,7 @@ TEST_F(RunnerUnderTheTracker, ASpeakerJustUnderTheTrackerKeepsHerName) {
             float low = -5, high = 5;
             for (int halve = 0; halve < 40; ++halve) {
                 const float mid = (low + high) / 2;
-                (crownOnRoot({x, mid + kTall, kAhead}) > tracker.y - under ? high : low) = mid;
+                (OnRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
             }
             unit->Transform()->SetPosition({x, low, kAhead});
         };

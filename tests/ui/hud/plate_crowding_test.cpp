@@ -183,28 +183,6 @@ protected:
         return hud;
     }
 
-    // Gives `unit` a model that draws a body of `size`, as BodiedBoar describes it.
-    static void GiveABody(const Ref<IUnitObject>& unit, Vector3 size = {0.6f, 1.7f, 0.6f}, float turn = 0,
-                          float hat = 0) {
-        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-        model->Transform()->SetLocalPosition({});
-        model->Transform()->SetLocalEulerAngles({0, turn, 0});
-        const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
-        body->Transform()->SetLocalPosition({0, size.y / 2, 0});
-        body->Transform()->SetLocalScale(size);
-        body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
-        if (hat > 0) {
-            const Ref<SceneObject> brim = SceneObject::Create("Hat", model->Transform());
-            brim->Transform()->SetLocalPosition({0, size.y - 0.05f, 0});
-            brim->Transform()->SetLocalScale({hat, 0.1f, hat});
-            brim->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
-        }
-        unit->ModelObject = model;
-        const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
-        head->Transform()->SetLocalPosition({0, size.y + 0.15f, 0});
-        unit->HeadPoint = head->Transform();
-    }
-
     // How far left and right the body of a boar of BodiedBoar draws, in the plate root's units.
     std::pair<float, float> DrawnSides(const Ref<HUD>& hud) const {
         const Ref<SceneTransform> body = hud->ownerUnit->ModelObject->Transform()->Find("Body");

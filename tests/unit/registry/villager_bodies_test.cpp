@@ -46,6 +46,18 @@ protected:
 
     Ref<MoveComponent> Own() { return mUnits->mRoleObject ? mUnits->mRoleObject->MoveComponent : nullptr; }
 
+    // The local player set at `from` on a route to `to` at `speed`, walked by the route alone with no character
+    // controller of his own; his mover.
+    Ref<MoveComponent> RouteFrom(Vector3 from, Vector3 to, float speed = 5) {
+        const Ref<MoveComponent> mover = Own();
+        mover->Transform()->SetPosition(from);
+        mover->StopAutoMove(false, false);
+        mUnits->mRoleObject->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        mover->Move(to, speed, true, true);
+        return mover;
+    }
+
     // Frames of a walk by hand, as the stick asks for a move 2 m ahead along `heading` each frame; where it ends.
     Vector3 WalkByHand(Vector3 from, Vector3 heading, int frames) {
         const Ref<MoveComponent> mover = Own();
@@ -335,12 +347,7 @@ TEST_F(VillagerBodies, ARouteGoesRoundABoarThatStandsByItsWayOrRunsOntoItAndWalk
     boar->SetPosition({0, 0, 1.5f});
     Tick();
     boar->Move({3, 0, 0}, 1.5f, true, true);
-    const Ref<MoveComponent> mover = Own();
-    mover->Transform()->SetPosition({-3, 0, 0});
-    mover->StopAutoMove(false, false);
-    mUnits->mRoleObject->SetIsFindingPath(true);
-    mover->SetCharacterEnabled(false);
-    mover->Move({7, 0, 0}, 5, true, true);
+    const Ref<MoveComponent> mover = RouteFrom({-3, 0, 0}, {7, 0, 0});
     float nearest = 1e9f;
     for (int frame = 0; frame < 150 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
         boar->MoveComponent->UpdateMove();
@@ -594,11 +601,7 @@ TEST_F(VillagerBodies, ARouteAcrossTheApprenticesCircleCrossesItWhileHeWalksIt) 
                          << rate << " frames a second, the apprentice " << degrees << " degrees round");
             const float angle = degrees * Math::kDegToRad;
             apprentice->SetPosition(circle->Pos + Vector3{std::cos(angle), 0, std::sin(angle)} * 2);
-            mover->Transform()->SetPosition(from);
-            mover->StopAutoMove(false, false);
-            role->SetIsFindingPath(true);
-            mover->SetCharacterEnabled(false);
-            mover->Move(to, kSpeed, true, true);
+            RouteFrom(from, to, kSpeed);
             const double frame = 1.0 / rate;
             double seconds = 0;
             int mostCorners = 0;
@@ -809,12 +812,7 @@ TEST_F(VillagerBodies, ARouteThatEndsWhereTheServersVillagerWalksEndsAtHisRoom) 
         smith->SetPosition({0, 0, ahead - 0.5f});
         smith->SetIsMoving(true);
         Tick();
-        const Ref<MoveComponent> mover = Own();
-        mover->Transform()->SetPosition({-4, 0, 0});
-        mover->StopAutoMove(false, false);
-        mUnits->mRoleObject->SetIsFindingPath(true);
-        mover->SetCharacterEnabled(false);
-        mover->Move({0, 0, 0}, 5, true, true);
+        const Ref<MoveComponent> mover = RouteFrom({-4, 0, 0}, {0, 0, 0});
         float nearest = 1e9f;
         for (int frame = 0; frame < 90 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
             smith->SetPosition(smith->Position() + Vector3{0, 0, 0.5f / 30});
