@@ -21,6 +21,7 @@ void EditorScenePlayer::OnCreated() {
         mCamera = (found ? found : SceneObject::Create("Main Camera"))->GetOrAddComponent<Camera>();
     }
     mRoleObject = Object()->AddComponent<RoleObject>();
+    mRoleObject->SetTransform(Transform());
     mRoleObject->LookAtPoint = SceneObject::Create("LookAt", Transform())->Transform();
     mRoleObject->LookAtPoint->SetLocalPosition(Vector3::Up());
     mAnimator = GetComponent<Animator>();
