@@ -21,6 +21,7 @@ void EditorScenePlayer::OnCreated() {
         mCamera = (found ? found : SceneObject::Create("Main Camera"))->GetOrAddComponent<Camera>();
     }
     mRoleObject = Object()->AddComponent<RoleObject>();
+    mRoleObject->SetTransform(Transform());
     mRoleObject->LookAtPoint = SceneObject::Create("LookAt", Transform())->Transform();
     mRoleObject->LookAtPoint->SetLocalPosition(Vector3::Up());
     mAnimator = GetComponent<Animator>();
@@ -37,8 +38,14 @@ void EditorScenePlayer::OnFrame() {
         return;
     }
     if (input.x != input.y) mRoleObject->RotationXZ(input.x, input.y);
+    // The walk goes the way the turn faces the unit: the keys as the current camera sees them, or along the world's
+    // axes without one. Reckoned from the unit's own side, which the turn has just swung, it would go off at an angle.
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const float cameraYaw =
+        cameras && cameras->mCurrentCamera ? cameras->mCurrentCamera->Transform()->EulerAngles().y : 0;
     const float degrees = std::atan2(input.y, input.x) / Math::kDegToRad + 180;
-    const Vector3 direction = (Quaternion::AngleAxis(-degrees, Vector3::Up()) * -Transform()->Right()).Normalized();
+    const Vector3 direction =
+        (Quaternion::AngleAxis(cameraYaw - degrees, Vector3::Up()) * -Vector3::Right()).Normalized();
     mFallSpeed = (mCharacterController->IsGrounded() ? 0 : mFallSpeed) + Rigidbody::kGravity * Time::Delta();
     mCharacterController->Move(Vector3{direction.x * moveSpeed, mFallSpeed, direction.z * moveSpeed} * Time::Delta());
 }

@@ -75,6 +75,35 @@ TEST_F(SkillTables, ColumnsThatDependOnOthers) {
     EXPECT_EQ(SkillData::GetSkillSoundInfo(2)->mJobExternalNames, "a");
 }
 
+// An empty text cell is a text like any other; only an absent one takes the default.
+TEST_F(SkillTables, StepRowsTakeTheirDefaultsOnlyForAnAbsentCell) {
+    mTables.AddRows("skill_step_main", {"Action='a' GenerEffect='5,7'", "ID='2' GenerEffect='5;6,7,8;;6,9;x,3'"});
+    mTables.AddRows("skill_step_other", {"ID='1' Action='b'"});
+    mTables.AddRows("skill_step_params_main", {"ID='1'", "ID='2' HurtRange='' ActionSpeedRatio='' IsFollow='2'"});
+    mTables.AddRows("skill_shape_main", {"ID='1'"});
+    mTables.AddRows("skill_stick_range", {"ID='1' Range='3'", "ID='1' Range='4'"});
+    SkillData().Init();
+
+    const auto step = SkillData::GetSkillStepInfo(1);
+    EXPECT_EQ(step->mSkillAction, "a");
+    EXPECT_EQ(step->mSkillStepParamId, 1);
+    EXPECT_THAT(*step->mGenEffectDic, ElementsAre(Pair(5, 7)));
+    EXPECT_THAT(*SkillData::GetSkillStepInfo(2)->mGenEffectDic, ElementsAre(Pair(6, 7), Pair(0, 3)));
+    const auto absent = SkillData::GetSkillStepParamInfo(1), empty = SkillData::GetSkillStepParamInfo(2);
+    EXPECT_EQ(absent->Type, 1);
+    EXPECT_EQ(absent->mFlyHeight, 5);
+    EXPECT_EQ(absent->mRotateX, 30);
+    EXPECT_EQ(absent->mHurtRange, "2,2,3");
+    EXPECT_TRUE(absent->mIsFollow);
+    EXPECT_EQ(absent->mActionSpeedRatio, -1);
+    EXPECT_EQ(empty->mHurtRange, "");
+    EXPECT_EQ(empty->mActionSpeedRatio, -1);
+    EXPECT_FALSE(empty->mIsFollow);
+    EXPECT_EQ(SkillData::GetSkillRangeInfo(1)->mHitType, SkillRangeType_CircleTarget);
+    EXPECT_EQ(SkillData::GetSkillRangeStickInfo(1)->Range, 4);
+    EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("skill_step exist:1")));
+}
+
 TEST_F(SkillTables, FormsListTheirSkillsByPosition) {
     mTables.AddRows("carrier",
                     {"ChangeTarget='9' Attack01='1' Attack02='2' Attack03='3' Attack04='4' Roll='5' Replace='6' "
