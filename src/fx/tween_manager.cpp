@@ -119,10 +119,9 @@ List<Ref<TweenAnimation>> TweenManager::GetTweenAnimationsInChildren(Ref<SceneOb
 }
 
 void TweenManager::SetTweenAnimationTarget(Ref<SceneObject> src, Vector3 targetPos) {
-    const Ref<TweenAnimation> authored = src ? src->GetComponent<TweenAnimation>() : nullptr;
-    if (!authored) return;
+    if (!src) return;
     for (const Ref<TrailRenderer> trail : src->GetComponentsInChildren<TrailRenderer>()) trail->Clear();
-    authored->endValue = targetPos;
+    if (const Ref<TweenAnimation> authored = src->GetComponent<TweenAnimation>()) authored->endValue = targetPos;
 }
 
 }  // namespace kage

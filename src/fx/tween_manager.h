@@ -60,8 +60,8 @@ public:
     static List<Ref<TweenAnimation>> GetTweenAnimations(Ref<SceneObject> go);
     // On `go` and its active descendants; empty for none.
     static List<Ref<TweenAnimation>> GetTweenAnimationsInChildren(Ref<SceneObject> go);
-    // Gives the authored tween on `src` itself a new end value for the next time it is built, and clears the trails
-    // below it so that none streaks to the new place. An object without one keeps its trails.
+    // Clears the trails below `src`, so that none streaks to the new place, and gives the authored tween on `src`
+    // itself, if it has one, a new end value for the next time it is built.
     void SetTweenAnimationTarget(Ref<SceneObject> src, Vector3 targetPos);
 };
 

@@ -81,7 +81,7 @@ bool UIEffectPool::InPool(std::string_view path) {
 
 void UIEffectPool::Clear() {
     // Pooled objects under a parent that outlives the switch would stay hidden there for good.
-    Map<std::string, List<Ref<SceneObject>>> pool = std::exchange(Instance()->mPool, {});
+    Map<std::string, List<Ref<SceneObject>>> pool = std::exchange(mPool, {});
     for (const auto& [path, objects] : pool) {
         for (const Ref<SceneObject> object : objects) SceneObject::Destroy(object);
     }

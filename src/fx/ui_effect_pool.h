@@ -33,7 +33,7 @@ public:
     // Whether the list of this full path (folder included) starts with a live object; a dead first one is dropped.
     bool InPool(std::string_view path);
     // Destroys every pooled object and forgets them, as at a scene switch.
-    static void Clear();
+    void Clear();
     // The completion of a template load; `userObject` is the request.
     void LoadUIEffectComplete(const Any& asset, const Any& userObject);
 

@@ -93,7 +93,7 @@ void LoadingManager::LoadLevel(std::string_view nextName) {
     RaiseEvent(ClientEventDefine::SceneStartLoading);
 
     PoolManager::Instance()->Clear();
-    UIEffectPool::Clear();
+    UIEffectPool::Instance()->Clear();
     GUIManager::Instance()->ClearExtendEffect();
     BundleFile::ReleaseUnused();
 }

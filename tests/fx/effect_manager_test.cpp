@@ -163,6 +163,37 @@ TEST_F(EffectManagerTest, TheAngleFormWithoutAModelPlaysAtTheOriginWithoutASende
     EXPECT_EQ(Last()->Transform()->Position(), (Vector3{3, 1, 3}));
 }
 
+// Each form plays where it still can, following nothing and with no sender; a warning needs its caster.
+TEST_F(EffectManagerTest, AFormWithoutItsUnitModelOrPointPlaysWhereItCanAndFollowsNothing) {
+    Row(2, "Ring")->mBandPosition = true;
+    const auto follows = [](const Ref<SceneObject>& instance) { return bool(EffectOf(instance)->BandTransform()); };
+    mEffects->PlayEffect(Unit<NpcObject>("Npc", {}, {3, 0, 3}), 2, false, Record());
+    ASSERT_EQ(mPlayed.Count(), 1) << "a receiver without a model";
+    EXPECT_EQ(Last()->Transform()->Position(), Vector3());
+    EXPECT_FALSE(EffectOf(Last())->Sender());
+
+    mEffects->PlayEffect(Vector3{4, 0, 4}, 2, Ref<IUnitObject>(), true, true, Record());
+    ASSERT_EQ(mPlayed.Count(), 2) << "no sender";
+    EXPECT_EQ(Last()->Transform()->Position(), (Vector3{4, 0, 4}));
+    EXPECT_FALSE(follows(Last()));
+
+    Row(3, "Ring")->mModelPoint = GameDefine::ModelPoint_Bip001_Head;
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->Transform()->SetPosition({5, 0, 5});
+    mEffects->PlayEffect(3, holder->Transform(), false);
+    const List<Ref<ISkillEffect>> all = SceneObject::FindComponents<ISkillEffect>();
+    ASSERT_EQ(all.Count(), 3) << "a transform without the row's point";
+    const Ref<ISkillEffect> onHolder =
+        all.FirstWhere([&](const Ref<ISkillEffect>& effect) { return !mPlayed.Contains(effect->Object()); });
+    ASSERT_TRUE(onHolder);
+    EXPECT_EQ(onHolder->Transform()->Position(), (Vector3{5, 0, 5}));
+    EXPECT_FALSE(onHolder->BandTransform());
+
+    mPool->AddPool(mPlayed[1], false);
+    mEffects->PlayWarningEffect(nullptr, 2, 1.0f);
+    EXPECT_TRUE(mPool->InPool("Prefab/Effect/Ring")) << "a warning without its caster takes nothing from the pool";
+}
+
 // Three forms take five arguments and two take three: a script reaches each by the kinds of its arguments.
 TEST_F(EffectManagerTest, ScriptsReachEachFormByItsArguments) {
     const Ref<NpcObject> npc = Unit<NpcObject>("Npc", {}, {3, 0, 3});

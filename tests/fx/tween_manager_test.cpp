@@ -111,18 +111,28 @@ TEST_F(TweenManagerTest, ARequestBeforeTheObjectWasEverActiveIsDropped) {
     EXPECT_FALSE(util->bSet);
 }
 
+// The trails go whether or not the object carries an authored tween of its own.
 TEST_F(TweenManagerTest, ANewAuthoredTargetClearsTheTrailsBelow) {
     const Ref<SceneObject> root = mImage->Object();
     const Ref<TweenAnimation> authored = root->AddComponent<TweenAnimation>();
-    const Ref<TrailRenderer> trail = SceneObject::Create("Trail", root->Transform())->AddComponent<TrailRenderer>();
-    trail->Transform()->SetPosition({0, 0, 0});
-    Step();
-    trail->Transform()->SetPosition({5, 0, 0});
-    Step();
+    const Ref<SceneObject> bare = SceneObject::Create("Bare");
+    const auto trailUnder = [](const Ref<SceneObject>& parent) {
+        return SceneObject::Create("Trail", parent->Transform())->AddComponent<TrailRenderer>();
+    };
+    const Ref<TrailRenderer> trail = trailUnder(root);
+    const Ref<TrailRenderer> bareTrail = trailUnder(bare);
+    for (const Vector3 at : {Vector3{0, 0, 0}, Vector3{5, 0, 0}}) {
+        trail->Transform()->SetPosition(at);
+        bareTrail->Transform()->SetPosition(at);
+        Step();
+    }
     ASSERT_GT(trail->PointCount(), 0);
+    ASSERT_GT(bareTrail->PointCount(), 0);
     mTweens->SetTweenAnimationTarget(root, {3, 4, 5});
+    mTweens->SetTweenAnimationTarget(bare, {3, 4, 5});
     EXPECT_EQ(trail->PointCount(), 0);
     EXPECT_EQ(authored->endValue, (Vector3{3, 4, 5}));
+    EXPECT_EQ(bareTrail->PointCount(), 0) << "an object without an authored tween";
 }
 
 // Overloads that differ only in the order of an ease and a callback, or in a one-float scale.

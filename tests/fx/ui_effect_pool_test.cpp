@@ -97,8 +97,9 @@ TEST_F(UIEffectPoolTest, ThePoolKeepsTwentyNineOfAPathAndTheSceneSwitchDestroysT
     EXPECT_FALSE(shown[0]) << "the give-back that makes thirty destroys the oldest";
     EXPECT_TRUE(shown[1]);
 
-    // Pooled under a parent that outlives the switch, they would stay hidden there for good.
-    UIEffectPool::Clear();
+    // Pooled under a parent that outlives the switch, they would stay hidden there for good. Scripts empty the pool
+    // through its instance, as the scene switch does.
+    Spawn<LuaManager>("Lua")->ExcuteLua("UIEffectPool.Instance:Clear()");
     Step();
     EXPECT_TRUE(std::ranges::none_of(shown, [](const Ref<SceneObject>& effect) { return bool(effect); }));
     EXPECT_FALSE(mPool->InPool(kGlow));

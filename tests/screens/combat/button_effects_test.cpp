@@ -35,7 +35,7 @@ protected:
     }
     ~ButtonEffects() override {
         JoyStickPanel::RemoveFlashTimers();
-        UIEffectPool::Clear();
+        UIEffectPool::Instance()->Clear();
     }
 
     void AddTemplate(const std::string& name) {
