@@ -383,9 +383,16 @@ void HUD::OnLateFrame() {
         if (targetPos == Vector3::Zero()) targetPos = mOwner->Position() + offset;
     }
     PlaceOnScreen();
+    const Ref<Camera> camera = GameCamera();
     if (Time::FrameCount() % kViewTestFrames == 0) {
         TestRange();
-    } else if (const Ref<Camera> camera = GameCamera(); camera && SightMoved(*camera)) {
+    } else if (camera && mTestedMask && camera->cullingMask != *mTestedMask) {
+        // The camera has stopped or started drawing layers since the last view test: a talk's focus frames its speaker
+        // and leaves the players and the monsters out of the picture in one frame. Their plates go with their bodies
+        // in that frame: until the next view test they hung over the talk's picture where the bodies no longer were,
+        // and the plates of those now behind the lens in its sky.
+        TestRange(false);
+    } else if (camera && SightMoved(*camera)) {
         // Between view tests only the scenery's answer is new: the rest of the test runs when it changes.
         const bool wasBehind = mBehindScenery;
         AskScenery(*camera);
@@ -496,6 +503,7 @@ void HUD::TestRange(bool onCadence) {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = GameCamera();
     const Ref<RoleObject> role = LocalPlayer();
+    mTestedMask = camera ? std::optional(camera->cullingMask) : std::nullopt;
     // A unit is in view while its feet or its head are: a near camera that leaves the feet below the screen still
     // shows the unit, and its name over it.
     const bool inView = mOwner && camera && (InView(*camera, mOwner->Position()) || InView(*camera, targetPos));

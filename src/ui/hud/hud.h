@@ -271,6 +271,8 @@ private:
     Vector3 mAskedHead;
     // The last view test found the unit in view and in range.
     bool mWasInRange = false;
+    // The layers that the camera drew at the last view test, if there was one.
+    std::optional<int> mTestedMask;
     // The skinned pieces of the unit's model, whose tops make its crown; found again when the model changes.
     Ref<SceneObject> mCrownModel;
     List<Ref<SkinnedMeshRenderer>> mCrownPieces;

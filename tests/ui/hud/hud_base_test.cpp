@@ -111,6 +111,30 @@ TEST_F(HudBaseTest, APlateGoesWithWhatTheCameraDrawsOfItsUnit) {
     EXPECT_EQ(hud->activations, 1) << "the name comes back as after any hidden spell";
 }
 
+TEST_F(HudBaseTest, APlateLeavesWithItsUnitsBodyInTheFrameThatTheCameraStopsDrawingIt) {
+    // A talk opens between two view tests: its focus frames the speaker and leaves the players out of the picture in
+    // one frame. The player before the lens, now undrawn, takes his plate with him in that frame, not at the next
+    // view test, where it hung over the talk's picture with no body under it; and his plate comes back with him as
+    // the talk ends.
+    const Ref<IUnitObject> unit = Unit(3);
+    unit->ModelObject = SceneObject::Create("Model", unit->Transform());
+    unit->ModelObject->SetLayer(Layers::kPlayer);
+    const Ref<ProbeHUD> hud = Plate(unit->Transform());
+    StepToMultiple(HUD::kViewTestFrames);
+    ASSERT_TRUE(Shown(hud));
+    this->Step();
+    ASSERT_NE(Time::FrameCount() % HUD::kViewTestFrames, 0);
+    mCamera->cullingMask = Layers::kEverything & ~(1 << Layers::kPlayer);
+    this->Step();
+    EXPECT_FALSE(Shown(hud));
+    EXPECT_FALSE(hud->mShow);
+    mCamera->cullingMask = Layers::kEverything;
+    this->Step();
+    ASSERT_NE(Time::FrameCount() % HUD::kViewTestFrames, 0);
+    EXPECT_TRUE(Shown(hud));
+    EXPECT_TRUE(hud->mShow);
+}
+
 // A unit 8 m up the camera's line with a block 5 m out: the camera sees its head over the block at 1.16 m and its
 // chest at 0.69 m. A house hides the plate, its icon with it; what covers one of the two, or is no scenery, does not,
 // and the local player's own plate stays whatever stands in front of him.
