@@ -196,6 +196,22 @@ TEST_F(Panels, TheScreenIsClearedAndRestoredOnce) {
     EXPECT_EQ(restored->Count(), 1);
 }
 
+TEST_F(Panels, ThePanelsHiddenForAnItemsSourcesComeBackOnceWhenItsPanelCloses) {
+    Open({"High", "Top", "A"});
+    mGui->GetMehtodHideViewPosition("High");
+    mGui->GetMehtodHideViewPosition("Top");
+    GlobalData::SetItemGetMethodOpenPanel("A");
+    GlobalData::SetUIAssociated("ItemGetMethodPanel", std::string("Top,High"));
+    const auto shown = RecordEvents(ClientEventDefine::Show_Panel);
+    // A listener that closes the same panel again, while the others come back.
+    mEvents->AddEventListener(ClientEventDefine::Show_Panel, [this](const Any&) { mGui->DestroyView("A"); });
+
+    mGui->DestroyView("A");
+    EXPECT_THAT(*shown, ElementsAre(Any("Top"), Any("High")));
+    EXPECT_THAT((List<float>{XOf("Top"), XOf("High")}), ElementsAre(0, 0));
+    EXPECT_FALSE(mGui->HasView("A") || GlobalData::GetUIAssociated("ItemGetMethodPanel"));
+}
+
 TEST_F(Panels, ADelayedPanelShowsOnTheSecondTick) {
     Open({"Late", "Late"});
     mUpdater->OnUpdate();
