@@ -24,6 +24,8 @@ public:
     // If positive, the time shows only while fewer seconds than this are left.
     SAVED int startCountDownTime = -1;
     SAVED bool disableWhenTimeOut = true;
+    // Seconds since the last refresh; one comes once it reaches 1.
+    float updateTime = 0;
 
     void setTime(int64_t end, std::string replacement);
     // "18:30" or "18:30:05" of the server's present day. Anything without a colon is ignored.
@@ -33,8 +35,6 @@ public:
 private:
     void OnFrame() override;
     std::string Describe(int64_t remaining) const;
-
-    float updateTime = 0;
 };
 
 }  // namespace kage

@@ -118,13 +118,18 @@ TEST_F(Displays, BarsAndCountersRunToTheirEnds) {
     ring->SetCD(0.5f, 2.5f, true, [&] { heard += "ring "; });
     EXPECT_FLOAT_EQ(ring->GetComponent<Image>()->FillAmount(), 0.8f);
     bar->SetSliderByAnimator(3, 5, 0.5f, 0.25f, 1000, [&] { heard += "bar "; });
+    // A level passed fills the bar once, even where the new share is the larger.
+    const auto risen = Add<GUIImageSlider>({0, 20, 100, 10});
+    risen->SetSliderByAnimator(1, 2, 0.1f, 0.3f, 1000, [&] { heard += "risen "; });
     Spawn<UIValueChange>()->StartValue(0, 10, 3, [&](float value) { heard += fmt::format("{} ", value); });
     StepSeconds(1);
     EXPECT_NEAR(ring->GetComponent<Image>()->FillAmount(), 0.6, 0.02);
     EXPECT_NEAR(bar->Rectangle()->Size().x, 50, 4);
+    EXPECT_NEAR(risen->Rectangle()->Size().x, 10, 4);
     StepSeconds(1.1);
-    EXPECT_EQ(heard, "3 6 9 10 bar ring ");
+    EXPECT_EQ(heard, "3 6 9 10 risen bar ring ");
     EXPECT_EQ(bar->Rectangle()->Size().x, 25);
+    EXPECT_FLOAT_EQ(risen->Rectangle()->Size().x, 30);
 }
 
 TEST_F(Displays, AnAnchorFollowsTheNotchSetting) {

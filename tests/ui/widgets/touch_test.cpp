@@ -210,6 +210,39 @@ TEST_F(Touches, AButtonsKeyPressesItAsAFingerOnItsMiddleWould) {
     EXPECT_NEAR(pressedAt.y, 25, 1);
 }
 
+// The key that stands in for a finger looks at the button every frame; a greyed one stays grey all the same.
+TEST_F(Touches, AGreyedButtonStaysGreyAndControlsSwitchedOffUnderAFingerLetGo) {
+    const auto button = AddOnImage<TouchButton>({0, 0, 50, 50});
+    button->pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    button->SetButtonEnabled(false);
+    Step(3);
+    EXPECT_EQ(button->GetComponent<Image>()->Color(), button->pressedColor);
+    button->SetButtonEnabled(true);
+    Step();
+    EXPECT_EQ(button->GetComponent<Image>()->Color(), button->normalColor);
+
+    const auto stick = Stick({100, 0, 100, 100});
+    button->onUp.Add([&] { mHeard += "up "; });
+    stick->onTouchUp.Add([&] { mHeard += "stick up "; });
+    Press({25, 25}, 1);
+    Press({150, 50});
+    MoveTo({150, 90});
+    ASSERT_TRUE(stick->JoystickPress);
+    ASSERT_GT(stick->axisY.value, 0);
+    ASSERT_EQ(button->axis.state, AxisState::Press);
+
+    stick->SetEnabled(false);
+    button->SetEnabled(false);
+    EXPECT_FALSE(stick->JoystickPress);
+    EXPECT_EQ(stick->axisY.value, 0);
+    EXPECT_EQ(stick->thumb->AnchoredPosition(), Vector2{});
+    EXPECT_EQ(button->axis.state, AxisState::None);
+    EXPECT_EQ(button->GetComponent<Image>()->Color(), button->normalColor);
+    Release({150, 90});
+    Release({25, 25}, 1);
+    EXPECT_EQ(mHeard, "");
+}
+
 TEST_F(Touches, AListenerDropsHastyClicksAndRepeatsALongPress) {
     const auto scale = AddOnImage<GUIButtonScale>({0, 0, 50, 50});
     const auto listener = GUIEventListener::Get(scale->Object());
