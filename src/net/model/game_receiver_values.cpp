@@ -84,7 +84,8 @@ bool GameReceiver::RecvRecordRow(Shared<GameRecord> record, int index, StreamByt
 
     // A row cut short keeps what was read: the server counts it, and the rows after it keep the server's numbers.
     for (int i = 0; i < count; ++i, ++row) {
-        if (!record->InsertRow(row)) return Refuse("InsertRow failed row =", row);
+        // A row past the end is not inserted, so its first cell is refused.
+        record->InsertRow(row);
         if (!ReadRow(*record, *definition, reader, row)) return false;
     }
     return true;

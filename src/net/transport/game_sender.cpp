@@ -83,9 +83,9 @@ void Put(StreamByteWriter& out, TypedArguments arguments) {
     }
 }
 
-// Logs the first String entry that holds no text, which the wire cannot express.
-bool HasAllTexts(const VarList& list, std::string_view logPrefix) {
-    for (int index = 0; index < list.GetCount(); ++index) {
+// Logs the first String entry from `first` on that holds no text, which the wire cannot express.
+bool HasAllTexts(const VarList& list, std::string_view logPrefix, int first = 0) {
+    for (int index = first; index < list.GetCount(); ++index) {
         if (list.GetType(index) != VarType::String || list.At(index).HasText()) continue;
         LogManager::LogError(logPrefix, "argument ", index, " holds no text");
         return false;
@@ -178,8 +178,9 @@ bool GameSender::CreateTempRole(const VarList& args, int tempValue) {
         LogManager::LogWarning("arguments error");
         return false;
     }
-    return HasAllTexts(args, "") && Send(Id::CLIENT_CREATE_ROLE, args.GetInt(0), static_cast<uint8_t>(tempValue),
-                                         args.Text(1), TypedArguments{args, 2});
+    // The index is read as a number, whatever it holds.
+    return HasAllTexts(args, "", 1) && Send(Id::CLIENT_CREATE_ROLE, args.GetInt(0), static_cast<uint8_t>(tempValue),
+                                            args.Text(1), TypedArguments{args, 2});
 }
 
 bool GameSender::ChooseRole(OptionalText roleName) {

@@ -189,8 +189,11 @@ TEST_F(DecodingTest, BadRowsKeepWhatWasReadAndTheServersNumbering) {
     Receive(ServerMessage(117).U8(0).Id(kPlayer).I16(kBag).I16(0));
 
     AddRows(0, kPlayer, 0, "ad");
+    // A row past the end is not inserted, so its first cell is refused.
+    mLog.Clear();
     AddRows(0, kPlayer, 3, "x");
     EXPECT_EQ(BagOf(player), "ad");
+    EXPECT_TRUE(mLog.Contains("set value failed record name :bag"));
     // The block's second row lacks its number. Its text stays, so "d" is still row 3, as on the server, and a later
     // cell completes the row.
     EXPECT_THAT(EventsOf(ServerMessage(116).U8(0).Id(kPlayer).I16(kBag).I16(1).I16(2).Text("b").I16('b').Text("c")),

@@ -52,6 +52,10 @@ TEST_F(SenderTest, PlainMessages) {
     ExpectSent(sender.RequestMove(VarList::Of(0x103, 1.0f, 2), nullptr), "08 03 0200 0000803F 00000000");
     ExpectSent(sender.CreateRole(VarList::Of(2, "n", 7, true)), "02 02000000 00 'n 0100 04 07000000");
     ExpectSent(sender.CreateTempRole(VarList::Of(2, "n"), 0x101), "02 02000000 01 'n 0000");
+    VarList textlessIndex;
+    textlessIndex.AddString(std::nullopt);
+    textlessIndex.AddString("n");
+    ExpectSent(sender.CreateRole(textlessIndex), "02 00000000 00 'n 0000");
 }
 
 TEST_F(SenderTest, Logins) {
