@@ -61,14 +61,14 @@ void CameraManager::EndPreview() {
 // --- The black sky
 
 void CameraManager::StartBlackSkyBox(int fadeIn, int fadeOut, int stay, int endValue) {
-    IsBlackScene = true;
+    mIsBlackScene = true;
     ClearBlackSceneAfter(fadeIn + fadeOut + stay);
     if (Environment::InForce().sky) StartFade(fadeIn, fadeOut, stay, endValue);
 }
 
 Routine CameraManager::ClearBlackSceneAfter(int frames) {
     for (int frame = 0; frame < frames; ++frame) co_await NextFrame{};
-    IsBlackScene = false;
+    mIsBlackScene = false;
 }
 
 void CameraManager::StartFade(int fadeIn, int fadeOut, int stayFrame, int endValue) {
@@ -123,7 +123,7 @@ void CameraManager::UpdateSkyBox() {
         mFadeOutIndex += mFadeOutStep;
         grey = mFadeOutIndex + mEndColorV;
         if (grey > kFullColour) {
-            IsBlackScene = false;
+            mIsBlackScene = false;
             ResetState();
             grey = kFullColour;
         }

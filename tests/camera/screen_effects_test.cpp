@@ -183,16 +183,16 @@ TEST_F(ScreenEffects, TheBlackSkyHoldsTheFlagForItsFramesAndBrightensTheFlare) {
     Spawn<Environment>("Sky")->sky = Material::Create(BuiltInShader::Sky);
 
     mManager->StartBlackSkyBox(5, 5, 10, 0);
-    EXPECT_TRUE(mManager->IsBlackScene);
+    EXPECT_TRUE(mManager->IsBlackScene());
     EXPECT_EQ(flare->brightness, 1.3f);
     EXPECT_EQ(mManager->mFadeInStep, 51);
     Frame(19);
-    EXPECT_TRUE(mManager->IsBlackScene);
+    EXPECT_TRUE(mManager->IsBlackScene());
     Frame();
-    EXPECT_FALSE(mManager->IsBlackScene);
+    EXPECT_FALSE(mManager->IsBlackScene());
 
     mManager->StartBlackSkyBox(0, 0, 0, 0);
-    EXPECT_FALSE(mManager->IsBlackScene);
+    EXPECT_FALSE(mManager->IsBlackScene());
 }
 
 TEST_F(ScreenEffects, LinesAreCutIntoEqualSegmentsAndNeverEndlessly) {
