@@ -21,7 +21,7 @@ bool BloomComponent::active() const {
 bool BloomComponent::Prepare(const Shared<RenderTexture>& source, Material& uber) {
     float snow = 0;
     if (const Ref<SnowEffect> snowing = SnowEffect::Instance();
-        snowing && snowing->Enabled() && snowing->blend > kNoSnow) {
+        snowing && snowing->SnowEnabled() && snowing->blend > kNoSnow) {
         snow = snowing->bloomAtten * snowing->blend;
     }
     if (snow > kSnowHidesBloom) return false;

@@ -21,7 +21,6 @@ constexpr float kFlareBrightness = 1.3f;
 constexpr int kFullColour = 255;
 
 int Step(int value, int frames) { return frames == 0 ? 0 : value / frames; }
-float Step(float value, int frames) { return frames == 0 ? 0 : value / static_cast<float>(frames); }
 
 template <class T>
 void Disable(const Ref<T>& effect) {
@@ -61,14 +60,14 @@ void CameraManager::EndPreview() {
 // --- The black sky
 
 void CameraManager::StartBlackSkyBox(int fadeIn, int fadeOut, int stay, int endValue) {
-    IsBlackScene = true;
+    mIsBlackScene = true;
     ClearBlackSceneAfter(fadeIn + fadeOut + stay);
     if (Environment::InForce().sky) StartFade(fadeIn, fadeOut, stay, endValue);
 }
 
 Routine CameraManager::ClearBlackSceneAfter(int frames) {
     for (int frame = 0; frame < frames; ++frame) co_await NextFrame{};
-    IsBlackScene = false;
+    mIsBlackScene = false;
 }
 
 void CameraManager::StartFade(int fadeIn, int fadeOut, int stayFrame, int endValue) {
@@ -80,8 +79,9 @@ void CameraManager::StartFade(int fadeIn, int fadeOut, int stayFrame, int endVal
     mFadeStayFrame = stayFrame;
     mFadeInStep = Step(kFullColour - endValue, fadeIn);
     mFadeOutStep = Step(kFullColour - endValue, fadeOut);
-    mFadeInBrightStep = Step(mStartBrightness, fadeIn);
-    mFadeOutBrightStep = Step(mStartBrightness, fadeOut);
+    // Float steps: a fade of 0 frames gives an endless step, which dims or brightens the flare at once.
+    mFadeInBrightStep = mStartBrightness / static_cast<float>(fadeIn);
+    mFadeOutBrightStep = mStartBrightness / static_cast<float>(fadeOut);
 }
 
 void CameraManager::ResetState() {
@@ -123,7 +123,7 @@ void CameraManager::UpdateSkyBox() {
         mFadeOutIndex += mFadeOutStep;
         grey = mFadeOutIndex + mEndColorV;
         if (grey > kFullColour) {
-            IsBlackScene = false;
+            mIsBlackScene = false;
             ResetState();
             grey = kFullColour;
         }

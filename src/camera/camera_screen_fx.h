@@ -38,8 +38,9 @@ struct NO_SCRIPT CameraScreenFx {
     float mFadeOutBrightStep = 0;
     float mFadeInBrightIndex = 0;
     float mFadeOutBrightIndex = 0;
-    // The scene is faded to black.
-    bool IsBlackScene = false;
+    // The scene is faded to black. Scripts read it; only the black sky sets it.
+    PROPERTY bool IsBlackScene() const { return mIsBlackScene; }
+    NO_SCRIPT bool mIsBlackScene = false;
     NO_SCRIPT Ref<VexRadioBlur> mRadioBlur;
     NO_SCRIPT Ref<VexColorRevert> mColorRevert;
     NO_SCRIPT Ref<VexColorGray> mColorGray;

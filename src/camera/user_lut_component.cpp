@@ -95,7 +95,7 @@ void UserLutComponent::Prepare(Material& uber, bool useDayNight) {
             uber.SetFloat("_UserLutBlend", blend);
         }
         const Ref<BoxRain> rain = BoxRain::Instance();
-        if (luts.lutDayRain && rain && rain->Enabled()) {
+        if (luts.lutDayRain && rain && rain->RainEnabled()) {
             const float blend = NightBlend();
             if (blend == 0) {
                 uber.EnableKeyword(keywordDayRain);

@@ -85,7 +85,7 @@ TEST_F(PostProcessing, TheLookupFollowsDayNightAndRainByItsKeywords) {
     EXPECT_EQ(mUber->GetFloat("_UserLutBlend"), 0.5f);
 
     // Rain at full night adds no rain keyword; by day it fades in over 2/3 s of scaled time.
-    Spawn<BoxRain>("Rain");
+    const Ref<BoxRain> rain = Spawn<BoxRain>("Rain");
     dayNight->blend = 1;
     Step();
     EXPECT_EQ(LutKeywords(), (Keywords{"USER_LUT", "USER_LUT_NIGHT", "USER_LUT_DAY_BLEND_TO_DAY_RAIN"}));
@@ -99,6 +99,13 @@ TEST_F(PostProcessing, TheLookupFollowsDayNightAndRainByItsKeywords) {
     // The previews' lookup follows nothing.
     EXPECT_EQ(LutKeywords(false), Keywords{"USER_LUT"});
     EXPECT_EQ(mLut.dayBlendToDayRain, 1);
+
+    // A rain whose object is hidden, its component still on, is no rain: the lookup fades back to the plain day.
+    rain->Object()->SetActive(false);
+    ASSERT_TRUE(rain->Enabled());
+    Step();
+    EXPECT_EQ(LutKeywords(), (Keywords{"USER_LUT", "USER_LUT_DAY_BLEND_TO_DAY_RAIN"}));
+    EXPECT_LT(mLut.dayBlendToDayRain, 1);
 }
 
 TEST_F(PostProcessing, BloomSizesItsPyramidByTheHeightAndGivesWayToSnow) {
@@ -124,6 +131,12 @@ TEST_F(PostProcessing, BloomSizesItsPyramidByTheHeightAndGivesWayToSnow) {
     EXPECT_EQ(mUber->GetVector("_Bloom_Settings").y, 1);
     snow->blend = 0.99f;
     EXPECT_FALSE(mBloom.Prepare(source, *mUber));
+    // Nor does a snow whose object is hidden take any of it.
+    snow->Object()->SetActive(false);
+    ASSERT_TRUE(mBloom.Prepare(source, *mUber));
+    EXPECT_EQ(mUber->GetVector("_Bloom_Settings").y, 2);
+    mContext->renderTextureFactory->ReleaseAll();
+    snow->Object()->SetActive(true);
 
     // A radius that outruns the picture keeps halving at one texel: 16 x 4, then 8 x 2 down to 1 x 1 and back up.
     snow->blend = 0;

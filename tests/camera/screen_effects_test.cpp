@@ -1,4 +1,6 @@
 // The switches of the screen effects and the frame counts of each effect, without drawing.
+#include <cmath>
+
 #include "camera/camera_test.h"
 #include "camera/lens_flare.h"
 #include "camera/vex_black_camera.h"
@@ -183,16 +185,23 @@ TEST_F(ScreenEffects, TheBlackSkyHoldsTheFlagForItsFramesAndBrightensTheFlare) {
     Spawn<Environment>("Sky")->sky = Material::Create(BuiltInShader::Sky);
 
     mManager->StartBlackSkyBox(5, 5, 10, 0);
-    EXPECT_TRUE(mManager->IsBlackScene);
+    EXPECT_TRUE(mManager->IsBlackScene());
     EXPECT_EQ(flare->brightness, 1.3f);
     EXPECT_EQ(mManager->mFadeInStep, 51);
     Frame(19);
-    EXPECT_TRUE(mManager->IsBlackScene);
+    EXPECT_TRUE(mManager->IsBlackScene());
     Frame();
-    EXPECT_FALSE(mManager->IsBlackScene);
+    EXPECT_FALSE(mManager->IsBlackScene());
 
+    EXPECT_NEAR(mManager->mFadeInBrightStep, 1.3f / 5, 1e-6f);
+
+    // No frames give the colour no step, and the flare's brightness an endless one.
     mManager->StartBlackSkyBox(0, 0, 0, 0);
-    EXPECT_FALSE(mManager->IsBlackScene);
+    EXPECT_FALSE(mManager->IsBlackScene());
+    EXPECT_EQ(mManager->mFadeInStep, 0);
+    EXPECT_EQ(mManager->mFadeOutStep, 0);
+    EXPECT_TRUE(std::isinf(mManager->mFadeInBrightStep));
+    EXPECT_TRUE(std::isinf(mManager->mFadeOutBrightStep));
 }
 
 TEST_F(ScreenEffects, LinesAreCutIntoEqualSegmentsAndNeverEndlessly) {

@@ -22,6 +22,8 @@ TEST_F(CameraScript, ScriptsReadAndWriteTheGroupedFieldsAsTheCamerasOwn) {
         camera.InQte = true
         camera.QteOffset = Vector3(0, 2, -3)
         assert(not camera.IsCameraAnimation and not camera:GetInActAnimation())
+        -- The black sky's flag is the scripts' to read, and the black sky's alone to set.
+        assert(camera.IsBlackScene == false and not pcall(function() camera.IsBlackScene = true end))
         camera:ChangeCameraMode(2, true))");
     // The quick-time-event framing is the scripts' alone to set.
     EXPECT_TRUE(mManager->InQte());

@@ -66,7 +66,7 @@ bool StoryPlaying() {
 
 bool BlackScene() {
     const Ref<CameraManager> camera = CameraManager::Instance();
-    return camera && camera->IsBlackScene;
+    return camera && camera->IsBlackScene();
 }
 
 bool CameraAnimating() {
