@@ -65,8 +65,15 @@ do
     body.Position = Vector3(eye.x + (her.x - eye.x) * 0.6, home.y, eye.z + (her.z - eye.z) * 0.6)
     untilFaded(true, "the elder behind the player to fade")
     Run.WaitUntil(function() return elder.HudComponent and elder.HudComponent.mShow end, 30, "the faded elder's plate")
-    print(("the elder between the camera and the player is drawn at %.2f, with his plate"):format(
-        cameras:UnitFade(elder)))
+    -- His name and marks fade with his body, never whole over a ghost of him.
+    local function plateStrength()
+        local group = elder.HudComponent.Object:GetComponent("CanvasGroup")
+        return group ~= nil and group.Alpha or 1
+    end
+    Run.WaitUntil(function() return plateStrength() <= cameras:UnitFade(elder) + 0.01 end, 30,
+        "the faded elder's plate to be drawn as faded as his body")
+    print(("the elder between the camera and the player is drawn at %.2f, with his plate at %.2f"):format(
+        cameras:UnitFade(elder), plateStrength()))
     body.Position = home
 end
 face(elder.Position)

@@ -322,7 +322,7 @@ void HUD::SetBubbleAside(float aside) {
     mBubbleAside = aside;
 }
 
-void HUD::FadeCut(bool cut, bool bubbleCut, bool dimmed) {
+void HUD::FadeCut(bool cut, bool bubbleCut, bool dimmed, float bodyShare) {
     List<Ref<SceneObject>> fade;
     const Ref<SceneObject> bubble = SpeechBubble();
     const bool speaking = bubble && bubble->ActiveInHierarchy();
@@ -344,13 +344,17 @@ void HUD::FadeCut(bool cut, bool bubbleCut, bool dimmed) {
         if (const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>()) group->SetAlpha(1);
     }
     for (const Ref<SceneObject>& part : fade) part->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
-    const bool dim = dimmed && !fade.Contains(Object());
-    if (dim) {
-        Object()->GetOrAddComponent<CanvasGroup>()->SetAlpha(kDimmedAlpha);
-    } else if (mDimmed && !fade.Contains(Object())) {
+    // A speaker's words are read whatever his body: his plate keeps its strength, as it keeps its place.
+    float strength = dimmed ? kDimmedAlpha : 1;
+    if (!speaking && bodyShare < strength) strength = std::max(bodyShare, 0.f);
+    if (fade.Contains(Object())) {
+        strength = 1;
+    } else if (strength < 1) {
+        Object()->GetOrAddComponent<CanvasGroup>()->SetAlpha(strength);
+    } else if (mStrength < 1) {
         if (const Ref<CanvasGroup> group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(1);
     }
-    mDimmed = dim;
+    mStrength = strength;
     mFadedParts = std::move(fade);
 }
 

@@ -95,8 +95,10 @@ public:
     // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read; and the bubble
     // too while `bubbleCut` is set. Hidden by fading, so that the plate keeps its place and its size for the rules
     // that measure it. With `dimmed` and nothing of that, the whole plate is drawn at kDimmedAlpha instead: a farther
-    // unit's plate over a nearer unit's name (HUDManager::KeepPlatesWhole).
-    NO_SCRIPT void FadeCut(bool cut, bool bubbleCut = false, bool dimmed = false);
+    // unit's plate over a nearer unit's name (HUDManager::KeepPlatesWhole). A plate but a speaker's is drawn no
+    // stronger than `bodyShare`, the share of its unit's body that the camera draws: a body faded in the way or near
+    // the lens takes its name and marks with it, rather than leaving them whole over a ghost.
+    NO_SCRIPT void FadeCut(bool cut, bool bubbleCut = false, bool dimmed = false, float bodyShare = 1);
     // How strongly a plate that stands over a nearer unit's name is drawn: at half strength it reads plainly as a
     // name of its own, and as one farther off than the full-strength name under it, not as that unit's title.
     static constexpr float kDimmedAlpha = 0.5f;
@@ -262,8 +264,8 @@ private:
     bool mListensForEmoji = false;
     // What FadeCut faded, shown again as soon as nothing would cut it.
     List<Ref<SceneObject>> mFadedParts;
-    // Whether FadeCut last drew the whole plate dimmed.
-    bool mDimmed = false;
+    // How strongly FadeCut last drew the whole plate: below 1 dimmed, or faded with its unit's body.
+    float mStrength = 1;
     // View tests since the scenery was last asked; a new plate starts on a pass of its own.
     int mSceneryPass = 0;
     // Where the eye and the unit's head stood when the plate last asked the scenery.

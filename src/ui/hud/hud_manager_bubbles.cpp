@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
@@ -86,6 +87,8 @@ struct Verdict {
     Ref<HUD> hud;
     bool cut = false;
     bool bubbleCut = false;
+    // The share of the unit's body that the camera draws (UnitsInSight); the player's own plate stays whole.
+    float bodyShare = 1;
 };
 
 // The plates, of those shown and not cut, that stand over a nearer unit's name in its column: a farther unit's name
@@ -136,6 +139,7 @@ List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
 
 void HUDManager::KeepPlatesWhole() {
     const Ref<RectTransform> root = HUDRoot();
+    const Ref<CameraManager> cameras = CameraManager::Instance();
     List<Rect> player;
     bool measured = false;
     const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
@@ -173,11 +177,13 @@ void HUDManager::KeepPlatesWhole() {
                 cut = UnderABlock(box, spanOf(player));
             }
         }
-        verdicts.Add({hud, cut, bubbleCut});
+        const float bodyShare =
+            cameras && hud->hudType != ROLE && hud->ownerUnit ? cameras->UnitFade(hud->ownerUnit) : 1.f;
+        verdicts.Add({hud, cut, bubbleCut, bodyShare});
     }
     const List<const HUD*> dimmed = OverNearerNames(verdicts);
     for (const Verdict& verdict : verdicts)
-        verdict.hud->FadeCut(verdict.cut, verdict.bubbleCut, dimmed.Contains(verdict.hud.Get()));
+        verdict.hud->FadeCut(verdict.cut, verdict.bubbleCut, dimmed.Contains(verdict.hud.Get()), verdict.bodyShare);
 }
 
 void HUDManager::KeepBubblesClear() {

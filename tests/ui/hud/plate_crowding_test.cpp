@@ -198,6 +198,15 @@ protected:
         return {left, right};
     }
 
+    // How strongly the name of a plate is drawn, its groups' alphas taken together.
+    static float NameStrength(const Ref<HUD>& hud) {
+        float alpha = 1;
+        for (Ref<SceneTransform> at = hud->Transform()->Find("Name"); at;
+             at = at == hud->Transform() ? nullptr : at->Parent())
+            if (const Ref<CanvasGroup> group = at->Object()->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        return alpha;
+    }
+
     // The frames of one of the plates' view tests.
     void StepAViewTest() {
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
@@ -498,14 +507,7 @@ TEST_F(PlateCrowding, AFartherPlateOverANearerUnitsNameIsDimmed) {
     mCamera->Transform()->SetEulerAngles({15, 0, 0});
     // The names show within ten metres of the local player, who stands where the nearer unit does.
     mRole->Transform()->SetPosition({0, 0, 5});
-    // How strongly the name of a plate is drawn, its groups' alphas taken together.
-    const auto strength = [](const Ref<HUD>& hud) {
-        float alpha = 1;
-        for (Ref<SceneTransform> at = hud->Transform()->Find("Name"); at;
-             at = at == hud->Transform() ? nullptr : at->Parent())
-            if (const Ref<CanvasGroup> group = at->Object()->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
-        return alpha;
-    };
+    const auto strength = NameStrength;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<HUDMonster> nearer = BodiedBoar(5, 0, kPlayer);
@@ -539,6 +541,50 @@ TEST_F(PlateCrowding, AFartherPlateOverANearerUnitsNameIsDimmed) {
     StepAViewTest();
     EXPECT_FLOAT_EQ(strength(elder), 1.0f);
     Remove(elder);
+}
+
+// A unit whose body the camera draws faded, in the way or near the lens, has his name and marks drawn as faded as his
+// body: the elder's name and "!" hung whole at the picture's foot over a few dots of his hat. A speaker's plate keeps
+// its strength for his words; over a nearer unit's name the weaker share holds; and the plate is whole again with
+// his body. A plate cut where it stands hides whatever its body's share, and comes back at that share.
+TEST_F(PlateCrowding, APlateIsDrawnAsFadedAsItsUnitsBody) {
+    const struct {
+        const char* what;
+        float body;
+        bool speaks;
+        bool dimmed;
+        float strength;
+    } cases[] = {
+        {"in the way", 0.3f, false, false, 0.3f},
+        {"at the lens", 0.0625f, false, false, 0.0625f},
+        {"whole", 1, false, false, 1},
+        {"in the way, over a nearer name", 0.3f, false, true, 0.3f},
+        {"a little faded, over a nearer name", 0.8f, false, true, HUD::kDimmedAlpha},
+        {"in the way, speaking", 0.3f, true, false, 1},
+    };
+    const Ref<HUDMonster> boar = BodiedBoar(5, 0);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_TRUE(boar->mShow);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.speaks) {
+            boar->ShowSpeakUI(true, "Grr!");
+            StepToMultiple(HUD::kViewTestFrames);
+            this->Step();
+            ASSERT_TRUE(boar->Transform()->Find("speak")->Object()->ActiveInHierarchy());
+        }
+        boar->FadeCut(false, false, c.dimmed, c.body);
+        EXPECT_FLOAT_EQ(NameStrength(boar), c.strength);
+        boar->FadeCut(false);
+        EXPECT_FLOAT_EQ(NameStrength(boar), 1.0f) << "whole again with his body";
+        if (c.speaks) boar->ShowSpeakUI(false, "");
+    }
+    boar->FadeCut(true, false, false, 0.3f);
+    EXPECT_FLOAT_EQ(NameStrength(boar), 0.0f);
+    boar->FadeCut(false, false, false, 0.3f);
+    EXPECT_FLOAT_EQ(NameStrength(boar), 0.3f);
+    Remove(boar);
 }
 
 // A boar that speaks, and another, both drawn, a little beyond it and half a metre aside, its head in plain view as a
