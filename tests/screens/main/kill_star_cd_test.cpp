@@ -61,6 +61,15 @@ TEST_F(KillStarCDTest, TheFillDrainsUnderAWholeSecondCountdown) {
     EXPECT_FALSE(mText->Object()->ActiveSelf());
     EXPECT_FLOAT_EQ(mImage->FillAmount(), 0);
 
+    // Started again 0.7 s into a second, the countdown still gives its first number a whole second.
+    mCooldown->SetSkillImaCD(0, 3);
+    Step(21);
+    mCooldown->SetSkillImaCD(0, 3);
+    Step(15);
+    EXPECT_EQ(mText->Text(), "3");
+    Step(16);
+    EXPECT_EQ(mText->Text(), "2");
+
     // All of it spent: an empty fill, no countdown, and never a NaN fill.
     mCooldown->SetSkillImaCD(4, 0);
     Step();

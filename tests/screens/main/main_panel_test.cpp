@@ -296,6 +296,26 @@ TEST_F(MainPanelTest, ASingleButtonGatherStartsItselfAfterThreeIdleSecondsAndFin
     EXPECT_EQ(mPanel->mGatherCutTime, 3);
 }
 
+// A gather that takes no time hides its progress strip; the next gather that takes some shows it again.
+TEST_F(MainPanelTest, AGatherWithATimeShowsItsProgressAfterOneWithout) {
+    Gather(61, "herb", 0, 0);
+    Frames(35);
+    mRole->ClientGathering = 1;
+    mRole->IsGathering = true;
+    Frames(1);
+    EXPECT_FALSE(Shown(mPanel->mGatherProgress));
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("881 2 11 61L 0"));
+
+    mRole->ClientGathering = 0;
+    mRole->IsGathering = false;
+    Gather(62, "herb");
+    mEvents->DispatchEvent(Events::QuestMainLeftRefresh);
+    mRole->ClientGathering = 1;
+    mRole->IsGathering = true;
+    Frames(1);
+    EXPECT_TRUE(Shown(mPanel->mGatherProgress));
+}
+
 TEST_F(MainPanelTest, MovingDuringAGatherBreaksItOffAndAForeignGatherIsBrokenOffOnce) {
     Gather(61, "herb");
     mRole->ClientGathering = 1;
