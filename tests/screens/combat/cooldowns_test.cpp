@@ -1,4 +1,5 @@
 #include "combat_screen_fixture.h"
+#include "support/base/log_capture.h"
 #include "ui/widgets/gui_tweens.h"
 
 namespace kage {
@@ -196,6 +197,19 @@ TEST_F(Cooldowns, UnreadableArgumentsChangeNothing) {
     }
     EXPECT_TRUE(mPanel->mCDDic.Keys().IsEmpty());
     EXPECT_EQ(mPanel->mSkill6Num, 3);
+}
+
+TEST_F(Cooldowns, AScreenWithoutTheCooldownTemplateCountsNothingAndGoesOn) {
+    mPanel->mCDObj = nullptr;
+    CoolDownType(kType, {1001});
+    const LogCapture log;
+    Raise(ClientEventDefine::Role_SkillCD);
+    Raise(ClientEventDefine::VertufySkillCD, CoolDown(kType, 0, 4, 4));
+    Raise(ClientEventDefine::Role_SkillCD, CoolDown(kType, 0, 4, 4));
+    Frames(2, 0.1);
+    EXPECT_TRUE(mPanel->mCDDic.Keys().IsEmpty());
+    EXPECT_FALSE(mPanel->CheckSkillInCD(0));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Cooldowns, DestructionLeavesNoListenerNorPendingFlash) {
