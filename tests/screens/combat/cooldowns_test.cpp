@@ -85,6 +85,11 @@ TEST_F(Cooldowns, EndAtOnceWithNothingLeftAndUseTheLargeFillOnTheArtifact) {
     const Ref<SceneTransform> artifact = CoolDownOf(kArtifact)->Root();
     EXPECT_TRUE(artifact->Find("CDImage2")->Object()->ActiveSelf());
     EXPECT_FALSE(artifact->Find("CDImage1")->Object()->ActiveSelf());
+    // The large sweep is the one sized for the artifact's button.
+    const Ref<RectTransform> large = artifact->Find("CDImage2")->Object()->GetComponent<RectTransform>();
+    ASSERT_TRUE(large);
+    EXPECT_FLOAT_EQ(large->SizeDelta().x, 100);
+    EXPECT_FLOAT_EQ(large->SizeDelta().y, 100);
     EXPECT_TRUE(artifact->Find("CDNum")->Object()->ActiveSelf());
     EXPECT_EQ(artifact->Parent(), mPanel->mCDs.Get(11));
 }
