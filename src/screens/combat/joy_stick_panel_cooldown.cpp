@@ -112,7 +112,8 @@ void JoyStickPanel::OnVertufySkillCD(const Any& argument) {
         const int slot = GetIndexBySkillId(skill);
         if (slot < 0 || mSkillIds.Get(slot, 0) <= 0) continue;
         if (!HasCDObj(skill)) CreateCD(skill);
-        if (!mCDDic.Get(skill)->InCD()) StartCD(skill, event->current, event->end, event->full);
+        if (const Shared<CDAdepter> widget = mCDDic.Get(skill); widget && !widget->InCD())
+            StartCD(skill, event->current, event->end, event->full);
     }
 }
 
@@ -127,7 +128,9 @@ void JoyStickPanel::ResetAllSkillCD() {
         const int64_t skill = mSkillIds.Get(slot, 0);
         if (skill <= 0) continue;
         if (!HasCDObj(skill)) CreateCD(skill);
-        if (!mCDDic.Get(skill)->InCD()) StartCD(skill, 0, mAllSkillCD, mAllSkillCD);
+        // A screen without the cooldown template makes no widget.
+        if (const Shared<CDAdepter> widget = mCDDic.Get(skill); widget && !widget->InCD())
+            StartCD(skill, 0, mAllSkillCD, mAllSkillCD);
     }
 }
 

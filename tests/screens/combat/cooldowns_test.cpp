@@ -1,4 +1,5 @@
 #include "combat_screen_fixture.h"
+#include "support/base/log_capture.h"
 #include "ui/widgets/gui_tweens.h"
 
 namespace kage {
@@ -84,6 +85,11 @@ TEST_F(Cooldowns, EndAtOnceWithNothingLeftAndUseTheLargeFillOnTheArtifact) {
     const Ref<SceneTransform> artifact = CoolDownOf(kArtifact)->Root();
     EXPECT_TRUE(artifact->Find("CDImage2")->Object()->ActiveSelf());
     EXPECT_FALSE(artifact->Find("CDImage1")->Object()->ActiveSelf());
+    // The large sweep is the one sized for the artifact's button.
+    const Ref<RectTransform> large = artifact->Find("CDImage2")->Object()->GetComponent<RectTransform>();
+    ASSERT_TRUE(large);
+    EXPECT_FLOAT_EQ(large->SizeDelta().x, 100);
+    EXPECT_FLOAT_EQ(large->SizeDelta().y, 100);
     EXPECT_TRUE(artifact->Find("CDNum")->Object()->ActiveSelf());
     EXPECT_EQ(artifact->Parent(), mPanel->mCDs.Get(11));
 }
@@ -196,6 +202,19 @@ TEST_F(Cooldowns, UnreadableArgumentsChangeNothing) {
     }
     EXPECT_TRUE(mPanel->mCDDic.Keys().IsEmpty());
     EXPECT_EQ(mPanel->mSkill6Num, 3);
+}
+
+TEST_F(Cooldowns, AScreenWithoutTheCooldownTemplateCountsNothingAndGoesOn) {
+    mPanel->mCDObj = nullptr;
+    CoolDownType(kType, {1001});
+    const LogCapture log;
+    Raise(ClientEventDefine::Role_SkillCD);
+    Raise(ClientEventDefine::VertufySkillCD, CoolDown(kType, 0, 4, 4));
+    Raise(ClientEventDefine::Role_SkillCD, CoolDown(kType, 0, 4, 4));
+    Frames(2, 0.1);
+    EXPECT_TRUE(mPanel->mCDDic.Keys().IsEmpty());
+    EXPECT_FALSE(mPanel->CheckSkillInCD(0));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Cooldowns, DestructionLeavesNoListenerNorPendingFlash) {

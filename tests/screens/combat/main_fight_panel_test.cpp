@@ -6,6 +6,7 @@
 #include "combat/buff.h"
 #include "combat/buff_component.h"
 #include "common/client_event_define.h"
+#include "config/core/text_data.h"
 #include "config/world/npc_data.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text_label.h"
@@ -80,8 +81,9 @@ protected:
         GUIImageLoader::UnLoad();
     }
 
-    Ref<IUnitObject> ArriveNpc(uint32_t n, int enemyType = 0, int64_t hp = 500, int64_t maxHp = 1000) {
-        const Shared<GameSceneObj> object = Object(Id(n), Units::UnitObjectType_Npc, "FunctionNpc", kNpcConfig);
+    Ref<IUnitObject> ArriveNpc(uint32_t n, int enemyType = 0, int64_t hp = 500, int64_t maxHp = 1000,
+                               std::string_view script = "FunctionNpc") {
+        const Shared<GameSceneObj> object = Object(Id(n), Units::UnitObjectType_Npc, script, kNpcConfig);
         Set(*object, "Hp", Var(VarType::Int64, hp));
         Set(*object, "MaxHp", Var(VarType::Int64, maxHp));
         Set(*object, "MaxHpAdd", Var(VarType::Int64, int64_t{0}));
@@ -137,6 +139,14 @@ TEST_F(TargetFrames, AnEnemyShowsItsFrameWithItsHpAndShields) {
     EXPECT_FALSE(Shown(mPanel->mEnemyBuffIma));
     EXPECT_FALSE(Shown(mPanel->mEnemyWillFillLockIma));
     EXPECT_FALSE(Shown(mPanel->mHudBossWillFillLockIma));
+}
+
+TEST_F(TargetFrames, AConvoysLordIsNamedAsALabelShowsText) {
+    TextData::mTextDic.Set("ConvoyLord19", "Lord Kenji, 100% [color=#FFD700]loyal[-]");
+    Lock(ArriveNpc(2, 0, 500, 1000, "ConvoyNpc"));
+    EXPECT_EQ(mPanel->mEnemyNameTex->Text(), TextData::GetText("ConvoyLord19"));
+    EXPECT_THAT(mPanel->mEnemyNameTex->Text(), testing::StartsWith("Lord Kenji, 100% "));
+    TextData::mTextDic.Clear();
 }
 
 TEST_F(TargetFrames, ATotalOfZeroNeverDividesByZero) {
