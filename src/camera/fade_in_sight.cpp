@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/scene_object.h"
 #include "engine/render/renderer.h"
@@ -52,7 +53,8 @@ float EaseSightFade(float fade, bool inTheWay, float seconds) {
 void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds, bool foreground,
                             std::span<const Vector3> nearPlane) {
     for (const Ref<FadeInSight>& each : List<Ref<FadeInSight>>(sShown))
-        if (each) each->Update(eye, sights, seconds, foreground, nearPlane);
+        if (each)
+            each->Update(eye, sights, eye ? seconds : std::numeric_limits<float>::infinity(), foreground, nearPlane);
 }
 
 void FadeInSight::OnEnabled() { sShown.Add(this); }

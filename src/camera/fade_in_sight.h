@@ -49,9 +49,10 @@ public:
     // The thing is in the way where a line from `eye`, or from one of the corners of the lens's near plane
     // (`nearPlane`), to any of `sights` meets the bounds of one of its renderers that do not hold that sight itself,
     // or where such bounds stand before the lens: within kSightAtLens of it, or with `foreground` (a lens that looks
-    // down on him) within kSightForeground of the way; no eye (a camera that does not follow the player) leaves
-    // nothing in the way. The corners' lines take in what stands in the box from the near plane to him: a trunk close
-    // before the lens, a little off the line, stands across the picture.
+    // down on him) within kSightForeground of the way; no eye (a camera that does not follow the player, as a talk's
+    // or a cut-scene's) leaves nothing in the way and draws it whole at once. The corners' lines take in what stands in
+    // the box from the near plane to him: a trunk close before the lens, a little off the line, stands across the
+    // picture.
     NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds,
                                     bool foreground = false, std::span<const Vector3> nearPlane = {});
 

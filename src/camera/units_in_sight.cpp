@@ -1,6 +1,7 @@
 #include "camera/units_in_sight.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "camera/body_near_camera.h"
 #include "camera/fade_in_sight.h"
@@ -69,6 +70,7 @@ float UnitFadeGoal(Vector3 eye, std::span<const Vector3> sights, const Bounds& b
 
 void UnitsInSight::Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
                           const Map<ObjID, Ref<IUnitObject>>& units, float seconds) {
+    if (!eye) seconds = std::numeric_limits<float>::infinity();
     for (Faded& each : mFaded) each.goal = 1;
     if (eye && !sights.empty()) {
         for (const auto& [id, unit] : units) {

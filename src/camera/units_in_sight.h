@@ -49,7 +49,9 @@ float UnitFadeGoal(Vector3 eye, std::span<const Vector3> sights, const Bounds& b
 class NO_SCRIPT UnitsInSight {
 public:
     // Once a frame, after the camera is placed: eases each of `units` but `self` toward its share (UnitFadeGoal), as
-    // the player's body eases toward its own. No eye (a camera that does not follow the player) draws them all whole.
+    // the player's body eases toward its own. No eye (a camera that does not follow the player) draws them all whole
+    // at once: a talk's cut to its speaker showed him stippled for a quarter of a second, faded as he had stood in the
+    // way of the follow's lens.
     void Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
                 const Map<ObjID, Ref<IUnitObject>>& units, float seconds);
     // The share of the unit's body drawn: 1 whole.

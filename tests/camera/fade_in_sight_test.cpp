@@ -149,9 +149,10 @@ TEST_F(FadeInSightTest, ATreeBetweenTheLensAndThePlayerFadesWholeAndComesBackOnc
     for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, hanging, 0.1f);
     EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
 
-    // A camera that does not follow him, as in a cut-scene, leaves the tree whole.
+    // A camera that does not follow him, as in a cut-scene or a talk, leaves the tree whole in its first frame.
     for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
-    FadeInSight::UpdateAll(nullptr, {}, 1);
+    ASSERT_LT(DrawnOf(mTrunk), 1);
+    FadeInSight::UpdateAll(nullptr, {}, 1.0f / 30);
     EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
     // Taken out of the scene, it draws whole.
     for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);

@@ -147,10 +147,12 @@ TEST_F(UnitsInSightTest, AUnitOnTheLineFadesEasedAndOneBesideItStaysWhole) {
     for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
     EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
 
-    // A camera that does not follow him leaves everyone whole.
+    // A camera that does not follow him, as a talk's cut to a speaker who stood in the way, leaves everyone whole
+    // in its first frame.
     onTheLine->SetPosition({0, 0, 6});
     for (int frame = 0; frame < 10; ++frame) fades.Update(&eye, sights, mRole, units, 0.1f);
-    for (int frame = 0; frame < 10; ++frame) fades.Update(nullptr, {}, mRole, units, 0.1f);
+    ASSERT_FLOAT_EQ(Drawn(onTheLine), kSightFaded);
+    fades.Update(nullptr, {}, mRole, units, 1.0f / 30);
     EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
 }
 
