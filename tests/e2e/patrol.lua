@@ -51,6 +51,22 @@ return function(shot, AWHILE, frame)
         walks, glides))
     if glides > walks / 10 then error("the watchman glides along his beat in another pose than his walk") end
 
+    -- The quest tracker's block, as tall as the screen's middle, draws its tabs and rows at its top and nothing below
+    -- them, where he may walk behind it: a tap there reaches the world.
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local block = steps.ScreenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
+    local drawn = steps.ShownTrackerBox(ui)
+    if drawn[2] - block[2] < 40 then error("the tracker's block draws all of its height, so no tap goes through it") end
+    for y = block[2] + 4, drawn[2] - 4, 16 do
+        for x = block[1] + 4, block[3] - 4, 16 do
+            local top = PointerSystem.RaycastAll(Vector2(x, y))[1]
+            if not (top and top.object.Name == PAD) then
+                error(("a tap under the tracker's rows at %.0f, %.0f is taken by %s"):format(x, y,
+                    top and top.object.Name or "nothing"))
+            end
+        end
+    end
+
     FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
     steps.Approach(function() return flat(role.Position, STAND) end, function() return not role.IsFindingPath end,
                    "the player beside the beat")
