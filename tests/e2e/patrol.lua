@@ -51,6 +51,22 @@ return function(shot, AWHILE, frame)
         walks, glides))
     if glides > walks / 10 then error("the watchman glides along his beat in another pose than his walk") end
 
+    -- The quest tracker's block, as tall as the screen's middle, draws its tabs and rows at its top and nothing below
+    -- them, where he may walk behind it: a tap there reaches the world, not the tracker.
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local block = steps.ScreenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
+    local drawn = steps.ShownTrackerBox(ui)
+    for y = math.max(block[2], 0) + 4, drawn[2] - 4, 16 do
+        for x = math.max(block[1], 0) + 4, block[3] - 4, 16 do
+            local top = PointerSystem.RaycastAll(Vector2(x, y))[1]
+            local part = top and top.object.Transform
+            while part and part.Object.Name ~= "MainLeftPanel" do part = part.Parent end
+            if part then
+                error(("a tap under the tracker's rows at %.0f, %.0f is taken by its %s"):format(x, y, top.object.Name))
+            end
+        end
+    end
+
     FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
     steps.Approach(function() return flat(role.Position, STAND) end, function() return not role.IsFindingPath end,
                    "the player beside the beat")

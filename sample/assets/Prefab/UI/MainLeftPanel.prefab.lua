@@ -1,6 +1,7 @@
 -- The left panel of the main screen: a column of tabs (quests, team, the current activity) beside the page of the
 -- chosen one, and the arrow that slides the block away. Between the player's plate above and the stick below. The
--- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through.
+-- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through,
+-- and a tap there reaches the world under it, as a villager who walks behind the block is tapped.
 local TAB_W, TAB_H, PAGE_W, H = 96, 60, 296, 400
 -- The grounds under the texts are opaque: the name plates, drawn below the panels, would read through them and over
 -- the tracker's own lines.
@@ -98,13 +99,13 @@ return Object {
                     anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 },
                     anchoredPosition = { 12, 60 }, sizeDelta = { TAB_W + PAGE_W + 4, H },
                 },
-                Image { color = "#00000000" },
+                Image { color = "#00000000", hitTarget = false },
                 CanvasGroup {},
                 PanelHideTween {},
                 Object "BG" { active = false, rect({ 0, 0 }, { TAB_W + PAGE_W + 4, H }), Image { color = PAGE } },
                 Object "SCLeft" {
                     rect({ 0, 0 }, { TAB_W, H }),
-                    Image { color = "#00000000" },
+                    Image { color = "#00000000", hitTarget = false },
                     tab("Task", "TaskText", 0, true, {
                         Object "RedPoint" {
                             active = false,
@@ -125,7 +126,7 @@ return Object {
                 Object "SCRight" {
                     -- Each page draws its own ground, 6 in from the sides.
                     rect({ TAB_W - 2, 0 }, { PAGE_W, H }),
-                    Image { color = "#00000000" },
+                    Image { color = "#00000000", hitTarget = false },
                     -- Over the quest being run: a thin gold frame, parked at nothing until then. The panel lays it
                     -- over the quest's text, so only its edges are drawn: a fill would tint the lines it covers.
                     Object "ExcuteTask" {
@@ -166,7 +167,7 @@ return Object {
                         },
                         Object "TaskView" {
                             rect({ 6, -46 }, { PAGE_W - 12, H - 46 }),
-                            Image { color = "#00000000" },
+                            Image { color = "#00000000", hitTarget = false },
                             ScrollView { content = "_Viewport/Content", viewport = "_Viewport", horizontal = false, inertia = false },
                             Object "_Viewport" {
                                 RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 }, pivot = { 0, 1 } },
