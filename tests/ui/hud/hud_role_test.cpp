@@ -1128,6 +1128,19 @@ protected:
         mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
         return local;
     }
+
+    // Stands `unit` at `x`, `ahead` metres before the camera, his feet as high as puts the top of his body, `tall`
+    // metres over them, `under` units under the quest tracker's lower edge; where his feet stand.
+    Vector3 StandHeadUnderTheTracker(const Ref<IUnitObject>& unit, float x, float ahead, float tall,
+                                     float under) const {
+        float low = -5, high = 5;
+        for (int halve = 0; halve < 40; ++halve) {
+            const float mid = (low + high) / 2;
+            (OnRoot({x, mid + tall, ahead}).y > kTracker.y - under ? high : low) = mid;
+        }
+        unit->Transform()->SetPosition({x, low, ahead});
+        return {x, low, ahead};
+    }
 };
 
 // Another player running along the screen's left side with his head top from 0 to 30 units under the quest tracker's
@@ -1156,14 +1169,7 @@ TEST_F(RunnerUnderTheTracker, ARunnerJustUnderTheTrackerKeepsHisNameOffHisFace) 
         SCOPED_TRACE(testing::Message() << "his head top " << under << " units under the edge");
         // Running right from the screen's side, his feet as high as puts his head top there.
         const auto place = [&](int frame) {
-            const float x = -14 + frame * 0.08f;
-            float low = -5, high = 5;
-            for (int halve = 0; halve < 40; ++halve) {
-                const float mid = (low + high) / 2;
-                (OnRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
-            }
-            unit->Transform()->SetPosition({x, low, kAhead});
-            return Vector3{x, low, kAhead};
+            return StandHeadUnderTheTracker(unit, -14 + frame * 0.08f, kAhead, kTall, under);
         };
         place(0);
         StepToMultiple(HUD::kViewTestFrames);
@@ -1202,13 +1208,7 @@ TEST_F(RunnerUnderTheTracker, ASpeakerJustUnderTheTrackerKeepsHerName) {
     for (const float under : {4.f, 16.f, 36.f}) {
         SCOPED_TRACE(testing::Message() << "her head top " << under << " units under the edge");
         const auto place = [&](int frame) {
-            const float x = -5.4f + frame * 0.02f;
-            float low = -5, high = 5;
-            for (int halve = 0; halve < 40; ++halve) {
-                const float mid = (low + high) / 2;
-                (OnRoot({x, mid + kTall, kAhead}).y > tracker.y - under ? high : low) = mid;
-            }
-            unit->Transform()->SetPosition({x, low, kAhead});
+            StandHeadUnderTheTracker(unit, -5.4f + frame * 0.02f, kAhead, kTall, under);
         };
         place(0);
         StepToMultiple(HUDRole::kSpeechFrames);
