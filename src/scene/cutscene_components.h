@@ -40,6 +40,7 @@ private:
     bool mPause = false;
 };
 
+// Hides the objects of its children while the story is paused; disabled, it leaves them shown.
 class HideObjectWhileCGPause : public Component {
 public:
     SAVED List<Ref<Component>> children;
