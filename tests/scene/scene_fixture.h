@@ -50,6 +50,13 @@ protected:
         mFiles.Add("assets/Cutscene/Lan/en/Cutscene/Duel.prefab",
                    R"({"name": "Duel", "components": [{"class": "Cutscene", "Length": 2}]})");
         mFiles.Add("assets/Cutscene/Plain.prefab", R"({"name": "Plain"})");
+        mFiles.Add(
+            "assets/Cutscene/Meet.prefab",
+            R"({"name": "Meet", "components": [{"class": "Cutscene", "Length": 1, "Groups": [{"name": "Role"}]}]})");
+        // Two seconds of film, in four frames of 16 by 16.
+        std::string film = "YUV4MPEG2 W16 H16 F2:1 Ip C420jpeg\n";
+        for (int frame = 0; frame < 4; ++frame) film += "FRAME\n" + std::string(16 * 16 * 3 / 2, '\x80');
+        mFiles.Add("assets/Video/cg/Meet.mp4", film);
         mFiles.Add("assets/Cutscene/Duel.prefab",
                    R"({"name": "Duel", "components": [{"class": "Cutscene", "Length": 1}]})");
         for (const std::string panel : {"LoadingPanel", "MainPanel", "JoyStickPanel"}) {
