@@ -2,6 +2,7 @@
 // the server's state changes, and the free lists of steps by concrete class.
 #include <charconv>
 
+#include "base/reflection.h"
 #include "combat/area_steps.h"
 #include "combat/ranged_steps.h"
 #include "combat/skill_step.h"
@@ -27,6 +28,12 @@ Shared<ISkillStep> FirstStep(const SkillInfo& si) {
 }
 
 }  // namespace
+
+// Scripts know a class by its name in the class table, so that is what they pass.
+std::string_view EffectManager::PoolKey(const std::type_info& type) {
+    const reflect::Class* listed = reflect::FindClass(type);
+    return listed ? std::string_view(listed->name) : std::string_view(type.name());
+}
 
 void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
                               Vector3 pos, int64_t skillIndex) {
