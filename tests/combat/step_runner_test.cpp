@@ -118,6 +118,10 @@ TEST_F(StepRunnerTest, StateChangesReachTheFirstStepOfTheirCastExceptTheLocalPla
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), newer);
     mEffects->RemoveSkillStep(newer);
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), own);
+    // Without a local player no step is his, not even one without a caster.
+    mEffects->AddSkillStep(Counting(nullptr));
+    mUnits->mRoleObject = nullptr;
+    EXPECT_FALSE(mEffects->GetRoleCurrentSkill());
 }
 
 TEST_F(StepRunnerTest, ASuccessorKeepsItsCastsIndexAndAnswersToNoOldUuid) {
