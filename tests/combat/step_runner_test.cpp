@@ -169,6 +169,20 @@ TEST_F(StepRunnerTest, APassUpdatesEveryLiveStepOnceWhateverTheStepsRemoveOrAdd)
     EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(d, e));
 }
 
+TEST_F(StepRunnerTest, AStepThatThrowsIsLoggedAndEndedAndTheOthersRunOn) {
+    const Shared<CountingStep> before = Counting(mRole), thrower = Counting(mRole), after = Counting(mRole);
+    for (const auto& step : {before, thrower, after}) mEffects->AddSkillStep(step);
+    thrower->onUpdate = [] { throw NullReference("a unit that is gone"); };
+    EXPECT_NO_THROW(Frame());
+    EXPECT_TRUE(mLog.Contains("OnUpdate: a unit that is gone"));
+    EXPECT_EQ(thrower->destroyed, 1);
+    EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(before, after));
+    Frame(2);
+    EXPECT_EQ(before->updates, 3);
+    EXPECT_EQ(thrower->updates, 1);
+    EXPECT_EQ(after->updates, 3) << "the runner runs on after the throw";
+}
+
 // An effect that arrives after its step has ended, and the step was taken again in the same frame, is not the new
 // cast's: it goes back to the pool, and the new cast keeps only its own.
 TEST_F(StepRunnerTest, ALateEffectOfAnEndedUseGoesBackAndNeverLandsOnTheNextCast) {
