@@ -13,14 +13,14 @@ namespace kage {
 namespace {
 
 struct BuffClass {
-    // The free list's key: the concrete class.
-    const char* key;
+    // The concrete class, which names its free list.
+    const std::type_info* type;
     Shared<IBuff> (*make)();
 };
 
 template <class T>
 BuffClass Of() {
-    return {typeid(T).name(), [] { return Shared<IBuff>(MakeShared<T>()); }};
+    return {&typeid(T), [] { return Shared<IBuff>(MakeShared<T>()); }};
 }
 
 // By BuffType. Type 2 has no class: the server's hit replays ask for one, but nothing on the client shows it.
@@ -62,7 +62,8 @@ Shared<IBuff> IBuff::CreateBuff(int64_t unitId, int64_t buffId, Ref<IUnitObject>
     if (type < 0 || type >= int(Classes().size()) || !Classes()[type]) return nullptr;
     const BuffClass& kind = *Classes()[type];
     const Ref<EffectManager> effects = EffectManager::Instance();
-    Shared<IBuff> buff = effects && effects->HasIBuff(kind.key) ? effects->GetIBuff(kind.key) : nullptr;
+    const std::string_view key = EffectManager::PoolKey(*kind.type);
+    Shared<IBuff> buff = effects && effects->HasIBuff(key) ? effects->GetIBuff(key) : nullptr;
     if (!buff) buff = kind.make();
     buff->OnInit(unitId, buffId, owner);
     return buff;

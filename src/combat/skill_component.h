@@ -122,9 +122,9 @@ public:
     void StartActionPoint(int weight, float stopTime, float continueTime);
     // Starts a hit-stop after `actionDelay` seconds, unless one runs by then.
     void DelayActionStop(int weight, float actionDelay, float actionStop, float actionContiune);
-    // Timer callbacks: (weight, stop, continue) and (cast index).
-    NO_SCRIPT void ActionPointDelayComplete(const List<Any>& args);
-    NO_SCRIPT void OnTimerScaleResumeComplete(const List<Any>& args);
+    // Timer callbacks, which scripts may call too: (weight, stop, continue) and (cast index).
+    void ActionPointDelayComplete(const List<Any>& args);
+    void OnTimerScaleResumeComplete(const List<Any>& args);
     // Reports to the server that the time of cast `skillIndex` runs on.
     void SendTimeScaleResume(int64_t skillIndex);
 

@@ -38,6 +38,8 @@ ISkillStep::~ISkillStep() {
     }
 }
 
+std::string_view ISkillStep::ClassKeyOf(const std::type_info& type) { return EffectManager::PoolKey(type); }
+
 Shared<ISkillStep> ISkillStep::TakeFree(std::string_view key) {
     const Ref<EffectManager> runner = EffectManager::Instance();
     if (!runner || !runner->HasSkillStep(key)) return nullptr;

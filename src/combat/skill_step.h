@@ -74,12 +74,13 @@ public:
     // single shape, and a kind without a shape, keep mTargets as it was.
     bool CheckTarget(Vector3 point, int rangeId);
 
-    // The key of the step's concrete class in the runner's free lists.
-    NO_SCRIPT std::string_view ClassKey() const { return typeid(*this).name(); }
+    // The name of the step's concrete class in the runner's free lists, as scripts pass it.
+    NO_SCRIPT std::string_view ClassKey() const { return ClassKeyOf(typeid(*this)); }
     template <class T>
     static std::string_view ClassKeyOf() {
-        return typeid(T).name();
+        return ClassKeyOf(typeid(T));
     }
+    NO_SCRIPT static std::string_view ClassKeyOf(const std::type_info& type);
     // A step of class T from the runner's free list, or a new one.
     template <class T>
     static Shared<T> Take();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "base/delegate.h"
 #include "base/list.h"
@@ -104,25 +106,32 @@ public:
     // Ends the effect; one that has already ended is left alone.
     void RemoveSpecailEffect(Shared<IEffect> effect);
 
-    // ---- Skill steps and the free lists of steps and buffs. A class is named by its concrete type.
+    // ---- Skill steps and the free lists of steps and buffs. A class is named as scripts name it
+    // ("Common_Skill_AOE1", "IBuff"); one outside the class table by its typeid.
 
-    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
-                             Vector3 pos, int64_t skillIndex);
-    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<ObjID> targets,
-                             int64_t skillIndex);
-    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
-                             int64_t skillIndex);
+    // The first step of a cast that the server confirmed, on one target or at one point, on listed units, or at
+    // listed points. The lists are copied into the step's own.
+    void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy, Vector3 pos,
+                   int64_t skillIndex);
+    void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<ObjID> targets,
+                   int64_t skillIndex);
+    void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
+                   int64_t skillIndex);
     void AddSkillStep(Shared<ISkillStep> iss);
     void RemoveSkillStep(Shared<ISkillStep> iss);
     void ChangeSkillState(int64_t uuid);
-    NO_SCRIPT Shared<ISkillStep> GetRoleCurrentSkill();
-    NO_SCRIPT bool HasSkillStep(std::string_view type);
-    NO_SCRIPT Shared<ISkillStep> GetSkillStep(std::string_view type);
-    NO_SCRIPT bool HasIBuff(std::string_view type);
+    // The local player's newest running step; none without a local player.
+    Shared<ISkillStep> GetRoleCurrentSkill();
+    bool HasSkillStep(std::string_view type);
+    // Begins a new use of the oldest free step of that class; none if there is none.
+    Shared<ISkillStep> GetSkillStep(std::string_view type);
+    bool HasIBuff(std::string_view type);
     // Begins a new use of the oldest released buff of that class; none if there is none.
-    NO_SCRIPT Shared<IBuff> GetIBuff(std::string_view type);
+    Shared<IBuff> GetIBuff(std::string_view type);
     // Ends the buff's use, running its OnDestroy once, and keeps it for the next buff of its class.
-    NO_SCRIPT void PoolIBuff(Shared<IBuff> buff);
+    void PoolIBuff(Shared<IBuff> buff);
+    // The name of a class in the free lists.
+    NO_SCRIPT static std::string_view PoolKey(const std::type_info& type);
     // How many released buffs wait in the free lists, for tests.
     NO_SCRIPT int PooledBuffCount() const;
 

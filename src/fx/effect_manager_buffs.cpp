@@ -24,7 +24,7 @@ void EffectManager::PoolIBuff(Shared<IBuff> buff) {
         buff->OnDestroy();
         buff->EndUse();
     }
-    List<Shared<IBuff>>& free = mBuffPool[typeid(*buff).name()];
+    List<Shared<IBuff>>& free = mBuffPool[PoolKey(typeid(*buff))];
     if (!free.Contains(buff)) free.Add(buff);
 }
 

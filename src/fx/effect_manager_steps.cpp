@@ -2,6 +2,9 @@
 // the server's state changes, and the free lists of steps by concrete class.
 #include <charconv>
 
+#include "base/errors.h"
+#include "base/reflection.h"
+#include "base/scope_exit.h"
 #include "combat/area_steps.h"
 #include "combat/ranged_steps.h"
 #include "combat/skill_step.h"
@@ -27,6 +30,12 @@ Shared<ISkillStep> FirstStep(const SkillInfo& si) {
 }
 
 }  // namespace
+
+// Scripts know a class by its name in the class table, so that is what they pass.
+std::string_view EffectManager::PoolKey(const std::type_info& type) {
+    const reflect::Class* listed = reflect::FindClass(type);
+    return listed ? std::string_view(listed->name) : std::string_view(type.name());
+}
 
 void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
                               Vector3 pos, int64_t skillIndex) {
@@ -154,14 +163,18 @@ int EffectManager::GetCurrentOtherSkillStep(int enough) {
 }
 
 // Every step that is live when its turn comes is updated once, those added during the pass included; a step that
-// ends, or ends others, costs no other step its update.
+// ends, or ends others, costs no other step its update. One that throws is logged and ended, and the pass goes on:
+// left in the list it would throw every frame, and the rest of the frame would be lost with it.
 void EffectManager::UpdateSkill() {
     if (mSkillSteps.IsEmpty() || mUpdateCursor >= 0) return;
+    const ScopeExit endPass([this] { mUpdateCursor = -1; });
     for (mUpdateCursor = 0; mUpdateCursor < mSkillSteps.Count(); ++mUpdateCursor) {
         const Shared<ISkillStep> step = mSkillSteps[mUpdateCursor];
-        if (!step->IsPooled) step->OnUpdate();
+        if (step->IsPooled) continue;
+        if (!Guarded(typeid(*step), "OnUpdate", [&] { step->OnUpdate(); })) {
+            Guarded(typeid(*step), "OnDestroy", [&] { RemoveSkillStep(step); });
+        }
     }
-    mUpdateCursor = -1;
 }
 
 bool EffectManager::HasSkillStep(std::string_view type) { return HasFree(mSkillDics, type); }

@@ -28,6 +28,7 @@
 #include "net/model/game_scene_obj.h"
 #include "scene/quality_manager.h"
 #include "scene/story_play_manager.h"
+#include "script/lua_environment.h"
 #include "support/base/log_capture.h"
 #include "support/engine/flat_nav_mesh.h"
 #include "unit/anim/anim_fixture.h"
@@ -390,6 +391,17 @@ TEST_F(SkillComponentTest, ADelayedResumeReportsTheCastOfItsHitOnceAndNeverForTh
     Skills().Init();
     Tick(30, 0.03);
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(SkillComponentTest, AScriptRunsTheHitStopsTimerCallbacks) {
+    LuaEnvironment lua;
+    lua.Globals().Set("skills", mRole->SkillComponent);
+    lua.Run("skills:ActionPointDelayComplete({ 0, float(0.25), float(0.2) })", "delayed stop");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+    Tick(8, 0.03);
+    EXPECT_EQ(Time::Scale(), 1) << "after 0.2 s of real time";
+    lua.Run("skills:OnTimerScaleResumeComplete({ int64(77) })", "resume");
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("206 77L"));
 }
 
 TEST_F(SkillComponentTest, TheBowShotAimsAtTheLockTargetAndNamesItOnlyWithinRange) {

@@ -1,8 +1,10 @@
 // The runner: the limit on other players' casts, the running list and its pass, the free lists, the server's state
 // changes, and uses that end while what they armed is still on its way.
 #include "combat/area_steps.h"
+#include "combat/buff.h"
 #include "combat/step_helpers.h"
 #include "common/global_data.h"
+#include "script/lua_environment.h"
 #include "steps_fixture.h"
 
 namespace kage {
@@ -116,6 +118,10 @@ TEST_F(StepRunnerTest, StateChangesReachTheFirstStepOfTheirCastExceptTheLocalPla
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), newer);
     mEffects->RemoveSkillStep(newer);
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), own);
+    // Without a local player no step is his, not even one without a caster.
+    mEffects->AddSkillStep(Counting(nullptr));
+    mUnits->mRoleObject = nullptr;
+    EXPECT_FALSE(mEffects->GetRoleCurrentSkill());
 }
 
 TEST_F(StepRunnerTest, ASuccessorKeepsItsCastsIndexAndAnswersToNoOldUuid) {
@@ -163,6 +169,20 @@ TEST_F(StepRunnerTest, APassUpdatesEveryLiveStepOnceWhateverTheStepsRemoveOrAdd)
     EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(d, e));
 }
 
+TEST_F(StepRunnerTest, AStepThatThrowsIsLoggedAndEndedAndTheOthersRunOn) {
+    const Shared<CountingStep> before = Counting(mRole), thrower = Counting(mRole), after = Counting(mRole);
+    for (const auto& step : {before, thrower, after}) mEffects->AddSkillStep(step);
+    thrower->onUpdate = [] { throw NullReference("a unit that is gone"); };
+    EXPECT_NO_THROW(Frame());
+    EXPECT_TRUE(mLog.Contains("OnUpdate: a unit that is gone"));
+    EXPECT_EQ(thrower->destroyed, 1);
+    EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(before, after));
+    Frame(2);
+    EXPECT_EQ(before->updates, 3);
+    EXPECT_EQ(thrower->updates, 1);
+    EXPECT_EQ(after->updates, 3) << "the runner runs on after the throw";
+}
+
 // An effect that arrives after its step has ended, and the step was taken again in the same frame, is not the new
 // cast's: it goes back to the pool, and the new cast keeps only its own.
 TEST_F(StepRunnerTest, ALateEffectOfAnEndedUseGoesBackAndNeverLandsOnTheNextCast) {
@@ -188,6 +208,56 @@ TEST_F(StepRunnerTest, ALateEffectOfAnEndedUseGoesBackAndNeverLandsOnTheNextCast
 
     Frame();
     EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty()) << "given back as its step ends";
+}
+
+// Scripts start casts, find the player's current step and reuse free steps and buffs as the client does, naming a
+// class as they name it.
+TEST_F(StepRunnerTest, AScriptPlaysCastsAndReusesFreeStepsAndBuffsByTheirClassNames) {
+    AreaSkill(50, "Skill_AOE1", 100);
+    AreaSkill(51, "Skill_MutiTargetAOE1", 100);
+    AreaSkill(52, "Skill_MutiPositionAOE", 100);
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc", ObjID{4, 1});
+    const Shared<IBuff> buff = MakeShared<IBuff>();
+    LuaEnvironment lua;
+    lua.Globals().Set("role", Ref<IUnitObject>(mRole));
+    lua.Globals().Set("npc", Ref<IUnitObject>(npc));
+    lua.Globals().Set("effects", mEffects);
+    lua.Globals().Set("buff", buff);
+    lua.Run(R"(
+        effects:PlaySkill(role, SkillData.GetSkillInfo(50), int64(1), npc, Vector3(1, 0, 2), int64(11))
+        effects:PlaySkill(npc, SkillData.GetSkillInfo(51), int64(2), { ObjID(1, 1), ObjID(4, 1) }, int64(12))
+        effects:PlaySkill(npc, SkillData.GetSkillInfo(52), int64(3), { Vector3(5, 0, 5) }, int64(13))
+        current = effects:GetRoleCurrentSkill()
+        effects:RemoveSkillStep(current)
+        freeBefore = effects:HasSkillStep("Common_Skill_AOE1")
+        again = effects:GetSkillStep("Common_Skill_AOE1")
+        freeAfter = effects:HasSkillStep("Common_Skill_AOE1")
+        effects:PoolIBuff(buff)
+        buffFree = effects:HasIBuff("IBuff")
+        buffAgain = effects:GetIBuff("IBuff"))",
+            "casts");
+    const List<Shared<ISkillStep>>& running = mEffects->SkillSteps();
+    ASSERT_EQ(running.Count(), 2);
+    const Shared<Common_Skill_MutiTargetAOE1> listed = running[0].As<Common_Skill_MutiTargetAOE1>();
+    ASSERT_TRUE(listed);
+    EXPECT_THAT(listed->mTargetIDs, ElementsAre(ObjID{1, 1}, ObjID{4, 1}));
+    EXPECT_EQ(listed->UUID, 2);
+    EXPECT_EQ(listed->SkillIndex, 12);
+    const Shared<Common_Skill_MutiPositionAOE> placed = running[1].As<Common_Skill_MutiPositionAOE>();
+    ASSERT_TRUE(placed);
+    EXPECT_THAT(placed->mPositions, ElementsAre(Vector3{5, 0, 5}));
+
+    const Shared<ISkillStep> current = lua.Globals().Get<Shared<ISkillStep>>("current");
+    ASSERT_TRUE(current.As<Common_Skill_AOE1>()) << "the player's cast";
+    EXPECT_EQ(current->UUID, 1);
+    EXPECT_EQ(current->SkillIndex, 11);
+    EXPECT_TRUE(lua.Globals().Get<bool>("freeBefore"));
+    EXPECT_EQ(lua.Globals().Get<Shared<ISkillStep>>("again"), current);
+    EXPECT_FALSE(current->IsPooled);
+    EXPECT_FALSE(lua.Globals().Get<bool>("freeAfter"));
+    EXPECT_TRUE(lua.Globals().Get<bool>("buffFree"));
+    EXPECT_EQ(lua.Globals().Get<Shared<IBuff>>("buffAgain"), buff);
+    EXPECT_FALSE(buff->IsPooled());
 }
 
 }  // namespace
