@@ -13,6 +13,10 @@
 // On a getter X(): scripts read it as the field X, and write it through SetX(value) if there is one.
 #define PROPERTY KAGE_ANNOTATE("property")
 
+// On a parameter that takes a Ref, an Any or a pointer: an object that a script kept past its destruction arrives as
+// null, where any other use of it fails the call. For helpers that exist to take a missing object.
+#define NULL_IF_DESTROYED KAGE_ANNOTATE("null_if_destroyed")
+
 // On a public field, or on a getter that has a setter (which makes it a PROPERTY too): templates fill it and a copy of
 // the component takes it, in the order of declaration and before the component's OnCreated.
 #define SAVED KAGE_ANNOTATE("saved")

@@ -78,6 +78,8 @@ enum class Pass : uint8_t { Value, ConstReference, Reference, ConstPointer, Poin
 struct Parameter {
     const Type* type = nullptr;
     Pass pass = Pass::Value;
+    // NULL_IF_DESTROYED: a script's handle to a destroyed object is read as null.
+    bool nullIfDestroyed = false;
 
     bool IsPointer() const { return pass >= Pass::ConstPointer; }
     bool IsWritable() const { return pass == Pass::Reference || pass == Pass::Pointer; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/annotations.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"
@@ -279,20 +280,20 @@ public:
     // Answers before it returns.
     static void CanDecCapital(int64_t value, GameDefine::CapitalType type, DecCapitalCallback cb);
 
-    // ---- Scene objects. Nothing happens to a missing one.
+    // ---- Scene objects. Nothing happens to a missing one, nor to one that a script kept past its destruction.
 
-    static void SafeDestroy(Ref<SceneObject> go);
-    static void SafeDestroy(Ref<Component> component);
-    static void SetActiveBetter(Ref<SceneObject> go, bool status);
+    static void SafeDestroy(NULL_IF_DESTROYED Ref<SceneObject> go);
+    static void SafeDestroy(NULL_IF_DESTROYED Ref<Component> component);
+    static void SetActiveBetter(NULL_IF_DESTROYED Ref<SceneObject> go, bool status);
     // Shows or hides by scale, so that its components keep running. An inactive object is only activated.
-    static void SafeActive(Ref<SceneObject> go, bool active);
-    static bool SelfSafeActive(Ref<SceneObject> go);
+    static void SafeActive(NULL_IF_DESTROYED Ref<SceneObject> go, bool active);
+    static bool SelfSafeActive(NULL_IF_DESTROYED Ref<SceneObject> go);
     // Shows or hides by moving it off the screen.
-    static void SafeActiveByPos(Ref<SceneObject> go, bool active);
-    static bool IsNull(const Any& o) { return o.IsNull(); }
-    static bool IsNullSceneObject(Ref<SceneObject> go) { return !go; }
-    static bool IsNullSceneObject(Ref<Component> unit) { return !unit; }
-    static void ResetTransform(Ref<SceneTransform> tForm);
+    static void SafeActiveByPos(NULL_IF_DESTROYED Ref<SceneObject> go, bool active);
+    static bool IsNull(NULL_IF_DESTROYED const Any& o) { return o.IsNull(); }
+    static bool IsNullSceneObject(NULL_IF_DESTROYED Ref<SceneObject> go) { return !go; }
+    static bool IsNullSceneObject(NULL_IF_DESTROYED Ref<Component> unit) { return !unit; }
+    static void ResetTransform(NULL_IF_DESTROYED Ref<SceneTransform> tForm);
 
     // The whole tree, but for the objects named "AirWall".
     static void SetLayer(Ref<SceneTransform> t, int layer);

@@ -16,6 +16,7 @@
 #include "game_tools/material_util.h"
 #include "game_tools/mesh_tools.h"
 #include "game_tools/sorting_layer.h"
+#include "script/lua_environment.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
 #include "ui/widgets/gui_button_scale.h"
@@ -23,6 +24,8 @@
 
 namespace kage {
 namespace {
+
+using testing::HasSubstr;
 
 class ToolSceneTest : public AppTest {
 protected:
@@ -89,6 +92,38 @@ TEST_F(ToolSceneTest, HidesByScaleButOnlyActivatesTheInactive) {
     GameTools::SafeActive(mRoot, true);
     EXPECT_TRUE(mRoot->ActiveSelf());
     EXPECT_FALSE(GameTools::SelfSafeActive(mRoot));
+}
+
+// A script may keep an object past its destruction. These helpers take it as missing, and every other call still
+// refuses it.
+TEST_F(ToolSceneTest, TheNullSafeHelpersTakeAKeptDestroyedObjectAsMissing) {
+    LuaEnvironment lua;
+    lua.Run(R"(
+        gone = SceneObject.Create('Gone')
+        frame = gone.Transform
+        part = SceneObject.Create('Part'):AddComponent(Image)
+        SceneObject.Destroy(gone)
+        SceneObject.Destroy(part.Object))");
+    Step(2);
+    const auto errorOf = [&](const std::string& source) {
+        try {
+            lua.Run(source, "kept");
+        } catch (const LuaError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    for (const char* claim :
+         {"GameTools.IsNullSceneObject(gone)", "GameTools.IsNullSceneObject(part)", "GameTools.IsNull(gone)",
+          "GameTools.IsNull(part)", "not GameTools.SelfSafeActive(gone)", "GameTools.SafeDestroy(gone) == nil",
+          "GameTools.SafeDestroy(part) == nil", "GameTools.SetActiveBetter(gone, true) == nil",
+          "GameTools.SafeActive(gone, true) == nil", "GameTools.SafeActiveByPos(gone, false) == nil",
+          "GameTools.ResetTransform(frame) == nil"}) {
+        EXPECT_EQ(errorOf(fmt::format("assert({})", claim)), "") << claim;
+    }
+    for (const char* source : {"GameTools.SetLayer(frame, 1)", "GameTools.SetRendererOrder(gone, 1)"}) {
+        EXPECT_THAT(errorOf(source), HasSubstr("has been destroyed")) << source;
+    }
 }
 
 TEST_F(ToolSceneTest, LayersSpareAirWallsAndPlainWidgets) {

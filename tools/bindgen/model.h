@@ -15,6 +15,7 @@ struct Parameter {
     // Without const, & or *; "void" for no result.
     std::string type = "void";
     Pass pass = Pass::Value;
+    bool nullIfDestroyed = false;
 
     bool operator==(const Parameter&) const = default;
 };

@@ -205,8 +205,17 @@ private:
         for (int index = 0; index < count; ++index) {
             const CXCursor parameter = clang_Cursor_getArgument(function, index);
             method.parameters.push_back(types.ReadParameter(clang_getCursorType(parameter)));
+            if (HasMark(parameter, "null_if_destroyed")) MarkNullIfDestroyed(method.parameters.back());
         }
         return method;
+    }
+
+    static void MarkNullIfDestroyed(Parameter& parameter) {
+        const bool isHandle = parameter.type.starts_with("::kage::Ref<") || parameter.type == "::kage::Any";
+        if (!isHandle && parameter.pass < Pass::ConstPointer) {
+            throw Unbindable{"NULL_IF_DESTROYED is only for a Ref, an Any or a pointer, which can be null"};
+        }
+        parameter.nullIfDestroyed = true;
     }
 
     // Once for each number of arguments that it can be called with.

@@ -84,7 +84,8 @@ private:
     static std::string Describe(const Parameter& parameter) {
         constexpr const char* kPasses[] = {"Value", "ConstReference", "Reference", "ConstPointer", "Pointer"};
         if (parameter.type == "void") return "{}";
-        return fmt::format("{{&kType<{}>, Pass::{}}}", parameter.type, kPasses[static_cast<int>(parameter.pass)]);
+        return fmt::format("{{&kType<{}>, Pass::{}{}}}", parameter.type, kPasses[static_cast<int>(parameter.pass)],
+                           parameter.nullIfDestroyed ? ", true" : "");
     }
 
     std::string WriteMethod(const Class& owner, const Method& method) {

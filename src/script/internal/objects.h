@@ -60,6 +60,12 @@ inline Handle* ToHandle(lua_State* L, int index) {
 bool Refresh(lua_State* L, int index, Handle& handle);
 [[noreturn]] void ThrowGone(const Handle& handle);
 
+// Whether the value is one of ours whose object is gone, as isnull tells it.
+inline bool IsGone(lua_State* L, int index) {
+    Handle* handle = ToHandle(L, index);
+    return handle && !Refresh(L, index, *handle);
+}
+
 // Null if the value is not one of ours; throws if its object is gone.
 inline Handle* ToLiveHandle(lua_State* L, int index) {
     Handle* handle = ToHandle(L, index);

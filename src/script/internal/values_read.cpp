@@ -292,6 +292,9 @@ void ReadKept(lua_State* L, int index, Value to) {
 void* ReadArgument(lua_State* L, int index, const Parameter& parameter, reflect::Temporary& room) {
     const Type& type = *parameter.type;
     if (parameter.IsPointer() && lua_isnil(L, index)) return nullptr;
+    if (parameter.nullIfDestroyed && IsGone(L, index)) {
+        return parameter.IsPointer() ? nullptr : room.Construct(type).address;
+    }
     if (type.kind == Kind::Object || type.IsContainer()) {
         const Handle* handle = ToLiveHandle(L, index);
         if (void* own = handle ? handle->As(type) : nullptr) {

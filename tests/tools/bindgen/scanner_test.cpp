@@ -24,6 +24,8 @@ protected:
         const std::string marks = R"(#define NO_SCRIPT __attribute__((annotate("no_script"))))"
                                   "\n"
                                   R"(#define SAVED __attribute__((annotate("saved"))))"
+                                  "\n"
+                                  R"(#define NULL_IF_DESTROYED __attribute__((annotate("null_if_destroyed"))))"
                                   "\n";
         WriteTextFile(std::filesystem::path(mFolder.Path()) / name,
                       marks + "namespace kage {\n" + declarations + "\n}");
@@ -42,6 +44,7 @@ TEST_F(Bindgen, AMemberThatCannotBeBoundIsAnErrorThatSaysWhatToDo) {
                 void Ring(const Till& till);
                 Nowhere Find();
                 SAVED int Rent() const;
+                void Weigh(NULL_IF_DESTROYED int grams);
                 NO_SCRIPT void* excused;
             private:
                 void* own;
@@ -49,10 +52,20 @@ TEST_F(Bindgen, AMemberThatCannotBeBoundIsAnErrorThatSaysWhatToDo) {
         FAIL();
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(),
-                    AllOf(HasSubstr("shop.h:6: error: Shop.prices"), HasSubstr("use std::array"),
+                    AllOf(HasSubstr("shop.h:7: error: Shop.prices"), HasSubstr("use std::array"),
                           HasSubstr("Shop.next"), HasSubstr("Shop.Ring"), HasSubstr("Shop.Find"), HasSubstr("SetRent"),
+                          HasSubstr("Shop.Weigh"), HasSubstr("NULL_IF_DESTROYED is only for"),
                           HasSubstr("put NO_SCRIPT"), Not(HasSubstr("excused")), Not(HasSubstr("Shop.own"))));
     }
+}
+
+TEST_F(Bindgen, AParameterMarkedNullIfDestroyedSaysSo) {
+    const Module module = ScanText("struct Shop { static void Close(NULL_IF_DESTROYED Shop* shop, Shop* next); };");
+    ASSERT_EQ(module.classes.size(), 1u);
+    const std::vector<Parameter>& parameters = module.classes[0].methods.at(0).parameters;
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_TRUE(parameters[0].nullIfDestroyed);
+    EXPECT_FALSE(parameters[1].nullIfDestroyed);
 }
 
 TEST_F(Bindgen, OnlyAClassUsedByValueBringsItsHeaderIn) {
