@@ -815,9 +815,11 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
         case custom::kAutoFightState:
-        // The village's monsters choose their own targets, so the player's lock-on changes nothing here.
-        case custom::kSelectTarget:
             return;
+        // The village's monsters choose their own targets, so the player's lock-on changes nothing here; its let-go
+        // (the null id, sent as a talk with a villager ends) closes his menu, and he walks on.
+        case custom::kSelectTarget:
+            return Select(connection, ObjectId{});
         case custom::kFreeHeld:
             return FreeHeld(connection);
         default:
@@ -1756,7 +1758,7 @@ void GameServer::Tick() {
     {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
-            if (unit.stands) continue;
+            if (unit.stands || TalkedTo(unit.id)) continue;
             if (const std::optional<Place> stop = StopInTheWay(unit.walk, unit.at.place, now, StandingThings(unit))) {
                 unit.at.place = *stop;
                 unit.at.moveSpeed = unit.at.rotateSpeed = 0;
@@ -1959,8 +1961,33 @@ void GameServer::Select(Connection& connection, ObjectId target) {
     const Arg* configId = PropOf(villager->props, "ConfigID");
     const Bytes menu = Menu(villager->id, VillagerMenu(configId ? configId->integer : 0));
     connection.menuOwner = villager->id;
+    // A villager who walks about stops for the talk where he has got to, facing the player, as long as it lasts
+    // (TalkedTo): the client's talk frames him from before him. A client finishes the move that it plays when a
+    // stop comes less than a metre from its mirror, so a stop on his way is told as a move to where he stops first.
+    std::vector<Bytes> stop;
+    if (!villager->stands && connection.inScene) {
+        const Destination from = villager->at;
+        const double now = Now();
+        const bool onItsWay = from.mode != 0 && now < villager->walk.legEnds;
+        villager->at.place = StopToTalk(villager->walk, villager->at.place, now, connection.player.at.place);
+        if (onItsWay) {
+            Destination there = from;
+            there.place = {villager->at.place.x, villager->at.place.y, villager->at.place.z, from.place.orientation};
+            stop.push_back(Moving(villager->id, there));
+        }
+        villager->at.moveSpeed = villager->at.rotateSpeed = 0;
+        villager->at.mode = 0;
+        stop.push_back(Moving(villager->id, villager->at));
+    }
     lock.unlock();
+    for (const Bytes& message : stop) Broadcast(message, nullptr);
     connection.Send(menu, *this);
+}
+
+bool GameServer::TalkedTo(ObjectId villager) const {
+    return std::ranges::any_of(mConnections, [&](const auto& connection) {
+        return connection->inScene && connection->menuOwner == villager && !(villager == ObjectId{});
+    });
 }
 
 int GameServer::SendMenu(const std::string& player, const std::string& villager) {
