@@ -196,6 +196,15 @@ int64_t RGuidOf(const std::vector<PropValue>& props) {
     return guid ? guid->integer : 0;
 }
 
+// A client finishes the move that it plays when a stop comes less than a metre from where it has the walker, so a
+// walker stopped on his way is first told to walk on to where he stops: its mirror of him then stands there, not at
+// the end of the leg.
+Destination MoveToStop(const Destination& walking, const Place& stop) {
+    Destination there = walking;
+    there.place = {stop.x, stop.y, stop.z, walking.place.orientation};
+    return there;
+}
+
 }  // namespace
 
 Listener::Listener(int port) : mHandle(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -1760,6 +1769,7 @@ void GameServer::Tick() {
         for (Unit& unit : mWanderers) {
             if (unit.stands || TalkedTo(unit.id)) continue;
             if (const std::optional<Place> stop = StopInTheWay(unit.walk, unit.at.place, now, StandingThings(unit))) {
+                moves.emplace_back(unit.id, MoveToStop(unit.at, *stop));
                 unit.at.place = *stop;
                 unit.at.moveSpeed = unit.at.rotateSpeed = 0;
                 unit.at.mode = 0;
@@ -1962,19 +1972,14 @@ void GameServer::Select(Connection& connection, ObjectId target) {
     const Bytes menu = Menu(villager->id, VillagerMenu(configId ? configId->integer : 0));
     connection.menuOwner = villager->id;
     // A villager who walks about stops for the talk where he has got to, facing the player, as long as it lasts
-    // (TalkedTo): the client's talk frames him from before him. A client finishes the move that it plays when a
-    // stop comes less than a metre from its mirror, so a stop on his way is told as a move to where he stops first.
+    // (TalkedTo): the client's talk frames him from before him.
     std::vector<Bytes> stop;
     if (!villager->stands && connection.inScene) {
         const Destination from = villager->at;
         const double now = Now();
         const bool onItsWay = from.mode != 0 && now < villager->walk.legEnds;
         villager->at.place = StopToTalk(villager->walk, villager->at.place, now, connection.player.at.place);
-        if (onItsWay) {
-            Destination there = from;
-            there.place = {villager->at.place.x, villager->at.place.y, villager->at.place.z, from.place.orientation};
-            stop.push_back(Moving(villager->id, there));
-        }
+        if (onItsWay) stop.push_back(Moving(villager->id, MoveToStop(from, villager->at.place)));
         villager->at.moveSpeed = villager->at.rotateSpeed = 0;
         villager->at.mode = 0;
         stop.push_back(Moving(villager->id, villager->at));

@@ -675,6 +675,42 @@ TEST_F(DevserverGame, AVillagerTalkedToStandsFacingThePlayerAndWalksOnOnceLetGo)
     EXPECT_TRUE(walking()) << "he walks on once she lets him go";
 }
 
+// A player who steps onto the smith's way just ahead of him stops him there, and he is told to walk to where he stops
+// before he is told to stop: a client finishes the move that it plays when a stop comes near its mirror, and would
+// walk him on to the end of his leg, through her.
+TEST_F(DevserverGame, AWalkerStoppedOnHisWayIsToldToWalkToWhereHeStopsAndThenToStop) {
+    Client ann(mServer.GamePort());
+    MakeAndEnter(ann, "ann", "Kai");
+    std::deque<Bytes> kept;
+    ASSERT_EQ(mServer.SendMenu("Kai", "Smith Tetsu"), 1);
+    const auto menu = Next(ann, server::kMenu, kept);
+    ASSERT_TRUE(menu);
+    const ObjectId smith = MenuOf(*menu).first;
+    ASSERT_EQ(mServer.CloseMenu("Kai"), 1);
+    // A leg that he sets off on from where he stood, a metre of which is long enough to step onto.
+    std::optional<Told> from, leg;
+    for (int taken = 0; taken < 200 && !leg; ++taken) {
+        const std::vector<Bytes> next = ann.Receive(1, 2);
+        if (next.empty()) break;
+        if (next[0][0] != server::kMoving || MoveOf(next[0]).unit != smith) continue;
+        const Told move = MoveOf(next[0]);
+        if (from && move.mode == 1 && std::hypot(move.x - from->x, move.z - from->z) > 1.2f) leg = move;
+        if (!leg) from = move;
+    }
+    ASSERT_TRUE(leg) << "the smith sets off on a leg";
+    const float length = std::hypot(leg->x - from->x, leg->z - from->z);
+    const float x = from->x + (leg->x - from->x) / length, z = from->z + (leg->z - from->z) / length;
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
+    const std::vector<Told> told = MovesWithin(ann, smith, 0.5);
+    ASSERT_EQ(told.size(), 2u) << "a move and a stop";
+    EXPECT_EQ(told[0].mode, 1);
+    EXPECT_GT(told[0].speed, 0);
+    EXPECT_LT(std::hypot(told[0].x - from->x, told[0].z - from->z), 1) << "short of her, not his leg's end";
+    EXPECT_EQ(told[1].mode, 0);
+    EXPECT_EQ(std::pair(told[1].x, told[1].z), std::pair(told[0].x, told[0].z)) << "he stops where the move ends";
+}
+
 // What a ninja wears is kept for its account from the role screen on; a garb that is none, or cut pieces that are not
 // a list of the garb's pieces, change nothing.
 TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
