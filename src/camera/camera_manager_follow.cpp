@@ -13,6 +13,8 @@
 #include "common/game_define.h"
 #include "common/log_manager.h"
 #include "config/world/view_data.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "scene/loading_manager.h"
+#include "ui/hud/hud_manager.h"
 #include "unit/move/fly_component.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -231,6 +234,28 @@ Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
 }
 
+// The move stick's and the combat buttons' graphics as the main screen last measured them (HUDManager::ControlBlocks),
+// in shares of the picture that `lens` draws, from its lower left; none while the main screen shows none.
+List<Rect> ControlsInPicture(const Camera& lens) {
+    List<Rect> controls;
+    const Ref<HUDManager> plates = HUDManager::Instance();
+    const Ref<RectTransform> root = plates ? plates->HUDRoot() : nullptr;
+    if (!root || plates->ControlBlocks.IsEmpty()) return controls;
+    const Ref<Canvas> canvas = Canvas::Nearest(root);
+    const Ref<Camera> canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    const auto inPicture = [&](Vector2 local) {
+        const Vector2 screen =
+            RectTransform::WorldToScreen(root->Transform()->TransformPoint({local.x, local.y, 0}), canvasCamera);
+        const Vector3 seen = lens.ScreenToViewportPoint({screen.x, screen.y, 0});
+        return Vector2{seen.x, seen.y};
+    };
+    for (const Rect& block : plates->ControlBlocks) {
+        const Vector2 one = inPicture(block.Min()), other = inPicture(block.Max());
+        controls.Add(Rect::MinMax(Vector2::Min(one, other), Vector2::Max(one, other)));
+    }
+    return controls;
+}
+
 }  // namespace
 
 void CameraManager::OnLateUpdate() {
@@ -246,7 +271,8 @@ void CameraManager::OnLateUpdate() {
     const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
     mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
     // A tree, a lantern or another unit between the lens and him fades while it stands there: lines to his look-at
-    // point and to his knees, from the lens and, for the scenery, from the corners of its near plane.
+    // point and to his knees, from the lens and, for the scenery, from the corners of its near plane. A unit before
+    // him that looms over the stick, the combat buttons or the view fades too.
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!follows) {
         FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
@@ -262,7 +288,10 @@ void CameraManager::OnLateUpdate() {
     const std::array<Vector3, 4> nearPlane = NearPlaneCorners(eye, mCurrentCamera->Transform()->Rotation(),
                                                               lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
     FadeInSight::UpdateAll(&eye, sights, Time::Delta(), lookingDown, nearPlane);
-    if (units) mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta());
+    const List<Rect> controls = ControlsInPicture(lens);
+    if (units)
+        mUnitsInSight.Update(&eye, sights, mRole, units->UnitObjects(), Time::Delta(), &lens,
+                             std::span(controls.begin(), controls.end()), mRole->mLockTarget);
 }
 
 void CameraManager::MoveCamera() {

@@ -1,9 +1,11 @@
 // Fades the other units whose bodies stand between the follow camera and the player, as the trees and lanterns fade
 // (FadeInSight), and those so near the lens that they would fill the picture, as the player's own body fades there
-// (BodyNearCamera): a villager, a team mate one step behind her or the boar that bites her shows her through him
-// rather than cover her, and is still drawn, with his plate, where he stands. None is hidden for standing there.
+// (BodyNearCamera), or so large before her that they would cover the move stick, the combat buttons or the view: a
+// villager, a team mate one step behind her or the boar that bites her shows her through him rather than cover her,
+// and is still drawn, with his plate, where he stands. None is hidden for standing there.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "base/annotations.h"
@@ -15,6 +17,7 @@
 
 namespace kage {
 
+class Camera;
 class IUnitObject;
 class SceneObject;
 
@@ -46,14 +49,50 @@ bool BodyInTheWay(Vector3 eye, std::span<const Vector3> sights, const Bounds& bo
 // with a wall bringing the camera in to 2 m off her, a team mate stands as tall in the picture as she does.
 float UnitFadeGoal(Vector3 eye, std::span<const Vector3> sights, const Bounds& body);
 
+// A body before her so large in the picture that it covers the move stick or the combat buttons, or a great share of
+// the view, is drawn faded as one in the way is, however far off the lens it stands: from 3 m on the rules above left
+// Apprentice Kenta whole over the combat buttons, a villager a metre off her line over the stick, and the elder as a
+// half figure down the picture's edge, each taller in the picture than she is. Tall counts its whole height, where the
+// picture's edges cut it too: the lens looks down on her, and one close before it stands below the picture's foot
+// with his head and shoulders over the buttons. A body no taller than twice her at the follow's distance is a figure
+// of the scene, whole wherever it stands.
+inline constexpr float kUnitLoomingHeight = 0.5f;
+// The share of the picture, cut by its edges, that a body before her must cover to stand over the view, wherever the
+// controls are.
+inline constexpr float kUnitLoomingArea = 0.2f;
+// One so faded is whole again only once it stands this much less tall, and clear of the controls by this share of the
+// picture: standing at the bound, a walker nodding in and out of it would flicker.
+inline constexpr float kUnitLoomingStandsOff = 0.85f;
+inline constexpr float kUnitControlsClear = 0.02f;
+
+// Where a body stands in the picture, in shares of it from its lower left: the part of it cut by the picture's edges,
+// and how tall it stands uncut.
+struct SeenInPicture {
+    Rect shown;
+    float height = 0;
+};
+
+// The picture that `lens` draws of `body`, from its corners ahead of the lens; none where none stands ahead of it or
+// none of the body falls in the picture.
+std::optional<SeenInPicture> BodyInPicture(const Camera& lens, const Bounds& body);
+
+// Whether a body that stands `seen` in the picture looms over it: at least kUnitLoomingHeight tall and over one of
+// `controls` (in shares of the picture, as `seen`), or over kUnitLoomingArea of the picture. `looming` for one that did
+// the frame before, which must stand off by the margins above before it no longer does.
+bool Looms(const SeenInPicture& seen, std::span<const Rect> controls, bool looming);
+
 class NO_SCRIPT UnitsInSight {
 public:
     // Once a frame, after the camera is placed: eases each of `units` but `self` toward its share (UnitFadeGoal), as
     // the player's body eases toward its own. No eye (a camera that does not follow the player) draws them all whole
     // at once: a talk's cut to its speaker showed him stippled for a quarter of a second, faded as he had stood in the
-    // way of the follow's lens.
+    // way of the follow's lens. With the follow's `lens`, a body before her that looms over `controls` or the view
+    // (Looms) is drawn at kSightFaded too; but not `target`, the unit she has locked, the one she fights: her blows,
+    // its ring and its frame on the fight panel are about what she sees of it, and the rules above still fade it where
+    // it stands in her way or at the lens.
     void Update(const Vector3* eye, std::span<const Vector3> sights, const Ref<IUnitObject>& self,
-                const Map<ObjID, Ref<IUnitObject>>& units, float seconds);
+                const Map<ObjID, Ref<IUnitObject>>& units, float seconds, const Camera* lens = nullptr,
+                std::span<const Rect> controls = {}, const Ref<IUnitObject>& target = nullptr);
     // The share of the unit's body drawn: 1 whole.
     float FadeOf(const Ref<IUnitObject>& unit) const;
 
@@ -66,6 +105,9 @@ private:
         float fade = 1;
         // The share that this frame's place asks for.
         float goal = 1;
+        // Whether it looms over the picture this frame (Looms), and did the frame before.
+        bool looming = false;
+        bool loomed = false;
     };
     // Only those faded or easing back: a frame with no one in the way walks the units once and sets nothing.
     List<Faded> mFaded;

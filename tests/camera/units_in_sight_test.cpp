@@ -1,12 +1,15 @@
 // Other units that stand between the follow camera and the player fade, and come back whole once they stand aside.
 #include "camera/units_in_sight.h"
 
+#include <span>
 #include <string>
 
 #include "camera/body_near_camera.h"
 #include "camera/camera_test.h"
 #include "camera/fade_in_sight.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -94,7 +97,7 @@ TEST(UnitFadeGoal, ABodyInTheWayOrNearTheLensIsDrawnFadedAndOneElsewhereWhole) {
 // Two villagers with skinned bodies, and the player behind whom the follow camera stands.
 class UnitsInSightTest : public CameraTest {
 protected:
-    Ref<RoleObject> Villager(const std::string& name, Vector3 feet) {
+    Ref<RoleObject> Villager(const std::string& name, Vector3 feet, Vector3 size = {0.5f, 1.8f, 0.5f}) {
         const Ref<RoleObject> unit = Spawn<RoleObject>(name);
         unit->SetTransform(unit->Object()->Transform());
         const Ref<SceneObject> model = SceneObject::Create("Model");
@@ -102,8 +105,8 @@ protected:
         unit->ModelObject = model;
         const Ref<SceneObject> part = SceneObject::Create("Body");
         part->Transform()->SetParent(model->Transform());
-        part->Transform()->SetLocalPosition({0, 0.9f, 0});
-        part->Transform()->SetLocalScale({0.5f, 1.8f, 0.5f});
+        part->Transform()->SetLocalPosition({0, size.y / 2, 0});
+        part->Transform()->SetLocalScale(size);
         const Ref<SkinnedMeshRenderer> skin = part->AddComponent<SkinnedMeshRenderer>();
         skin->mesh = Mesh::Cube();
         skin->SetSharedMaterial(Material::Create(BuiltInShader::Lit));
@@ -154,6 +157,95 @@ TEST_F(UnitsInSightTest, AUnitOnTheLineFadesEasedAndOneBesideItStaysWhole) {
     ASSERT_FLOAT_EQ(Drawn(onTheLine), kSightFaded);
     fades.Update(nullptr, {}, mRole, units, 1.0f / 30);
     EXPECT_FLOAT_EQ(Drawn(onTheLine), 1);
+}
+
+// The follow's lens 8 m off her, at its field of view, and the stick and the combat buttons in the picture's lower
+// corners, as the main screen draws them.
+class LoomingTest : public UnitsInSightTest {
+protected:
+    LoomingTest() {
+        mRole->SetPosition({0, 0, 8});
+        mCamera->Transform()->SetPosition(kEye);
+        mCamera->Transform()->SetRotation(Quaternion::LookRotation(kSights[0] - kEye));
+        mCamera->fieldOfView = 50;
+        mCamera->SetAspect(16.0f / 9);
+    }
+
+    // Its share after a second of frames, as the camera tells the plates.
+    float Settled(UnitsInSight& fades, const Ref<RoleObject>& unit, std::span<const Rect> controls,
+                  const Ref<IUnitObject>& self, const Ref<IUnitObject>& target = nullptr) {
+        Map<ObjID, Ref<IUnitObject>> units;
+        units.Set({1, 1}, unit);
+        units.Set({2, 1}, mRole);
+        for (int frame = 0; frame < 10; ++frame)
+            fades.Update(&kEye, kSights, self, units, 0.1f, mCamera.Get(), controls, target);
+        return fades.FadeOf(unit);
+    }
+
+    static inline const Vector3 kEye{0, 3.2f, 0};
+    static inline const Vector3 kSights[] = {{0, 1.2f, 8}, {0, 0.5f, 8}};
+    static inline const Rect kControls[] = {{0.03f, 0.05f, 0.1f, 0.18f}, {0.69f, 0, 0.31f, 0.36f}};
+};
+
+// Off her lines of sight and more than 3 m off the lens, where the rules of the way and of the lens leave it whole, a
+// body before her that stands over the controls twice as tall as she does, or over a fifth of the picture, is drawn
+// through; a small one there, one as far off as she is, she herself and the unit she has locked are drawn whole.
+TEST_F(LoomingTest, ABodyBeforeHerThatStandsLargeOverTheControlsOrTheViewIsDrawnFaded) {
+    struct Case {
+        const char* what;
+        Vector3 feet, size;
+        bool controls = true;
+        bool self = false, target = false;
+        float drawn = kSightFaded;
+    };
+    const Vector3 villager{0.5f, 1.8f, 0.5f};
+    const Case cases[] = {
+        {"Kenta 4.4 m off the lens, over the combat buttons", {1.8f, 0, 3.3f}, villager},
+        {"a villager at the picture's left edge, over the stick", {-2.6f, 0, 3.4f}, villager},
+        {"as tall between the stick and the buttons", {-1.4f, 0, 3.3f}, villager, true, false, false, 1},
+        {"a dog over the combat buttons", {1.8f, 0, 3.3f}, {0.5f, 0.6f, 0.5f}, true, false, false, 1},
+        {"a cart over a fifth of the picture, no controls shown", {-2, 0, 3.6f}, {1.8f, 2.6f, 1.8f}, false},
+        {"a giant as far off as she is, over a quarter of it", {2.5f, 0, 9.5f}, {4, 5, 4}, true, false, false, 1},
+        {"she herself over the buttons", {1.8f, 0, 3.3f}, villager, true, true, false, 1},
+        {"the boar she has locked, over the buttons", {1.8f, 0, 3.3f}, villager, true, false, true, 1},
+    };
+    for (const Case& each : cases) {
+        const Ref<RoleObject> unit = Villager(each.what, each.feet, each.size);
+        UnitsInSight fades;
+        const std::span<const Rect> controls =
+            each.controls ? std::span<const Rect>(kControls) : std::span<const Rect>{};
+        EXPECT_FLOAT_EQ(Settled(fades, unit, controls, each.self ? Ref<IUnitObject>(unit) : Ref<IUnitObject>(mRole),
+                                each.target ? Ref<IUnitObject>(unit) : nullptr),
+                        each.drawn)
+            << each.what;
+        EXPECT_FLOAT_EQ(Drawn(unit), each.drawn) << each.what;
+        SceneObject::DestroyImmediate(unit->Object());
+    }
+}
+
+// One faded over the buttons stays faded as he takes a step off, still nearly as tall there, which would leave one
+// first seen there whole, and is whole again, eased, once he stands off; no lens, as the tests above, looms nothing.
+TEST_F(LoomingTest, ALoomingBodyStaysFadedAtTheBoundAndIsWholeOnceItStandsOff) {
+    const Ref<RoleObject> kenta = Villager("Kenta", {1.8f, 0, 3.3f});
+    UnitsInSight fades;
+    ASSERT_FLOAT_EQ(Settled(fades, kenta, kControls, mRole), kSightFaded);
+    kenta->SetPosition({1.8f, 0, 3.9f});
+    EXPECT_FLOAT_EQ(Settled(fades, kenta, kControls, mRole), kSightFaded);
+    UnitsInSight fresh;
+    EXPECT_FLOAT_EQ(Settled(fresh, kenta, kControls, mRole), 1);
+
+    kenta->SetPosition({1.8f, 0, 6});
+    Map<ObjID, Ref<IUnitObject>> units;
+    units.Set({1, 1}, kenta);
+    fades.Update(&kEye, kSights, mRole, units, 0.1f, mCamera.Get(), kControls);
+    EXPECT_GT(Drawn(kenta), kSightFaded);
+    EXPECT_LT(Drawn(kenta), 1);
+    EXPECT_FLOAT_EQ(Settled(fades, kenta, kControls, mRole), 1);
+
+    kenta->SetPosition({1.8f, 0, 3.3f});
+    units.Set({1, 1}, kenta);
+    for (int frame = 0; frame < 10; ++frame) fades.Update(&kEye, kSights, mRole, units, 0.1f);
+    EXPECT_FLOAT_EQ(fades.FadeOf(kenta), 1);
 }
 
 // A unit that leaves or dies gives its model back to the pool, from which the next unit of its kind takes it as it is:
