@@ -99,13 +99,13 @@ bool Shown(const Ref<HUD>& hud) {
 }
 
 // Where the shown plates but `except` read this frame, in the plate root's units: each name and the rest of its plate,
-// and a bubble where it stands aside.
-void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rect>& into) {
+// and a bubble where it stands aside; with `bubblesOnly`, the bubbles alone.
+void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rect>& into, bool bubblesOnly = false) {
     for (const Ref<HUD>& other : huds) {
         if (other == except || !Shown(other)) continue;
         const Vector2 at = other->RTransform()->AnchoredPosition();
         const List<Rect> parts = other->ReadableParts();
-        for (int index = 0; index < parts.Count(); ++index) {
+        for (int index = bubblesOnly ? 1 : 0; index < parts.Count(); ++index) {
             Rect part = parts[index];
             part.x += at.x + (index == 1 ? other->mBubbleAside : 0);
             part.y += at.y;
@@ -243,7 +243,8 @@ void HUDManager::KeepBubblesClear() {
             const float head = hud->currPos.x;
             // Another unit's words keep off the player's head and plate as off a block.
             List<Rect> keepOff = ScreenBlocks;
-            if (hud != RoleHUD && hud->hudType != ROLE) {
+            const bool another = hud != RoleHUD && hud->hudType != ROLE;
+            if (another) {
                 if (!player) player = LocalPlayerHead(root, RoleHUD);
                 for (const Rect& part : *player) keepOff.Add(part);
             }
@@ -253,7 +254,16 @@ void HUDManager::KeepBubblesClear() {
                 // plates and bubbles too, or its words would lie over another's name and read as his.
                 List<Rect> clearOf = keepOff;
                 AddOtherPlates(mSortHUDs, hud, clearOf);
-                shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                const float clear = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                // Words over the player's head read as his, which is worse than over a name beside him: where no
+                // step clears the names too, one clear of him and of the other bubbles is taken.
+                if (clear == 0 && another && UnderABlock(bubble, *player)) {
+                    clearOf = keepOff;
+                    AddOtherPlates(mSortHUDs, hud, clearOf, true);
+                    shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                } else {
+                    shift = clear;
+                }
             }
             Rect name = parts[0];
             name.x += at.x;
