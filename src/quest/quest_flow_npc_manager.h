@@ -103,6 +103,17 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
 // player who stands on her spot. Heights are those of `born`.
 Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 
+// The metres within which an escort's player is with her ("FlowNeedPlayerDistance"): beyond them she waits for him.
+// Read anew on each use, as the setting may change.
+float EscortLeash();
+
+// Where an escort is made for a player at `player` who stands within `reach` of her born point `born`: beside him as
+// the lens at `lens` sees him, `kEscortSideRoom` from him square to its look along the ground, on her born point's side
+// first and then on the other. Her body's room wins over the born point: on it she would stand against him, or between
+// the lens and him, faded, her words over his head. None for a player farther off, who comes to her, nor for a lens
+// straight over him. Heights are those of `born`.
+List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, float reach);
+
 // Metres by which a player must be ahead of an escort along her way home before she has fallen behind him: twice
 // the lead at which he is aimed beside her, so that one who walks level with her, or a step ahead as he is aimed,
 // is not taken for one who left her behind.
@@ -185,6 +196,10 @@ public:
     bool mNeedRunStopUpdate = false;
 
 private:
+    // Where a new escort of the born point `born` is made: beside the player who stands within her leash of it
+    // (EscortSpotsBeside), on free ground that he can walk to, or else there, moved off the bodies on it
+    // (EscortBornSpot).
+    Vector3 StartSpot(Vector3 born) const;
     // A new escort unit at the point, with its guide effect and its arrival call; none when it cannot be made.
     Ref<IUnitObject> SpawnFlowNpc(int64_t npcID, int index, Vector3 point);
     // A take-up names the follow activity last; a follow taken up again names it before the quest run is raised.

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "base/log.h"
+#include "camera/camera_manager.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
 #include "config/world/quest_criteria_item.h"
@@ -6,6 +9,7 @@
 #include "config/world/quest_data_item.h"
 #include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 #include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
@@ -41,6 +45,8 @@ constexpr EventBinding kListeners[] = {
 };
 
 constexpr float kGroundProbe = 0.5f;
+// Metres between a spot and the end of a path to it for the path to count as reaching it.
+constexpr float kSpotSlack = 0.5f;
 
 int CurrentScene() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
@@ -94,6 +100,51 @@ Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies) {
         born = {nearest->x + away.x * kEscortSideRoom, born.y, nearest->z + away.y * kEscortSideRoom};
     }
     return born;
+}
+
+List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, float reach) {
+    List<Vector3> spots;
+    const Vector2 at{player.x, player.z};
+    if (Vector2::Distance({born.x, born.z}, at) > reach) return spots;
+    Vector2 look = at - Vector2{lens.x, lens.z};
+    const float length = look.Magnitude();
+    if (length <= kNoDirection) return spots;
+    look = look * (1 / length);
+    const Vector2 right{look.y, -look.x};
+    const float side = Vector2::Dot(Vector2{born.x, born.z} - at, right) >= 0 ? 1.f : -1.f;
+    for (const float way : {side, -side}) {
+        const Vector2 to = at + right * (way * kEscortSideRoom);
+        spots.Add({to.x, born.y, to.y});
+    }
+    return spots;
+}
+
+Vector3 QuestFlowNpcManager::StartSpot(Vector3 born) const {
+    const List<Vector3> bodies = Bodies();
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<Camera> lens = GameCamera();
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    if (Usable(role) && lens) {
+        const Vector3 from = role->Position();
+        for (Vector3 spot : EscortSpotsBeside(born, from, lens->Transform()->Position(), EscortLeash())) {
+            if (std::any_of(bodies.begin(), bodies.end(), [&](const Vector3& body) {
+                    return body != from && Vector2::Distance({spot.x, spot.z}, {body.x, body.z}) < kEscortBodyRoom;
+                }))
+                continue;
+            if (nav) {
+                // Beside him on ground that a walk from him reaches: not in a wall, nor over the water.
+                spot.y = nav->GetGroundHeight(spot, kGroundProbe);
+                const List<Vector3> corners = nav->CalculatePath(from, spot, true);
+                if (corners.IsEmpty() ||
+                    Vector2::Distance({corners.Last().x, corners.Last().z}, {spot.x, spot.z}) > kSpotSlack)
+                    continue;
+            }
+            return spot;
+        }
+    }
+    Vector3 point = EscortBornSpot(born, std::span<const Vector3>(bodies.begin(), bodies.end()));
+    if (nav) point.y = nav->GetGroundHeight(point, kGroundProbe);
+    return point;
 }
 
 void QuestFlowNpcManager::OnCreated() {
@@ -177,10 +228,7 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
             taken->storyFinish = stories;
             unit->FlowIsReach = false;
         } else {
-            const List<Vector3> bodies = Bodies();
-            Vector3 point = EscortBornSpot(from.pos, std::span<const Vector3>(bodies.begin(), bodies.end()));
-            if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
-                point.y = nav->GetGroundHeight(point, kGroundProbe);
+            const Vector3 point = StartSpot(from.pos);
             unit = SpawnFlowNpc(npc, i, point);
         }
         if (!Usable(unit)) return;

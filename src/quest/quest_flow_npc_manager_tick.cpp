@@ -40,9 +40,6 @@ constexpr float kDegreesToRadians = 0.017453292f;
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
-// Metres; read anew on each use, as the setting may change.
-float Leash() { return FloatOr(GameData::GetGameData("FlowNeedPlayerDistance").value_or("")); }
-
 float SpeedOf(const IUnitObject& unit) {
     const float speed = unit.DataObject ? unit.DataObject->QueryPropFloat("MoveSpeed") : 0;
     return speed < 0 || std::abs(speed) < 1e-6f ? kDefaultSpeed : speed;
@@ -126,6 +123,8 @@ Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, const IUnitObject& player)
 
 }  // namespace
 
+float EscortLeash() { return FloatOr(GameData::GetGameData("FlowNeedPlayerDistance").value_or("")); }
+
 Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
     const Vector2 at = Flat(escort);
     const Vector2 toPlayer = Flat(player) - at;
@@ -182,7 +181,7 @@ void QuestFlowNpcManager::OnUpdate() {
         // Her wait stories, his among them, say that she fell behind him: they are spoken only when she did, out of
         // his reach after they set out, with him nearer her home than she is. Not while she waits ahead of him for
         // him to come, nor where she was made for him to come to her.
-        if (role && Vector3::Distance(unit->Position(), role->Position()) >= Leash() &&
+        if (role && Vector3::Distance(unit->Position(), role->Position()) >= EscortLeash() &&
             unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime &&
             entry->SetOut && EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position())) {
             for (const int story : criteria->WaitStoryID())
@@ -205,7 +204,7 @@ bool QuestFlowNpcManager::CanFindPath(Shared<QuestFlowCacheNpc> entry) const {
 bool QuestFlowNpcManager::CheckRoleDisCanRun(int64_t criteriaID) const {
     const Ref<RoleObject> role = LocalPlayer();
     if (!role) return false;
-    const float leash = Leash();
+    const float leash = EscortLeash();
     for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
         const Ref<IUnitObject> unit = entry->FlowNpcObject;
         if (entry->CriteriaID == criteriaID && Usable(unit) &&

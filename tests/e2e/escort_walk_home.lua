@@ -25,6 +25,16 @@ steps.FightTheBoarsUntil(role, function() return units:FindUnitObjectByConfigId(
 Run.KeyUp(Key.J)
 assert(step() == ESCORT, "Sen came before her step")
 print("Sen is made; J is let go")
+-- She is made beside him as the lens sees him: a body's room and more from him, about as far from the lens as he
+-- stands, not against him nor between the lens and him, where her body fades and her words lie over his head.
+do
+    local her, at = units:FindUnitObjectByConfigId(SEN).Transform.Position, role.Transform.Position
+    local lens = CameraManager.Instance().mCurrentCamera.Transform.Position
+    local gap, nearer = steps.Flat(her, at), steps.Flat(at, lens) - steps.Flat(her, lens)
+    print(("Sen is made %.2f m from the player, %.2f m nearer the lens than he is"):format(gap, nearer))
+    assert(gap >= 0.9, ("Sen is made against the player, %.2f m from him"):format(gap))
+    assert(nearer < gap / 2, ("Sen is made between the lens and the player, %.2f m nearer it"):format(nearer))
+end
 -- The pond's water as the scene draws it: its box's place and size on the ground.
 local pond = SceneObject.Find("Pond")
 assert(pond, "the scene has no pond")

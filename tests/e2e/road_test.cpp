@@ -617,11 +617,13 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
 }
 
 // The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
-// player fights the meadow's boars (escort_meadow_fight.lua): the quest's follow walks him beside Sen round the pond's
-// rim to her door, holds the whole way, and ends with her step, not at a key that he taps after it.
+// player fights the meadow's boars (escort_meadow_fight.lua): Sen is made beside him as the lens sees him, the quest's
+// follow walks him beside her round the pond's rim to her door, holds the whole way, and ends with her step, not at a
+// key that he taps after it.
 TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFightsInTheMeadow) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
+    PrintLogged("player", "Sen is made");
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
     PrintLogged("player", "the pond's water runs");

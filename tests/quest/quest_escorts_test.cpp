@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "base/files.h"
+#include "camera/camera_manager.h"
 #include "common/client_event_define.h"
 #include "common/game_define.h"
 #include "common/timer_manager.h"
@@ -15,6 +16,7 @@
 #include "config/world/story_data.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "net/model/game_record.h"
 #include "net/session/time_sync_manager.h"
 #include "quest/quest_flow_npc_manager.h"
@@ -571,6 +573,62 @@ TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
     for (const Vector3 body : {mRole->Position(), boar->Position()})
         EXPECT_GE(Vector3::Distance(Live()[0]->FlowNpcObject->Position(), body), kEscortBodyRoom)
             << "she is made inside a unit at " << body.x;
+}
+
+// An escort whose born point lies within her leash of the player is made beside him as the lens sees him, square to its
+// look, on her born point's side or, where a body stands there, on the other: on the born point she would stand
+// against him, or between the lens and him, faded, her words over his head. A player beyond her leash comes to her
+// born point.
+TEST_F(QuestEscortsTest, AnEscortIsMadeBesideThePlayerAsTheLensSeesHim) {
+    const struct {
+        Vector3 born, player, lens;
+        List<Vector3> spots;
+    } rows[] = {
+        // The lens behind him on -z, the born point between them: beside him, her side first.
+        {{0.2f, 0, 0}, {0, 0, 1}, {0, 4, -7}, {{kEscortSideRoom, 0, 1}, {-kEscortSideRoom, 0, 1}}},
+        {{-0.2f, 0, 0}, {0, 0, 1}, {0, 4, -7}, {{-kEscortSideRoom, 0, 1}, {kEscortSideRoom, 0, 1}}},
+        // The lens on +x: her sides lie along z.
+        {{0, 0, -1}, {0, 0, 0}, {8, 4, 0}, {{0, 0, -kEscortSideRoom}, {0, 0, kEscortSideRoom}}},
+        // Beyond the leash, or a lens straight over him: none.
+        {{0, 0, 0}, {0, 0, 3.5f}, {0, 4, -7}, {}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 9, 1}, {}},
+    };
+    for (const auto& row : rows) {
+        const List<Vector3> spots = EscortSpotsBeside(row.born, row.player, row.lens, 3);
+        ASSERT_EQ(spots.Count(), row.spots.Count()) << row.player.z;
+        for (int i = 0; i < spots.Count(); ++i)
+            EXPECT_NEAR(Vector3::Distance(spots[i], row.spots[i]), 0, 1e-4f) << row.player.z << " spot " << i;
+    }
+
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
+    const Ref<CameraManager> cameras = mLaunch->AddComponent<CameraManager>();
+    cameras->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    cameras->mCurrentCamera->Transform()->SetPosition({0, 4, -7});
+    Criteria(kWalk, kHere, {kEscort});
+    struct Case {
+        const char* what;
+        Vector3 player;
+        std::optional<Vector3> boar;
+        Vector3 made;
+    };
+    const Case cases[] = {
+        {"a metre past her born point as the lens looks", {0, 0, 1}, std::nullopt, {kEscortSideRoom, 0, 1}},
+        {"with a boar at her side of him", {0, 0, 1}, Vector3{1.1f, 0, 1.2f}, {-kEscortSideRoom, 0, 1}},
+        {"beyond her leash", {0, 0, 4}, std::nullopt, {0, 0, 0}},
+    };
+    uint32_t boars = 40;
+    for (const Case& c : cases) {
+        mRole->SetPosition(c.player);
+        Ref<IUnitObject> boar;
+        if (c.boar) boar = Monster(++boars, *c.boar);
+        mFlows->CheckCreateFlowNpc(kWalk);
+        ASSERT_EQ(Live().Count(), 1) << c.what;
+        const Vector3 made = Live()[0]->FlowNpcObject->Position();
+        EXPECT_NEAR(Vector3::Distance(made, c.made), 0, 1e-3f) << c.what << ": made at " << made.x << ", " << made.z;
+        mFlows->RemoveFlowNpcUnit(Live()[0]);
+        if (boar) boar->SetPosition({50, 0, 50});
+        Step();
+    }
 }
 
 // The follow sends the player to the escort's side, across her way home on the side he comes from, and never onto

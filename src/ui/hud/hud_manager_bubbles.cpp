@@ -1,16 +1,20 @@
 #include <algorithm>
+#include <optional>
 
+#include "base/log.h"
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "ui/hud/bubble_room.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/internal/hud_world_camera.h"
 #include "ui/hud/plate_edge.h"
+#include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
 
@@ -61,19 +65,47 @@ List<Rect> LocalPlayerBoxes(const Ref<RectTransform>& root, const Ref<HUD>& plat
     return boxes;
 }
 
+// What another unit's bubble keeps off, in the plate root's units: the local player's head, from the middle of his body
+// to his crown, the place of his name over it, and his plate, words and all, where it shows. An escort who speaks
+// between the lens and him stands lower on the screen than he does, and her words over his head read as his; his plate
+// hides while they would lie over its place, and the place stays his.
+List<Rect> LocalPlayerHead(const Ref<RectTransform>& root, const Ref<HUD>& plate) {
+    List<Rect> head;
+    const List<Rect> boxes = LocalPlayerBoxes(root, plate);
+    if (!boxes.IsEmpty() && (!plate || !plate->mShow || boxes.Count() == 2)) {
+        const Rect& body = boxes[0];
+        head.Add(Rect::MinMax({body.x, body.y + body.height / 2}, body.Max()));
+    }
+    if (!plate || !plate->mShow || !plate->RTransform()) return head;
+    const List<Rect> parts = plate->ReadableParts();
+    Rect name = parts[0];
+    name.x += plate->currPos.x;
+    name.y += plate->currPos.y;
+    head.Add(name);
+    if (plate->mCrowdedOut) return head;
+    const Vector2 at = plate->RTransform()->AnchoredPosition();
+    for (int index = 0; index < parts.Count(); ++index) {
+        Rect part = parts[index];
+        part.x += at.x + (index == 1 ? plate->mBubbleAside : 0);
+        part.y += at.y;
+        head.Add(part);
+    }
+    return head;
+}
+
 bool Shown(const Ref<HUD>& hud) {
     return hud && hud->RTransform() && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
            hud->Object()->ActiveInHierarchy();
 }
 
 // Where the shown plates but `except` read this frame, in the plate root's units: each name and the rest of its plate,
-// and a bubble where it stands aside.
-void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rect>& into) {
+// and a bubble where it stands aside; with `bubblesOnly`, the bubbles alone.
+void AddOtherPlates(const List<Ref<HUD>>& huds, const Ref<HUD>& except, List<Rect>& into, bool bubblesOnly = false) {
     for (const Ref<HUD>& other : huds) {
         if (other == except || !Shown(other)) continue;
         const Vector2 at = other->RTransform()->AnchoredPosition();
         const List<Rect> parts = other->ReadableParts();
-        for (int index = 0; index < parts.Count(); ++index) {
+        for (int index = bubblesOnly ? 1 : 0; index < parts.Count(); ++index) {
             Rect part = parts[index];
             part.x += at.x + (index == 1 ? other->mBubbleAside : 0);
             part.y += at.y;
@@ -190,16 +222,17 @@ void HUDManager::KeepBubblesClear() {
     const Ref<RectTransform> root = HUDRoot();
     if (!root) return;
     const float halfWidth = root->Size().x / 2;
+    std::optional<List<Rect>> player;
     for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud) continue;
         bool covered = false;
         float aside = 0;
         const Ref<RectTransform> plate = hud->RTransform();
         // The name comes first, and a shown bubble after it.
-        const List<Rect> parts = plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
-                                         hud->Object()->ActiveInHierarchy() && !ScreenBlocks.IsEmpty()
-                                     ? hud->ReadableParts()
-                                     : List<Rect>{};
+        const List<Rect> parts =
+            plate && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy()
+                ? hud->ReadableParts()
+                : List<Rect>{};
         if (parts.Count() >= 2) {
             // Where the plate stands this frame, over its unit's head or lifted clear of nearer plates.
             const Vector2 at = plate->AnchoredPosition();
@@ -208,13 +241,29 @@ void HUDManager::KeepBubblesClear() {
             bubble.y += at.y;
             // currPos is the unit's head point, where the plate stood before any lift or move from the side.
             const float head = hud->currPos.x;
-            float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, ScreenBlocks, kBubbleGap);
+            // Another unit's words keep off the player's head and plate as off a block.
+            List<Rect> keepOff = ScreenBlocks;
+            const bool another = hud != RoleHUD && hud->hudType != ROLE;
+            if (another) {
+                if (!player) player = LocalPlayerHead(root, RoleHUD);
+                for (const Rect& part : *player) keepOff.Add(part);
+            }
+            float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, keepOff, kBubbleGap);
             if (shift != 0) {
                 // The plates were spread for the bubble where it stood: a step aside keeps off the other units'
                 // plates and bubbles too, or its words would lie over another's name and read as his.
-                List<Rect> clearOf = ScreenBlocks;
+                List<Rect> clearOf = keepOff;
                 AddOtherPlates(mSortHUDs, hud, clearOf);
-                shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                const float clear = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                // Words over the player's head read as his, which is worse than over a name beside him: where no
+                // step clears the names too, one clear of him and of the other bubbles is taken.
+                if (clear == 0 && another && UnderABlock(bubble, *player)) {
+                    clearOf = keepOff;
+                    AddOtherPlates(mSortHUDs, hud, clearOf, true);
+                    shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, clearOf, kBubbleGap);
+                } else {
+                    shift = clear;
+                }
             }
             Rect name = parts[0];
             name.x += at.x;

@@ -611,6 +611,70 @@ TEST_F(PlateCrowding, APlateOfAUnitInSightBesideASpeakerShows) {
     }
 }
 
+// The camera stands above the player, so a unit who speaks between the lens and him stands lower on the screen than
+// he does, her plate at his chest and her words over his head and his name, where they read as his. Her bubble steps
+// aside, off his head and his plate, and stays beside her own head, drawn whole; with her bubble down, her plate
+// stands over her as before. Each row a place of hers before him, as an escort walking with him stands.
+TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
+    // A window of the game's shape, where a bubble is a small share of its width; the root spans it.
+    Screen::SetDisplaySize(1280, 720);
+    mHudRoot->SetSizeDelta({1280, 720});
+    mCamera->Transform()->SetPosition({0, 4, 0});
+    mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+    const Vector3 player{0.4f, 0, 6};
+    mRole->Transform()->SetPosition(player);
+    const Ref<HUDMonster> own = Boar(player.z, player.x, "Mio");
+    own->SetType(H::ROLE);
+    mManager->RoleHUD = own;
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool heSpeaks;
+    } cases[] = {
+        {"a step and a half before him, on his line to the lens", {0.35f, 0, 4.5f}, false},
+        {"two steps before him, a little aside", {-0.2f, 0, 4}, false},
+        {"a step before him, at his shoulder", {0.9f, 0, 4.8f}, false},
+        {"a step and a half before him as he speaks too", {0.35f, 0, 4.5f}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> sen = Boar(c.at.z, c.at.x, "Villager Sen");
+        sen->ShowSpeakUI(true, "I am Sen. Thank you!");
+        if (c.heSpeaks) own->ShowSpeakUI(true, "Sen has fallen behind.");
+        StepToMultiple(HUD::kViewTestFrames);
+        // His head, from the middle of his body up to his head point, and the place of his name over it.
+        const Vector2 feet = OnScreen(player), crown = OnScreen(player + HUD::kDefaultOffset);
+        const float half = (OnScreen(player + Vector3{0.3f, 0, 0}).x - feet.x);
+        const Rect head = Rect::MinMax({feet.x - half, (feet.y + crown.y) / 2},
+                                       {feet.x + half, crown.y + NameLine(mHudRoot, own).height});
+        const Vector2 her = OnScreen(c.at + HUD::kDefaultOffset);
+        ASSERT_LT(her.y, crown.y) << "she does not stand lower on the screen than he does";
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            const Rect words = Drawn(mHudRoot, sen, "speak");
+            EXPECT_FALSE(words.Overlaps(head)) << "frame " << frame << ": her words lie over his head";
+            if (!Faded(own, "")) {
+                EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, own))) << "frame " << frame << ": over his name";
+                if (c.heSpeaks && !Faded(own, "speak")) {
+                    EXPECT_FALSE(words.Overlaps(Drawn(mHudRoot, own, "speak")))
+                        << "frame " << frame << ": over his words";
+                }
+            }
+            EXPECT_FALSE(Faded(sen, "speak")) << "frame " << frame;
+            EXPECT_LE(std::max({words.x - her.x, her.x - words.XMax(), 0.f}), 100.5f)
+                << "frame " << frame << ": her words left her";
+        }
+        sen->ShowSpeakUI(false, "");
+        own->ShowSpeakUI(false, "");
+        this->Step();
+        EXPECT_NEAR(NameLine(mHudRoot, sen).Center().x, her.x, 1) << "her name is not back over her";
+        Free(sen);
+        this->Step();
+    }
+    mManager->RoleHUD = nullptr;
+    Free(own);
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.
