@@ -86,6 +86,10 @@ void ApplyBodyFade(const SceneObject& model, float fade) {
     for (const Ref<Renderer> renderer : BodyEffects(model)) SetFade(*renderer, fade);
 }
 
+void ApplyMarkFade(const SceneObject& mark, float fade) {
+    for (const Ref<Renderer> renderer : mark.GetComponentsInChildren<Renderer>(true)) SetFade(*renderer, fade);
+}
+
 float EaseBodyFade(float fade, float goal, float seconds) {
     const float step = std::max(seconds, 0.0f) * (1 - kBodyFaded);
     return fade < goal ? std::min(goal, fade + kBodyFadeRate * step) : std::max(goal, fade - kBodyFadeOutRate * step);

@@ -23,6 +23,9 @@ List<Ref<Renderer>> BodyEffects(const SceneObject& model);
 // Draws that share of the body's pixels, through the screen-door pattern of the ninjas' and the scenery's shaders, and
 // that share of its effects' light: a body seen through is not a screen of sparks and their bloom.
 void ApplyBodyFade(const SceneObject& model, float fade);
+// Draws that share of every renderer under `mark`, through the same pattern: a mark that hangs on a faded body, as the
+// lock-on mark over the player's target does, is seen through as the body is rather than whole over a ghost of it.
+void ApplyMarkFade(const SceneObject& mark, float fade);
 
 // Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
 // screen-door pattern, down to the share of its pixels that the third gives at the second. At 3 m it stands two thirds

@@ -1,5 +1,6 @@
 -- ./play --offscreen --script tests/e2e/plate_shots.lua: pictures of the plates where they meet what lies behind
--- them, named "plates-", in build/plates/: the lock-on mark of a boar just beyond the player as the camera looks,
+-- them, named "plates-", in build/plates/: the lock-on mark of a boar just beyond the player as the camera looks, and
+-- of one a step behind her, faded before the lens with its body,
 -- the coins that the boar drops with their labels, and a stone lantern's glow behind the player's plate at night.
 -- The log lists every frame in which two coin labels cover each other.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -62,6 +63,18 @@ for _, gap in ipairs { 1.0, 1.4, 1.9 } do
     print(("plates: the mark at (%.2f, %.2f, %.2f), %.2f m beyond the player"):format(mark.x, mark.y, mark.z,
         steps.Flat(boar.Position, player.Position)))
     shot(("plates-lock-%.1f"):format(gap))
+end
+
+-- The boar still locked, a step behind the player as she faces away from it: the camera behind her has it before its
+-- lens and draws it faded, and its mark, over her chest, at the same share of its pixels as its body.
+do
+    local at = boar.Position
+    standFacing(Vector3(at.x, 0, at.z + 1.6), Vector3(at.x, 0, at.z + 10))
+    local parts = boar.TargetEffect:GetComponentsInChildren("Renderer", true)
+    local block = parts[1]:GetPropertyBlock()
+    print(("plates: the locked boar behind her is drawn at %.2f, its mark at %.2f"):format(cameras:UnitFade(boar),
+        block:HasProperty("_Fade") and block:GetFloat("_Fade") or 1))
+    shot("plates-lock-faded")
 end
 
 -- The boar felled: its coins jump out, lie and fly to the player. Every frame the labels that read are compared.

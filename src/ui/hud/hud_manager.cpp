@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "camera/body_near_camera.h"
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -41,6 +42,13 @@ constexpr std::string_view kTemplateNames[] = {
     "ImageNum", "HUDNPCUI", "HUDUI", "HUDITEMUI", "HUDMOUI", "HUDKillStarNPCUI", "GuildWorldNPCUI", "HUDBossUI",
 };
 
+// The share of the local player's target's body that the camera draws, 1 whole or with no target.
+float LockedBodyShare() {
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    return role && role->mLockTarget && cameras ? cameras->UnitFade(role->mLockTarget) : 1;
+}
+
 // Once every plate stands over its unit for this frame (the late frames) and before the canvases build.
 const FrameSystem gSpreading(
     FramePhase::Layout,
@@ -51,6 +59,7 @@ const FrameSystem gSpreading(
             manager->KeepBubblesClear();
             manager->KeepLabelsClear();
             manager->KeepPlatesWhole();
+            manager->FadeLockMark(LockedBodyShare());
             manager->KeepNumbersClear();
         }
     },
@@ -61,36 +70,36 @@ Ref<RectTransform> FindRoot(std::string_view path) {
     return object ? RectTransform::Of(object->Transform()) : nullptr;
 }
 
+// The lock-on mark over the local player's target, and its unit's own scale for it, while the mark is active.
+Ref<SceneObject> ActiveLockMark(float* own = nullptr) {
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<IUnitObject> locked = role ? role->mLockTarget : nullptr;
+    if (!locked) return nullptr;
+    Ref<SceneObject> mark;
+    float scale = 1;
+    if (const Ref<NpcObject> npc = locked.As<NpcObject>()) {
+        mark = npc->TargetEffect();
+        scale = npc->TargetScale();
+    } else if (const Ref<PlayerObject> player = locked.As<PlayerObject>()) {
+        mark = player->TargetEffect();
+        scale = PlayerObject::TargetScale();
+    }
+    if (!mark || !mark->ActiveInHierarchy()) return nullptr;
+    if (own) *own = scale;
+    return mark;
+}
+
 // The lock-on mark over the local player's target while it shows.
 Ref<SceneObject> ShownLockMark(const Camera& camera) {
-    const Ref<RoleObject> role = LocalPlayer();
-    const Ref<IUnitObject> target = role ? role->mLockTarget : nullptr;
-    if (!target) return nullptr;
-    Ref<SceneObject> mark;
-    if (const Ref<NpcObject> npc = target.As<NpcObject>()) {
-        mark = npc->TargetEffect();
-    } else if (const Ref<PlayerObject> player = target.As<PlayerObject>()) {
-        mark = player->TargetEffect();
-    }
-    if (!mark || !mark->ActiveInHierarchy() || !Layers::IsInMask(mark->Layer(), camera.cullingMask)) return nullptr;
-    return mark;
+    const Ref<SceneObject> mark = ActiveLockMark();
+    return mark && Layers::IsInMask(mark->Layer(), camera.cullingMask) ? mark : nullptr;
 }
 
 // The lock-on mark over the local player's target at its own scale or, before the lens, less (LockMarkShare).
 void SizeLockMark(const Camera& camera) {
-    const Ref<RoleObject> role = LocalPlayer();
-    const Ref<IUnitObject> target = role ? role->mLockTarget : nullptr;
-    if (!target) return;
-    Ref<SceneObject> mark;
     float own = 1;
-    if (const Ref<NpcObject> npc = target.As<NpcObject>()) {
-        mark = npc->TargetEffect();
-        own = npc->TargetScale();
-    } else if (const Ref<PlayerObject> player = target.As<PlayerObject>()) {
-        mark = player->TargetEffect();
-        own = PlayerObject::TargetScale();
-    }
-    if (!mark || !mark->ActiveInHierarchy()) return;
+    const Ref<SceneObject> mark = ActiveLockMark(&own);
+    if (!mark) return;
     const Ref<SceneTransform> lens = camera.Transform();
     const float depth = Vector3::Dot(mark->Transform()->Position() - lens->Position(), lens->Forward());
     const Vector3 wanted = Vector3::One() * (own * LockMarkShare(depth));
@@ -255,6 +264,16 @@ void HUDManager::CameraCullLayer(std::string_view layerName, bool show) {
 void HUDManager::OnFrame() {
     HUDAnimManager::Instance().Update();
     if (Time::FrameCount() % kSortFrames == 0 && mSortHUDs.Count() >= 2) SortByDepth();
+}
+
+void HUDManager::FadeLockMark(float bodyShare) {
+    const Ref<SceneObject> mark = ActiveLockMark();
+    const float share = mark ? bodyShare : 1;
+    if (mFadedLockMark && (mFadedLockMark != mark || share >= 1)) ApplyMarkFade(*mFadedLockMark, 1);
+    mFadedLockMark = nullptr;
+    if (!mark || share >= 1) return;
+    ApplyMarkFade(*mark, share);
+    mFadedLockMark = mark;
 }
 
 void HUDManager::SpreadCrowdedPlates() {

@@ -25,6 +25,7 @@ class HUDPool;
 class QueueAdderAnim;
 class QueueMoveAnim;
 class RectTransform;
+class SceneObject;
 
 class HUDManager : public Manager<HUDManager> {
 public:
@@ -139,6 +140,11 @@ public:
     // as well while it would lie over the local player's body or plate, who stands on or by the item and is to read
     // clearly.
     NO_SCRIPT void KeepPlatesWhole();
+    // Then the lock-on mark over the local player's target, which stays on its target to tell him what he fights, is
+    // drawn no stronger than that target's plate: at `bodyShare`, the share of the target's body that the camera
+    // draws (CameraManager::UnitFade). Over a body faded between the lens and the player it would otherwise stand
+    // whole on the player's own chest, a red shape on him; over a whole body it is whole.
+    NO_SCRIPT void FadeLockMark(float bodyShare);
     // Last, a floating number or word that its animation would lay partly under one of PanelBlocks steps sideways the
     // least way that takes it clear, its nearer side at most a bubble's reach beside where its animation puts it, and
     // goes on rising or sliding from there; where no such step clears it, it shows nothing for the frame.
@@ -183,6 +189,9 @@ private:
     Ref<RectTransform> mHUDNumRoot;
     Ref<Canvas> mRootCanvas;
     bool mLoad[8] = {};
+    // The lock-on mark that FadeLockMark last drew faded, made whole again once it no longer marks a faded body: a
+    // mark goes back to the pool with its unit, and the next unit of that kind takes it as it is.
+    Ref<SceneObject> mFadedLockMark;
 
     // Idle animations of one kind, first in first out; taking one moves the head instead of the rest.
     struct AnimQueue {

@@ -320,6 +320,42 @@ TEST_F(PlateCrowding, TheMarkOverATargetBeforeTheLensShowsNoLargerThanFromItsFul
     EXPECT_FLOAT_EQ(mark->LocalScale().x, kMarkSize) << "beyond its full-size depth again";
 }
 
+// The Old Tusker, locked and faded between the lens and the player, hung its mark whole over her chest, a red shape on
+// her: the mark is drawn no stronger than its body's share, as its plate is, and whole over a whole body. A mark left
+// faded is whole again once it no longer marks that body: hidden, another unit locked, or the lock let go.
+TEST_F(PlateCrowding, TheMarkOverAFadedTargetIsDrawnAsFadedAsItsBody) {
+    const auto drawnAt = [](const Ref<SceneObject>& mark) {
+        const ShaderValues& block = mark->GetComponent<Renderer>()->GetPropertyBlock();
+        const float fade = block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        EXPECT_EQ(block.IsKeywordEnabled("FADE"), fade < 1);
+        return fade;
+    };
+    const Ref<NpcObject> boar = LockedBoar(5, 1);
+    this->Step();
+    for (const float body : {0.3f, 0.0625f, 1.0f, 0.5f}) {
+        mManager->FadeLockMark(body);
+        EXPECT_FLOAT_EQ(drawnAt(boar->mTargetEffect), body) << "over a body drawn at " << body;
+    }
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } leaves[] = {
+        {"hidden", [&] { boar->mTargetEffect->SetActive(false); }},
+        {"another locked", [&] { LockedBoar(6, 1); }},
+        {"the lock let go", [&] { mRole->mLockTarget = nullptr; }},
+    };
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.what);
+        boar->mTargetEffect->SetActive(true);
+        mRole->mLockTarget = boar;
+        mManager->FadeLockMark(0.3f);
+        ASSERT_FLOAT_EQ(drawnAt(boar->mTargetEffect), 0.3f);
+        leave.leave();
+        mManager->FadeLockMark(0.3f);
+        EXPECT_FLOAT_EQ(drawnAt(boar->mTargetEffect), 1.0f);
+    }
+}
+
 // Two boars one behind the other as the camera looks: the farther plate steps up clear of the nearer one's name and
 // of its bar, and its own bar, under its name, does not lie over the nearer name.
 TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
