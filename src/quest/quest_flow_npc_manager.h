@@ -188,8 +188,8 @@ public:
     void TimerDestroyNpc(const List<Any>& args);
 
     static inline bool mRecovered = false;
-    NO_SCRIPT static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
-    NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
+    static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
+    static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
 
     FlowData mFlowData;
     Ref<SceneObject> mGuideNpcEffectObj;

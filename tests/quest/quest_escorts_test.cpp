@@ -22,6 +22,7 @@
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_types.h"
 #include "scene/game_scene_manager.h"
+#include "script/lua_environment.h"
 #include "support/base/folders.h"
 #include "support/base/log_capture.h"
 #include "support/game/recording_sender.h"
@@ -933,6 +934,23 @@ TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheir
     ASSERT_EQ(Live().Count(), 1);
     EXPECT_EQ(Live()[0]->CriteriaID, kWalk + 1);
     EXPECT_EQ(Cached(kHere), 2);
+}
+
+// Scripts read the escorts as the client keeps them: the live ones in the order they were made, and those of other
+// scenes under their scene.
+TEST_F(QuestEscortsTest, ScriptsReadTheLiveEscortsAndThoseOfOtherScenes) {
+    Criteria(kWalk + 1, kThere, {kEscort});
+    mFlows->CheckCreateFlowNpc(kWalk + 1);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 2);
+    LuaEnvironment lua;
+    lua.Globals().Set("walk", kWalk);
+    lua.Run(R"(
+        local live = QuestFlowNpcManager.mQuestFlowNpcList
+        assert(#live == 2 and live[1].CriteriaID == walk and live[2].FlowNpcObject ~= nil)
+        local there = QuestFlowNpcManager.mQuestFlowOtherSceneDic[8]
+        assert(#there == 1 and there[1].NpcID == 500 and there[1].CriteriaID == walk + 1 and not there[1].IsReach))",
+            "escorts");
 }
 
 TEST_F(QuestEscortsTest, TheServersRecordIsReadOnceForEachEscort) {
