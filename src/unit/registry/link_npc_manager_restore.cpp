@@ -11,6 +11,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/follow_obj.h"
+#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -143,13 +144,22 @@ void LinkNpcManager::UnLinkEmbrece() {
         return;
     }
     const Vector3 from = embracer->Position();
+    const Vector3 forward = embracer->Transform()->Forward();
     const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
-    const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
-        Vector3 walkable = probe;
-        if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
-        return walkable;
-    };
-    held->SetPosition(LinkRules::EmbraceEndPosition(from, embracer->Transform()->Forward(), walkableAt));
+    const Ref<MoveComponent> mover = held->MoveComponent;
+    // First the places where he stands in nobody, as a villager or a crate beside his holder: set in one, he could
+    // step only out of it, and the lens behind him would stand among the bodies. Where every place has one, the first
+    // with ground.
+    for (const bool clearOfBodies : {true, false}) {
+        const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
+            Vector3 walkable = probe;
+            if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
+            if (clearOfBodies && mover && !mover->StandsClearOfBodies(walkable)) return std::nullopt;
+            return walkable;
+        };
+        const Vector3 at = LinkRules::EmbraceEndPosition(from, forward, walkableAt);
+        if (at != from || !clearOfBodies) return held->SetPosition(at);
+    }
 }
 
 }  // namespace kage
