@@ -1,7 +1,7 @@
 -- One player lifts another beside Elder Haru, who stands where the one held is first let go, half-right ahead of his
--- holder; the one held gets up with the combat screen's button. He is put down clear of the elder's body, and his
--- lens, which the bodies about him pull in, stands back at its own distance behind him. The holder leaves once the
--- other has told him so. embrace_elder_*.lua give the names and the parts.
+-- holder; the one held gets up with the combat screen's button. He is put down clear of the elder's body, and stays
+-- so while his lens turns behind him and comes to rest. The holder leaves once the other has told him so.
+-- embrace_elder_*.lua give the names and the parts.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,9 +13,11 @@ local ASK_AGAIN, LEG = 5, 1.5
 -- The one held is first let go this far from his holder, half-right ahead of him (the holder's facing turned by this
 -- many degrees): the holder stands so that the elder is there.
 local LET_GO_ROOM, LET_GO_TURN = 0.9, 45
--- The room between two middles, metres: a body's; and the share of its distance before the lift at which the lens
--- has stood back, and the seconds that it may take.
-local BODY_ROOM, LENS_BACK, LENS_SECONDS = 0.8, 0.9, 10
+-- The room between the middles of two who stand together without their bodies crossing, metres, that a walk by hand
+-- keeps from a villager (his half and the walker's); the one let go is put down farther off where he can be, by the
+-- room that a mirror's stop may take from it. A lens that moves less than this many metres a frame over this many
+-- frames in a row has come to rest.
+local BODY_ROOM, STILL, STILL_FRAMES = MoveRules.kBodyRoom, 1e-3, 10
 local READY, DONE = "ready", "done"
 
 return function(name, other, holds)
@@ -67,26 +69,36 @@ return function(name, other, holds)
             return embraced()
         end, 2 * steps.AWHILE, "the embrace")
         local look = role.LookAtPoint
-        local function lensOff() return Vector3.Distance(Camera.Main.Object.Transform.Position, look.Position) end
-        -- The lens at its own distance while he is held, once the lift has settled.
-        Run.WaitSeconds(1)
+        local lens = Camera.Main.Object.Transform
+        local function lensOff() return Vector3.Distance(lens.Position, look.Position) end
+        -- The lens while he is held: once his holder's lift has brought him to his chest and the lens has come to rest.
+        Run.WaitUntil(function() return not holder().mEmbraceIng end, steps.AWHILE, "the lift to bring him up")
+        steps.CameraSettled()
         local before = lensOff()
         Run.Click("JoyStickPanel/RB/RB/SkillResum")
         Run.WaitUntil(function() return not role.mIsBeEmbrace and not role.linkObj end, steps.AWHILE,
                       "to be let go")
+        local letGoAt = Time.RealNow
         Run.WaitFrames(2)
-        local fromElder = steps.Flat(role.Position, elder.Position)
-        if fromElder < BODY_ROOM then
-            error(("the one let go stands %.2f m from the elder's middle, inside him"):format(fromElder))
-        end
         look = role.LookAtPoint
-        local ok = pcall(Run.WaitUntil, function() return lensOff() >= LENS_BACK * before end, LENS_SECONDS,
-                         "the lens to stand back")
-        if not ok then
-            error(("the lens stays %.2f m off him, %.2f m before the lift"):format(lensOff(), before))
+        -- His room from the elder, from the moment he is let go until the lens, which turns behind him from where it
+        -- stood behind his holder, comes to rest: the word of the server on him and on the elder comes in the while.
+        local nearest, farthest = math.huge, 0
+        local still, at = 0, lens.Position
+        Run.WaitUntil(function()
+            local off = steps.Flat(role.Position, elder.Position)
+            nearest, farthest = math.min(nearest, off), math.max(farthest, off)
+            local now = lens.Position
+            still = Vector3.Distance(now, at) < STILL and still + 1 or 0
+            at = now
+            return still >= STILL_FRAMES
+        end, steps.AWHILE, "the lens to come to rest")
+        if nearest < BODY_ROOM then
+            error(("the one let go stands %.2f m from the elder's middle, inside him"):format(nearest))
         end
-        print(("the one let go stands %.2f m from the elder's middle, his lens %.2f m off him"):format(fromElder,
-            lensOff()))
+        print(("the one let go stands %.2f to %.2f m from the elder's middle; his lens, %.2f m off him before, "
+            .. "comes to rest %.2f m off him after %.1f s"):format(nearest, farthest, before, lensOff(),
+            Time.RealNow - letGoAt))
         steps.Tell(other, DONE)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     end

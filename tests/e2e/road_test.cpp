@@ -537,7 +537,7 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
 }
 
 // One player lifts another beside Elder Haru, who stands where the one held would first be let go: getting up with
-// the combat screen's button, the one held stands clear of the elder's body, and his lens stands back behind him.
+// the combat screen's button, the one held stands clear of the elder's body until his lens has come to rest.
 TEST_F(TwoClients, APlayerLetGoBesideAVillagerStandsClearOfHim) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_elder_hold.lua", "holder"}, {"embrace_elder_held.lua", "held"}});

@@ -460,7 +460,7 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
-bool MoveComponent::StandsClearOfBodies(Vector3 at) const {
+bool MoveComponent::StandsClearOfBodies(Vector3 at, float slack) const {
     std::vector<StandingBody> bodies = VillagerBodies(Villagers::kAll, UnitObject);
     std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
     std::ranges::move(StandingPlayerBodies(UnitObject), std::back_inserter(bodies));
@@ -471,7 +471,7 @@ bool MoveComponent::StandsClearOfBodies(Vector3 at) const {
     }
     const Vector2 middle{at.x, at.z};
     return std::ranges::none_of(bodies, [&](const StandingBody& body) {
-        return Vector2::Distance(body.centre, middle) < body.radius + body.room;
+        return Vector2::Distance(body.centre, middle) < body.radius + body.room + slack;
     });
 }
 

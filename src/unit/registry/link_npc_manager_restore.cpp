@@ -1,5 +1,6 @@
 // The end of a link: where each side ends up, by the kind of link.
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "common/client_event_define.h"
@@ -147,18 +148,21 @@ void LinkNpcManager::UnLinkEmbrece() {
     const Vector3 forward = embracer->Transform()->Forward();
     const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
     const Ref<MoveComponent> mover = held->MoveComponent;
-    // First the places where he stands in nobody, as a villager or a crate beside his holder: set in one, he could
-    // step only out of it, and the lens behind him would stand among the bodies. Where every place has one, the first
-    // with ground.
-    for (const bool clearOfBodies : {true, false}) {
+    // First the places where he stands in nobody, as a villager or a crate beside his holder, with room to spare: set
+    // in one, he could step only out of it, and the lens behind him would stand among the bodies; and a mirror stands
+    // up to an arrival's radius off its unit, so that a place that this screen finds a hair clear of a villager may
+    // stand in him on the next screen, or here once his mirror has stopped again. Then the places clear by no more
+    // than the room itself, and where every place has a body, the first with ground.
+    for (const std::optional<float> slack :
+         {std::optional{LinkRules::kEmbraceEndSlack}, std::optional{0.f}, std::optional<float>{}}) {
         const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
             Vector3 walkable = probe;
             if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
-            if (clearOfBodies && mover && !mover->StandsClearOfBodies(walkable)) return std::nullopt;
+            if (slack && mover && !mover->StandsClearOfBodies(walkable, *slack)) return std::nullopt;
             return walkable;
         };
         const Vector3 at = LinkRules::EmbraceEndPosition(from, forward, walkableAt);
-        if (at != from || !clearOfBodies) return held->SetPosition(at);
+        if (at != from || !slack) return held->SetPosition(at);
     }
 }
 
