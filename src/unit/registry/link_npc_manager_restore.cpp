@@ -149,10 +149,10 @@ void LinkNpcManager::UnLinkEmbrece() {
     const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
     const Ref<MoveComponent> mover = held->MoveComponent;
     // First the places where he stands in nobody, as a villager or a crate beside his holder, with room to spare: set
-    // in one, he could step only out of it, and the lens behind him would stand among the bodies; and a mirror stands
-    // up to an arrival's radius off its unit, so that a place that this screen finds a hair clear of a villager may
-    // stand in him on the next screen, or here once his mirror has stopped again. Then the places clear by no more
-    // than the room itself, and where every place has a body, the first with ground.
+    // in one, he could step only out of it; and a mirror stands up to an arrival's radius off its unit, so that a place
+    // that this screen finds a hair clear of a villager may stand in him on another screen, or on this one once the
+    // villager's mirror has stopped again. Then the places clear by the room alone; where every place has a body, the
+    // first with ground.
     for (const std::optional<float> slack :
          {std::optional{LinkRules::kEmbraceEndSlack}, std::optional{0.f}, std::optional<float>{}}) {
         const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
