@@ -536,6 +536,16 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
+// One player lifts another beside Elder Haru, who stands where the one held would first be let go: getting up with
+// the combat screen's button, the one held stands clear of the elder's body until his lens has come to rest.
+TEST_F(TwoClients, APlayerLetGoBesideAVillagerStandsClearOfHim) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"embrace_elder_hold.lua", "holder"}, {"embrace_elder_held.lua", "held"}});
+    PrintLogged("holder", "the holder lifts");
+    PrintLogged("held", "the one let go");
+    EXPECT_TRUE(Logged("devserver.log", "Yumi gets up out of an embrace"));
+}
+
 // One player asks another for an embrace, which the other lets lapse first and then takes with the lift key; the lift
 // key pressed after the lapse offers no lift back. Both see the one held at the holder's chest while it walks, and
 // both see them part when the one held gets up with the combat screen's button.

@@ -183,6 +183,12 @@ public:
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();
 
+    // Whether this unit's middle at `at` keeps clear of every body that a walk by hand stops at: a body's half room
+    // from the villagers, the monsters that stand alive and the other players whom this screen draws standing, and
+    // its prop room from the props, each `slack` metres more. One let go of a hold is put down only where it holds,
+    // so that he stands in nobody.
+    bool StandsClearOfBodies(Vector3 at, float slack = 0) const;
+
 private:
     void OnControllerHit(const Contact& contact) override;
 

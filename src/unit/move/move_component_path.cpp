@@ -460,6 +460,21 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+bool MoveComponent::StandsClearOfBodies(Vector3 at, float slack) const {
+    std::vector<StandingBody> bodies = VillagerBodies(Villagers::kAll, UnitObject);
+    std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
+    std::ranges::move(StandingPlayerBodies(UnitObject), std::back_inserter(bodies));
+    for (StandingBody& body : bodies) body.room += MoveRules::kBodyRoom / 2;
+    for (StandingBody body : PropBodies(UnitObject)) {
+        body.room = PropRoom();
+        bodies.push_back(body);
+    }
+    const Vector2 middle{at.x, at.z};
+    return std::ranges::none_of(bodies, [&](const StandingBody& body) {
+        return Vector2::Distance(body.centre, middle) < body.radius + body.room + slack;
+    });
+}
+
 Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsDead()) return to;
