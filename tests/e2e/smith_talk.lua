@@ -44,8 +44,10 @@ local function tapPoint()
     end
 end
 
--- A few metres south-east of his round, facing it, where the camera behind the player has the round before it.
-steps.Walk(Vector3(-2.5, 0, 1.5), "the player before the smith's round")
+-- A few metres south-east of his round, facing it, where the camera behind the player has the round before it, and
+-- clear of the bench at (-2, 2.5): a walk's end is kept a body's room off it, and a spot a metre before it left the
+-- player standing 1.03 m short of the spot.
+steps.Walk(Vector3(-1.5, 0, 0.5), "the player before the smith's round")
 role:Turn2Target(Vector3(-5, 0, 5))
 Run.WaitFrames(3)
 local picked = 0
