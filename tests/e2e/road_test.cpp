@@ -747,6 +747,14 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// Smith Tetsu, whom the server walks about, stops when a tap picks him as he walks, stands with the talk's picture
+// still for as long as his talk is open, and walks on when it closes (smith_talk.lua).
+TEST_F(Road, TheSmithStopsToTalkAndHisTalksPictureHoldsStill) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("smith_talk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+    PrintLogged("player", "the smith went");
+}
+
 // A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
 // him, and a walk to the bare point where he stands ends at his room (villager_body.lua); Apprentice Kenta, who walks
 // a circle, has his body where his model is drawn; Watchman Goro on his beat, met head on there or at its turn, and
