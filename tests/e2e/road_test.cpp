@@ -634,6 +634,7 @@ TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFigh
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
     PrintLogged("player", "Sen is made");
+    PrintLogged("player", "escort 20202 is made");
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
     PrintLogged("player", "the pond's water runs");
@@ -938,6 +939,7 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 TEST_F(Road, TheEscortShowsAsHerStepStartsInTheFightAndBeforeTheLens) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("escort_in_fight.lua", "player"), 0);
+    PrintLogged("player", "escort 20202 is made");
     EXPECT_TRUE(Logged("player.log", "the elder is drawn before the lens"));
     EXPECT_TRUE(Logged("player.log", "Sen shows before the lens"));
 }
@@ -964,6 +966,7 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     // The player stays until it sees the rain, the test's word that it has read the records.
     EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
+    PrintLogged("player", "escort 20202 is made");
     EXPECT_TRUE(Logged("devserver.log", "falls"));
     // The next quest's place, stood on before and after the server finished its step and after the hand-in, is
     // reported once: the step ends with that report, and none is refused.
