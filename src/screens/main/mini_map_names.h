@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "base/math.h"
 
@@ -22,17 +23,19 @@ inline Vector2 NameShiftIntoWindow(Rect window, Rect clear, Rect name) {
     return {along(name.x, name.XMax(), clear.x, clear.XMax()), along(name.y, name.YMax(), clear.y, clear.YMax())};
 }
 
+// How far a name, `name`, lies over a place's mark, `icon`, up and down: 0 where the two are apart.
+inline float NameOverMark(Rect name, Rect icon) {
+    if (icon.width <= 0 || icon.height <= 0 || name.x >= icon.XMax() || icon.x >= name.XMax()) return 0.f;
+    return std::max(std::min(name.YMax(), icon.YMax()) - std::max(name.y, icon.y), 0.f);
+}
+
 // Where a name slid into the window, `slid`, reads beside `icon`, its own place's mark, which it stood under or over at
 // `home`: a slide up from the window's foot (or down from its top) would lay it over the mark, the mark's picture over
 // its words. It then stands on the mark's other side, as far from it as at home, when that lies inside `clear`; with
 // no room there, nothing, and the name stays home. A slide that takes it no farther over the mark keeps `slid`.
 inline std::optional<Rect> NameBesideItsIcon(Rect clear, Rect home, Rect slid, Rect icon) {
-    const auto over = [&](Rect name) {
-        if (icon.width <= 0 || icon.height <= 0 || name.x >= icon.XMax() || icon.x >= name.XMax()) return 0.f;
-        return std::max(std::min(name.YMax(), icon.YMax()) - std::max(name.y, icon.y), 0.f);
-    };
     constexpr float kSlack = 0.5f;
-    if (over(slid) <= over(home) + kSlack) return slid;
+    if (NameOverMark(slid, icon) <= NameOverMark(home, icon) + kSlack) return slid;
     Rect beside = slid;
     if (home.y + home.height / 2 < icon.y + icon.height / 2)
         beside.y = icon.YMax() + std::max(icon.y - home.YMax(), 0.f);
@@ -40,6 +43,48 @@ inline std::optional<Rect> NameBesideItsIcon(Rect clear, Rect home, Rect slid, R
         beside.y = icon.y - std::max(home.y - icon.YMax(), 0.f) - home.height;
     if (beside.y < clear.y - kSlack || beside.YMax() > clear.YMax() + kSlack) return std::nullopt;
     return beside;
+}
+
+// Where a name slid in from the window's edge to `slid` reads clear of the other places' names, `names`, as they read
+// now. Two names on one line keep `gap` apart, so that they read as two words rather than one ("Tea houseStore"). Where
+// `slid` is clear of them it reads there; where it would read over one, it stacks just over or under that name, or
+// goes on past its end, whichever of those spots lies nearest `slid`, inside `clear`, clear of every name and of every
+// place's mark in `marks` (whose pictures would lie over its words), and no farther over its own mark, `icon`, than it
+// lies at `home`. Nothing where no such spot is left, and the name stays home.
+inline std::optional<Rect> NameClearOfOthers(Rect clear, Rect home, Rect slid, Rect icon, std::span<const Rect> names,
+                                             std::span<const Rect> marks, float gap) {
+    constexpr float kSlack = 0.5f;
+    const auto apart = [](Rect a, Rect b, float across) {
+        return a.x >= b.XMax() + across - kSlack || b.x >= a.XMax() + across - kSlack || a.y >= b.YMax() - kSlack ||
+               b.y >= a.YMax() - kSlack;
+    };
+    const auto clearOfNames = [&](Rect at) {
+        return std::all_of(names.begin(), names.end(), [&](Rect other) { return apart(at, other, gap); });
+    };
+    if (clearOfNames(slid)) return slid;
+    const auto readable = [&](Rect at) {
+        return at.x >= clear.x - kSlack && at.XMax() <= clear.XMax() + kSlack && at.y >= clear.y - kSlack &&
+               at.YMax() <= clear.YMax() + kSlack && clearOfNames(at) &&
+               std::all_of(marks.begin(), marks.end(), [&](Rect mark) { return apart(at, mark, 0); }) &&
+               NameOverMark(at, icon) <= NameOverMark(home, icon) + kSlack;
+    };
+    std::optional<Rect> best;
+    float nearest = 0;
+    for (const Rect other : names) {
+        if (apart(slid, other, gap)) continue;
+        const Rect spots[] = {{slid.x, other.YMax(), slid.width, slid.height},
+                              {slid.x, other.y - slid.height, slid.width, slid.height},
+                              {other.XMax() + gap, slid.y, slid.width, slid.height},
+                              {other.x - gap - slid.width, slid.y, slid.width, slid.height}};
+        for (const Rect spot : spots) {
+            const float far = (spot.x - slid.x) * (spot.x - slid.x) + (spot.y - slid.y) * (spot.y - slid.y);
+            if ((!best || far < nearest) && readable(spot)) {
+                best = spot;
+                nearest = far;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace kage

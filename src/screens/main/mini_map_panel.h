@@ -86,7 +86,8 @@ public:
     void SetMapGeometry(std::string_view mapId);
     void SetStaticIcons(std::string_view sceneId);
     void SetGroupSuffix();
-    // Slides the place names that the window's edges would cut inside it, after each scroll of the map.
+    // Slides the place names that the window's edges would cut inside it, clear of the other names, after each scroll
+    // of the map.
     void KeepNamesWhole();
 
     // ---- The buttons (mini_map_panel_controls.cpp)

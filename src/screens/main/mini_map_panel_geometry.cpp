@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/numbers.h"
@@ -169,17 +171,35 @@ void MiniMapPanel::KeepNamesWhole() {
         const float bottom = window->InverseTransformPoint(band->TransformPoint({own.x, own.y, 0})).y;
         if (bottom > shown.y && bottom < shown.YMax()) clear.height = bottom - shown.y;
     }
-    // Each shown name as it reads at home, in the window's units.
+    // Each shown name as it reads at home, in the window's units, and each shown place's mark.
     struct Name {
         Ref<RectTransform> label;
         Vector2 home;
         Rect read;
         Vector2 scale;
-        // The place's own mark, which the name must not slide over.
+        // The place's own mark, which the name must not slide over, and its place among `marks`.
         Rect icon;
+        std::size_t mark;
+        // Where the window's edge has it slide to, before the other names are heeded.
+        std::optional<Rect> wanted;
+    };
+    const auto inWindow = [&](const Ref<RectTransform>& part, Rect own) {
+        const Vector3 from = window->InverseTransformPoint(part->TransformPoint({own.x, own.y, 0}));
+        const Vector3 to = window->InverseTransformPoint(part->TransformPoint({own.XMax(), own.YMax(), 0}));
+        return Rect::MinMax({std::min(from.x, to.x), std::min(from.y, to.y)},
+                            {std::max(from.x, to.x), std::max(from.y, to.y)});
     };
     std::vector<Name> names;
+    std::vector<Rect> marks;
     for (const Shared<NpcItemMini>& icon : mNpcItems) {
+        Rect mark;
+        std::size_t index = SIZE_MAX;
+        if (const Ref<RectTransform> picture = icon && icon->obj ? icon->obj->GetComponent<RectTransform>() : nullptr;
+            picture && picture->Object()->ActiveInHierarchy()) {
+            mark = inWindow(picture, picture->LocalRect());
+            index = marks.size();
+            marks.push_back(mark);
+        }
         const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
         if (!label) continue;
         label->SetAnchoredPosition(icon->labelHome);
@@ -192,32 +212,34 @@ void MiniMapPanel::KeepNamesWhole() {
         const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
         if (high.x <= low.x || high.y <= low.y) continue;
         // The map's scale stands between the window's units and the label's own, and nothing turns it.
-        Rect mark;
-        if (const Ref<RectTransform> picture = icon->obj ? icon->obj->GetComponent<RectTransform>() : nullptr) {
-            const Rect drawn = picture->LocalRect();
-            const Vector3 from = window->InverseTransformPoint(picture->TransformPoint({drawn.x, drawn.y, 0}));
-            const Vector3 to = window->InverseTransformPoint(picture->TransformPoint({drawn.XMax(), drawn.YMax(), 0}));
-            mark = Rect::MinMax({std::min(from.x, to.x), std::min(from.y, to.y)},
-                                {std::max(from.x, to.x), std::max(from.y, to.y)});
-        }
         names.push_back({label, icon->labelHome, Rect::MinMax({low.x, low.y}, {high.x, high.y}),
-                         Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}, mark});
+                         Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}, mark, index, std::nullopt});
     }
     for (Name& name : names) {
         const Vector2 shift = NameShiftIntoWindow(shown, clear, name.read);
         if (shift == Vector2{}) continue;
-        const std::optional<Rect> beside = NameBesideItsIcon(
+        name.wanted = NameBesideItsIcon(
             clear, name.read, {name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height},
             name.icon);
-        if (!beside) continue;
-        const Rect slid = *beside;
-        const Vector2 moved{slid.x - name.read.x, slid.y - name.read.y};
-        // A name slid from its place must not read over another place's name: it stays home, cut by the edge.
-        const bool covers = std::any_of(names.begin(), names.end(), [&](const Name& other) {
-            return &other != &name && other.read.Overlaps(slid);
-        });
-        if (covers) continue;
-        name.read = slid;
+    }
+    // The names that slide are laid one by one among those that stay and those laid before them, so that none reads
+    // over another where it ends, whatever the order of the places: one that would stacks over or under it, or goes
+    // on past it, or, with no such room, stays where it is, cut by the edge.
+    for (Name& name : names) {
+        if (!name.wanted) continue;
+        std::vector<Rect> others;
+        std::vector<Rect> otherMarks;
+        for (const Name& other : names)
+            if (&other != &name && !other.wanted) others.push_back(other.read);
+        for (std::size_t index = 0; index < marks.size(); ++index)
+            if (index != name.mark) otherMarks.push_back(marks[index]);
+        // A space between two names on one line, as wide as a quarter of a name's line.
+        const std::optional<Rect> slid =
+            NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
+        name.wanted.reset();
+        if (!slid) continue;
+        const Vector2 moved{slid->x - name.read.x, slid->y - name.read.y};
+        name.read = *slid;
         name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
     }
 }

@@ -1,5 +1,8 @@
 #include "screens/main/mini_map_names.h"
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kage {
@@ -57,6 +60,67 @@ TEST(MiniMapNames, ANameSlidIntoTheWindowStandsBesideItsOwnMarkNotOverIt) {
     Place touching = At({-150, 0}, -3);
     const Rect slid{touching.home.x + 30, touching.home.y, 80, 20};
     EXPECT_EQ(NameBesideItsIcon(kClear, touching.home, slid, touching.icon), std::optional<Rect>(slid));
+}
+
+// A name slid in from the window's edge that would read over another place's name, or run on into it with no space
+// between, stacks over or under that name or goes on past its end, the nearest of those spots that lies inside the
+// window, over no other name and no mark; where no such spot is left it stays home.
+TEST(MiniMapNames, ANameSlidOntoAnotherStacksBesideItOrGoesOnPastIt) {
+    // Slid in along the left edge, its own mark left beyond the edge.
+    constexpr Rect kHome{-200, -10, 80, 20};
+    constexpr Rect kSlid{-160, -10, 80, 20};
+    constexpr Rect kOwnMark{-192, 12, 24, 24};
+    constexpr float kGap = 5;
+    struct Case {
+        const char* what;
+        std::vector<Rect> names;
+        std::vector<Rect> marks;
+        Rect ownMark;
+        // Where it reads, or none where it stays home.
+        std::optional<Vector2> at;
+    };
+    const Rect store{-100, -10, 40, 20};
+    const Case cases[] = {
+        {"no name where it slides: there", {{-40, -10, 40, 20}, {-160, 30, 60, 20}}, {}, kOwnMark, Vector2{-160, -10}},
+        {"over a name on its line whose mark stands over it: under that name",
+         {store},
+         {{-92, 12, 24, 24}},
+         kOwnMark,
+         Vector2{-160, -30}},
+        {"over a name a little higher on its line: under it, the nearer spot",
+         {{-100, -4, 40, 20}},
+         {},
+         kOwnMark,
+         Vector2{-160, -24}},
+        {"run on into a name with no space between: moved off its line",
+         {{-80, -10, 40, 20}},
+         {{-96, 12, 24, 24}},
+         kOwnMark,
+         Vector2{-160, -30}},
+        {"its own mark where it would stack over the name: under it instead",
+         {store},
+         {},
+         {-150, 10, 24, 24},
+         Vector2{-160, -30}},
+        {"names over and under that one: on past its end",
+         {store, {-160, 10, 100, 20}, {-160, -30, 100, 20}},
+         {},
+         kOwnMark,
+         Vector2{-60 + kGap, -10}},
+        {"that line full to the window's right edge: home",
+         {{-100, -10, 260, 20}, {-160, 10, 100, 20}, {-160, -30, 100, 20}},
+         {},
+         kOwnMark,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Rect> read = NameClearOfOthers(kClear, kHome, kSlid, c.ownMark, c.names, c.marks, kGap);
+        ASSERT_EQ(read.has_value(), c.at.has_value()) << c.what;
+        if (!read) continue;
+        EXPECT_EQ(Vector2(read->x, read->y), *c.at) << c.what;
+        EXPECT_EQ(read->Size(), kSlid.Size()) << c.what;
+        for (const Rect& other : c.names) EXPECT_FALSE(read->Overlaps(other)) << c.what;
+    }
 }
 
 }  // namespace

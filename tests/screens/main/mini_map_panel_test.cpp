@@ -247,14 +247,18 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
         EXPECT_EQ(label->AnchoredPosition(), place->labelHome) << away.y;
     }
 
-    // A second place whose name reads where the first would slide to: the first stays home, cut by the edge, rather
-    // than read over it ("Tea hoStore"); with the second place away, it slides in again.
+    // A second place whose name reads where the first would slide to: rather than read over it ("Tea hoStore") or
+    // stay cut by the edge, the first reads whole under it, where neither the second's mark nor its own lies; with
+    // the second place away, it slides in at the edge again.
     const Shared<NpcItemMini> store = mPanel->mNpcItems[1];
     ASSERT_TRUE(store->textLabel);
     store->textLabel->SetText("Store");
     store->textLabel->SetFontSize(18);
     const Ref<RectTransform> storeLabel = store->textLabel->Object()->GetComponent<RectTransform>();
     storeLabel->SetSizeDelta({140, 26});
+    // Marks of the sample's size, which leave room beside the names.
+    for (const Shared<NpcItemMini>& mark : {place, store})
+        mark->obj->GetComponent<RectTransform>()->SetSizeDelta({24, 24});
     centreAt({-160, 0});
     const Rect slidTo = [&] {
         mPanel->KeepNamesWhole();
@@ -267,13 +271,76 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
                              window->TransformPoint({storeAt.x + storeAt.width / 2, storeAt.y + storeAt.height / 2, 0});
     store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + besideIt);
     mPanel->KeepNamesWhole();
-    ASSERT_TRUE(readName(*store).Overlaps(slidTo));
-    EXPECT_FALSE(readName(*store).Overlaps(readName(*place)));
-    EXPECT_EQ(label->AnchoredPosition(), place->labelHome);
+    const Rect storeName = readName(*store), teaHouse = readName(*place);
+    ASSERT_TRUE(storeName.Overlaps(slidTo));
     EXPECT_EQ(storeLabel->AnchoredPosition(), store->labelHome);
+    EXPECT_FALSE(storeName.Overlaps(teaHouse));
+    EXPECT_GE(teaHouse.x, inside.x - kNear);
+    EXPECT_GE(teaHouse.y, inside.y - kNear);
+    EXPECT_NEAR(teaHouse.x, slidTo.x, kNear) << "still at the edge";
+    EXPECT_NEAR(teaHouse.YMax(), storeName.y, kNear) << "just under the store's name";
     store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + Vector3{0, 60, 0});
     mPanel->KeepNamesWhole();
-    EXPECT_NE(label->AnchoredPosition(), place->labelHome);
+    EXPECT_NEAR(readName(*place).x, slidTo.x, kNear);
+    EXPECT_NEAR(readName(*place).y, slidTo.y, kNear);
+}
+
+// Whether a name slid in at the edge reads over another is told by where that other one ends, not by where it stood
+// before it slid itself: a first place's name slid in along the left edge where a second place's, cut by the foot,
+// stood before that one rose over its own mark, shows whole, and so does the second.
+TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
+    const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
+    window->SetSizeDelta({320, 150});
+    mPanel->mWidgets.mapName->Object()->SetActive(false);
+    const Ref<RectTransform> template_ =
+        mPanel->mNpcItem->Transform()->Find("0/Label")->Object()->GetComponent<RectTransform>();
+    template_->SetSizeDelta({140, 26});
+    template_->SetAnchoredPosition({0, -24});
+    mPanel->mNpcItem->Transform()->Find("0")->Object()->GetComponent<RectTransform>()->SetSizeDelta({24, 24});
+    mPanel->SetStaticIcons(std::to_string(kScene));
+    const Shared<NpcItemMini> first = mPanel->mNpcItems[0], second = mPanel->mNpcItems[1];
+    for (const auto& [item, text] : {std::pair{first, "Tea house"}, std::pair{second, "Smithy"}}) {
+        item->textLabel->SetText(text);
+        item->textLabel->SetFontSize(18);
+        item->textLabel->Object()->GetComponent<RectTransform>()->SetSizeDelta({140, 26});
+        item->obj->GetComponent<RectTransform>()->SetSizeDelta({24, 24});
+    }
+    const auto box = [&](const Ref<Component>& part, float width) {
+        const Ref<RectTransform> rect = part->Object()->GetComponent<RectTransform>();
+        const Rect own = rect->LocalRect();
+        const float half = std::min(width, own.width) / 2, middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(rect->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(rect->TransformPoint({middle + half, own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    };
+    const auto name = [&](const NpcItemMini& item) { return box(item.textLabel, item.textLabel->PreferredWidth()); };
+    // Moves a place so that its name, at home, is centred on this point of the window.
+    const auto centreAt = [&](const NpcItemMini& item, Vector2 point) {
+        item.textLabel->Object()->GetComponent<RectTransform>()->SetAnchoredPosition(item.labelHome);
+        const Rect home = name(item);
+        const Vector3 shift = window->TransformPoint({point.x, point.y, 0}) -
+                              window->TransformPoint({home.x + home.width / 2, home.y + home.height / 2, 0});
+        item.gameObject->Transform()->SetPosition(item.gameObject->Transform()->Position() + shift);
+    };
+    const Rect inside{-160, -75, 320, 150};
+    centreAt(*second, {0, 200});
+    centreAt(*first, {-160, -50});
+    mPanel->KeepNamesWhole();
+    const Rect slidTo = name(*first);
+    ASSERT_NEAR(slidTo.x, inside.x, 0.5f);
+    // The second name a little under and beyond the first's right end, across the window's foot.
+    centreAt(*second, {slidTo.XMax() + name(*second).width / 2 - 4, -70});
+    centreAt(*first, {-160, -50});
+    const Rect secondHome = name(*second);
+    ASSERT_TRUE(secondHome.Overlaps(slidTo));
+    ASSERT_LT(secondHome.y, inside.y);
+    ASSERT_FALSE(box(second->obj->GetComponent<RectTransform>(), 24).Overlaps(slidTo)) << "its mark clear of the first";
+    mPanel->KeepNamesWhole();
+    const Rect one = name(*first), two = name(*second);
+    EXPECT_NEAR(one.x, slidTo.x, 0.5f) << "slid in at the edge, not left home at " << one.x;
+    EXPECT_NEAR(one.y, slidTo.y, 0.5f);
+    EXPECT_GE(two.y, inside.y - 0.5f);
+    EXPECT_FALSE(one.Overlaps(two));
 }
 
 TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
