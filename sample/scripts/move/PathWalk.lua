@@ -6,8 +6,8 @@
 -- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
 -- apart from him once he stands there, far enough that the two stand apart as drawn.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
--- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
--- the player walks it.
+-- fights or reports there; a walk that the player breaks off himself (event 69) has none, and one that an air wall
+-- breaks goes on to its end and arrives there. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -234,9 +234,10 @@ local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
 end
 
--- The walk last told broken off: the walk stays the current one after a break, and every later attack or jump breaks
--- it again, which is told once.
-local brokenOff
+-- The walk last told broken off by the player, and the last that an air wall broke: the walk stays the current one
+-- after a break, and every later attack or jump breaks it again, as a wall does on each physics step that the player
+-- touches it, which is told once.
+local brokenOff, crossed
 
 local function stopWatching()
     local timers = TimerManager.Instance()
@@ -285,7 +286,7 @@ end
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
-    brokenOff = nil
+    brokenOff, crossed = nil, nil
     tell(info, "asked")
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
@@ -318,15 +319,22 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 
--- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
--- stops is no arrival, and the driver does not talk, fight or report there.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
+-- The walk is broken off (event 69). The player's own input breaks it with no cause (the stick, the keys, a jump or a
+-- skill): where he then stops is no arrival, and the driver does not talk, fight or report there. The client's own
+-- breaks name their cause, an air wall that the route brushes or runs into: that break stops no walk, which goes on
+-- to its end, and its end is the arrival as that of any walk. A walk that the player has broken off stays so.
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
     local info = FindPathManager.Instance().mCurrFindPathInfo
+    if type(cause) == "string" then
+        if info ~= brokenOff and info ~= crossed then tell(info, "broken off by %s, and the walk goes on", cause) end
+        crossed = info
+        return
+    end
     if info ~= brokenOff then tell(info, "broken off") end
     brokenOff = info
     stopWatching()
-    -- An air wall breaks the walk without stopping it, and the walk goes on to its end, where the player keeps his
-    -- room as after any walk; the stick, the keys, a jump or a skill stop it, and he goes where he steers.
+    -- The stick, the keys, a jump or a skill stop the walk, and he goes where he steers; a walk that goes on after
+    -- such a break ends where the player keeps his room as after any walk.
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
