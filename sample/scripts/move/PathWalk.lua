@@ -321,8 +321,9 @@ end)
 
 -- The walk is broken off (event 69). The player's own input breaks it with no cause (the stick, the keys, a jump or a
 -- skill): where he then stops is no arrival, and the driver does not talk, fight or report there. The client's own
--- breaks name their cause, an air wall that the route brushes or runs into: that break stops no walk, which goes on
--- to its end, and its end is the arrival as that of any walk. A walk that the player has broken off stays so.
+-- breaks name their cause, an air wall that the route brushes or runs into, or one at which the mover refuses to
+-- start a path move of its own (none of this script's walks): that break stops no walk here, which goes on to its
+-- end, and its end is the arrival as that of any walk. A walk that the player has broken off stays so.
 events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
     local info = FindPathManager.Instance().mCurrFindPathInfo
     if type(cause) == "string" then
