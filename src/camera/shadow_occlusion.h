@@ -57,8 +57,8 @@ public:
     // Destroys the component at once.
     void Destroy();
     // Nothing when quality culls the occlusion; the local player's model is followed and prepared clearly, any other
-    // unit's blurry. Scripts call the form for a model object, which needs no unit header here.
-    NO_SCRIPT void SetShadowOcclusionMaterial(Ref<IUnitObject> unitObject);
+    // unit's blurry.
+    void SetShadowOcclusionMaterial(Ref<IUnitObject> unitObject);
     // Gives the object's renderers the material that receives the characters' shadows, blurry.
     void SetShadowOcclusionMaterial(Ref<SceneObject> go);
     // Gives the unit model's own materials back.

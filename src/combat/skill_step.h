@@ -62,14 +62,15 @@ public:
     // step row's filter.
     void PlayActionPoint(int hurtIndex);
     // The delayed resume report of PlayActionPoint, for the caster and cast it was armed for.
-    NO_SCRIPT static void OnTimerScaleResumeComplete(Ref<IUnitObject> caster, int64_t skillIndex);
+    static void OnTimerScaleResumeComplete(Ref<IUnitObject> caster, int64_t skillIndex);
     // Listener of the cast-cancel event; the argument is the cancelled unit's ObjID.
-    NO_SCRIPT void OnSkillCancel(const Any& obj);
+    void OnSkillCancel(const Any& obj);
     // Shakes the camera as the shake row says; an unknown row does nothing.
     void Shake(int shakeId);
     void PlayBlur();
     void CheckNextBlur();
-    NO_SCRIPT void LoadAudioComplete(Ref<SceneObject> sound);
+    // Keeps the sound that the step started, for a cancel to silence.
+    void LoadAudioComplete(Ref<SceneObject> sound);
     // Searches the hit shape around `point` for the caster's enemies into mTargets; true when it found any. The
     // single shape, and a kind without a shape, keep mTargets as it was.
     bool CheckTarget(Vector3 point, int rangeId);
@@ -110,15 +111,15 @@ public:
     float mTime = 0;
     int64_t mSkillId = -1;
     int mStep = 1;
-    NO_SCRIPT List<CameraBlurInfo> mBlursList;
-    NO_SCRIPT std::optional<CameraBlurInfo> mCurrentBlur;
-    NO_SCRIPT List<ISkillStepSound> mSoundList;
+    List<CameraBlurInfo> mBlursList;
+    std::optional<CameraBlurInfo> mCurrentBlur;
+    List<ISkillStepSound> mSoundList;
     // Where the sounds play once the caster is gone.
     Vector3 mSoundPos;
     bool SkillCancel = false;
     bool SkillCancelTotally = false;
     // The sounds this step started, kept for a cancel to silence.
-    NO_SCRIPT List<Ref<SoundCheck>> mSkillAudios;
+    List<Ref<SoundCheck>> mSkillAudios;
     // The caster's skill animation speed; -1 leaves it alone. A reused step keeps the ratio of its last use when its
     // new parameter row is missing.
     float mActionSpeedRatio = -1;

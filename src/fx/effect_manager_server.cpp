@@ -1,5 +1,9 @@
 // The server's line effects: created, listed, ticked and ended once each.
+#include <typeinfo>
+
+#include "base/errors.h"
 #include "fx/effect_manager.h"
+#include "fx/i_effect.h"
 
 namespace kage {
 namespace {
@@ -47,10 +51,15 @@ void EffectManager::RemoveSpecailEffect(Shared<IEffect> effect) {
 }
 
 // An effect that removes itself shifts the later ones down; the one that takes its place waits for the next frame.
+// One that throws is logged and ended, and the pass goes on with the one after it: left in the list it would throw
+// every frame, and the rest of the frame would be lost with it.
 void EffectManager::UpdateEffect() {
     for (int i = 0; i < mEffects.Count(); ++i) {
         const Shared<IEffect> effect = mEffects[i];
-        effect->OnUpdate();
+        if (Guarded(typeid(*effect), "OnUpdate", [&] { effect->OnUpdate(); })) continue;
+        const bool inPlace = i < mEffects.Count() && mEffects[i] == effect;
+        Guarded(typeid(*effect), "OnDestroy", [&] { RemoveSpecailEffect(effect); });
+        if (inPlace && !(i < mEffects.Count() && mEffects[i] == effect)) --i;
     }
 }
 

@@ -107,12 +107,20 @@ Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 // Read anew on each use, as the setting may change.
 float EscortLeash();
 
+// Metres from her born point within which a new escort is made beside the player (EscortSpotsBeside): the meadow's
+// fight, about her born point, leaves him up to 4 m from it on any side, and a boar that he chased draws him farther;
+// within these he sees her born point and she him. A player who ran off beyond them before her step began comes to her
+// born point, where the quest's tracker sends him.
+inline constexpr float kEscortSightReach = 10.0f;
+
 // Where an escort is made for a player at `player` who stands within `reach` of her born point `born`: beside him as
-// the lens at `lens` sees him, `kEscortSideRoom` from him square to its look along the ground, on her born point's side
-// first and then on the other. Her body's room wins over the born point: on it she would stand against him, or between
-// the lens and him, faded, her words over his head. None for a player farther off, who comes to her, nor for a lens
-// straight over him. Heights are those of `born`.
-List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, float reach);
+// the lens at `lens` sees him, `kEscortSideRoom` from him square to its look along the ground, first on the side of him
+// that her home `home` lies, so that her first steps lead away from him, not across him (on her born point's for a home
+// that lies along the look), and then on the other. Her body's room wins over the born point: on it she would stand
+// against him, or between the lens and him, faded, her words over his head, or off to his side, nearer the lens, over
+// the screen's buttons. None for a player farther off, who comes to her, nor for a lens straight over him. Heights are
+// those of `born`.
+List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 home, Vector3 player, Vector3 lens, float reach);
 
 // Metres by which a player must be ahead of an escort along her way home before she has fallen behind him: twice
 // the lead at which he is aimed beside her, so that one who walks level with her, or a step ahead as he is aimed,
@@ -188,18 +196,18 @@ public:
     void TimerDestroyNpc(const List<Any>& args);
 
     static inline bool mRecovered = false;
-    NO_SCRIPT static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
-    NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
+    static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
+    static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
 
     FlowData mFlowData;
     Ref<SceneObject> mGuideNpcEffectObj;
     bool mNeedRunStopUpdate = false;
 
 private:
-    // Where a new escort of the born point `born` is made: beside the player who stands within her leash of it
-    // (EscortSpotsBeside), on free ground that he can walk to, or else there, moved off the bodies on it
-    // (EscortBornSpot).
-    Vector3 StartSpot(Vector3 born) const;
+    // Where a new escort of the born point `born` and the home `home` is made: beside the player who stands within
+    // `kEscortSightReach` of it (EscortSpotsBeside), on free ground that he can walk to, or else there, moved off the
+    // bodies on it (EscortBornSpot).
+    Vector3 StartSpot(Vector3 born, Vector3 home) const;
     // A new escort unit at the point, with its guide effect and its arrival call; none when it cannot be made.
     Ref<IUnitObject> SpawnFlowNpc(int64_t npcID, int index, Vector3 point);
     // A take-up names the follow activity last; a follow taken up again names it before the quest run is raised.

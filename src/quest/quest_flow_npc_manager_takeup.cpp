@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -102,7 +103,7 @@ Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies) {
     return born;
 }
 
-List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, float reach) {
+List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 home, Vector3 player, Vector3 lens, float reach) {
     List<Vector3> spots;
     const Vector2 at{player.x, player.z};
     if (Vector2::Distance({born.x, born.z}, at) > reach) return spots;
@@ -111,7 +112,11 @@ List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, floa
     if (length <= kNoDirection) return spots;
     look = look * (1 / length);
     const Vector2 right{look.y, -look.x};
-    const float side = Vector2::Dot(Vector2{born.x, born.z} - at, right) >= 0 ? 1.f : -1.f;
+    // Her home's side first, so that her first steps lead away from him and not across him; for a home that lies along
+    // the look, her born point's.
+    float toward = Vector2::Dot(Vector2{home.x, home.z} - at, right);
+    if (std::abs(toward) < kEscortSideRoom) toward = Vector2::Dot(Vector2{born.x, born.z} - at, right);
+    const float side = toward >= 0 ? 1.f : -1.f;
     for (const float way : {side, -side}) {
         const Vector2 to = at + right * (way * kEscortSideRoom);
         spots.Add({to.x, born.y, to.y});
@@ -119,14 +124,14 @@ List<Vector3> EscortSpotsBeside(Vector3 born, Vector3 player, Vector3 lens, floa
     return spots;
 }
 
-Vector3 QuestFlowNpcManager::StartSpot(Vector3 born) const {
+Vector3 QuestFlowNpcManager::StartSpot(Vector3 born, Vector3 home) const {
     const List<Vector3> bodies = Bodies();
     const Ref<RoleObject> role = LocalPlayer();
     const Ref<Camera> lens = GameCamera();
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
     if (Usable(role) && lens) {
         const Vector3 from = role->Position();
-        for (Vector3 spot : EscortSpotsBeside(born, from, lens->Transform()->Position(), EscortLeash())) {
+        for (Vector3 spot : EscortSpotsBeside(born, home, from, lens->Transform()->Position(), kEscortSightReach)) {
             if (std::any_of(bodies.begin(), bodies.end(), [&](const Vector3& body) {
                     return body != from && Vector2::Distance({spot.x, spot.z}, {body.x, body.z}) < kEscortBodyRoom;
                 }))
@@ -146,6 +151,28 @@ Vector3 QuestFlowNpcManager::StartSpot(Vector3 born) const {
     if (nav) point.y = nav->GetGroundHeight(point, kGroundProbe);
     return point;
 }
+
+namespace {
+
+// Where a new escort is made, against where her player stands and the lens looks from: the player's distance from her
+// born point and the side of his look that it lies on, and hers from him.
+void LogEscortStart(int64_t npc, Vector3 born, Vector3 made) {
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<Camera> lens = GameCamera();
+    if (!Usable(role) || !lens) return;
+    const Vector3 at = role->Position(), eye = lens->Transform()->Position();
+    Vector2 look = Vector2{at.x, at.z} - Vector2{eye.x, eye.z};
+    if (const float length = look.Magnitude(); length > kNoDirection) look = look * (1 / length);
+    const Vector2 right{look.y, -look.x};
+    const Vector2 toBorn = Vector2{born.x, born.z} - Vector2{at.x, at.z};
+    Log::Info(
+        "escort {} is made at ({:.2f}, {:.2f}), {:.2f} m from the player at ({:.2f}, {:.2f}), who stands {:.2f} m "
+        "from her born point ({:.2f} m to his right, {:.2f} m ahead as the lens at ({:.2f}, {:.2f}) looks)",
+        npc, made.x, made.z, Vector2::Distance({made.x, made.z}, {at.x, at.z}), at.x, at.z, toBorn.Magnitude(),
+        Vector2::Dot(toBorn, right), Vector2::Dot(toBorn, look), eye.x, eye.z);
+}
+
+}  // namespace
 
 void QuestFlowNpcManager::OnCreated() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
@@ -228,8 +255,9 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
             taken->storyFinish = stories;
             unit->FlowIsReach = false;
         } else {
-            const Vector3 point = StartSpot(from.pos);
+            const Vector3 point = StartSpot(from.pos, target);
             unit = SpawnFlowNpc(npc, i, point);
+            LogEscortStart(npc, from.pos, point);
         }
         if (!Usable(unit)) return;
         if (!first) first = unit;

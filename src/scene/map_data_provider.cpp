@@ -16,6 +16,7 @@ constexpr int kQuestAwaitsPlayer = 2;
 constexpr int kMainQuest = 1;
 
 bool IsServerKind(int kind) { return kind >= POS_TYPE_TEAM && kind <= POS_TYPE_SMALL_FIGHT; }
+bool IsQuestKind(int kind) { return kind == POS_TYPE_TASK_MAP_NPC_MAIN || kind == POS_TYPE_TASK_MAP_NPC_OTHER; }
 
 MsgSyncPos MarkerAt(int64_t guid, int kind, float x, float y, float z) {
     MsgSyncPos marker;
@@ -83,9 +84,20 @@ void MapDataProvider::GetMsgCancelSyncTypePos(const VarList& varlist) {
 void MapDataProvider::OnUpdateMapTaskNpcIcon() {
     const auto npcs = TaskNpcManager::Instance()->GetSceneMapNpcIcon(GameSceneManager::Instance()->SceneId);
     for (const Shared<TaskNpcInfo>& npc : npcs) {
-        if (npc->type == POS_TYPE_TASK_MAP_NPC_MAIN || npc->type == POS_TYPE_TASK_MAP_NPC_OTHER)
-            CancelClientUnitObject(npc->guid);
+        if (IsQuestKind(npc->type)) CancelClientUnitObject(npc->guid);
     }
+    // The registry's records carry no kind, so the mark of an NPC that no longer waits for the player is found in the
+    // store: it goes, and the others are placed again where they stand.
+    const auto awaits = [&](int64_t guid) {
+        return std::ranges::any_of(npcs, [&](const Shared<TaskNpcInfo>& npc) {
+            return npc->npcId == guid && npc->taskState == kQuestAwaitsPlayer;
+        });
+    };
+    List<int64_t> withdrawn;
+    for (const auto& [guid, marker] : *SyncPosList) {
+        if (marker && IsQuestKind(marker->type) && !awaits(guid)) withdrawn.Add(guid);
+    }
+    for (const int64_t guid : withdrawn) CancelClientUnitObject(guid);
     for (const Shared<TaskNpcInfo>& npc : npcs) {
         if (npc->taskState != kQuestAwaitsPlayer) continue;
         const int kind = npc->taskType == kMainQuest ? POS_TYPE_TASK_MAP_NPC_MAIN : POS_TYPE_TASK_MAP_NPC_OTHER;

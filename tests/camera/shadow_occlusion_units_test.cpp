@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "script/lua_environment.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/registry_fixture.h"
 
@@ -60,6 +61,38 @@ TEST_F(ShadowOcclusionUnitsTest, EnablingPreparesEveryUnitAndADuplicateLeavesThe
     shadows->SetEnabled(false);
     EXPECT_FALSE(Has(mOwn, ShadowOcclusion::KEYWORD_CLEARLY));
     EXPECT_FALSE(Has(mOther, ShadowOcclusion::KEYWORD_BLURRY));
+}
+
+// Scripts reach both forms through the instance, each by what it is given: a unit is followed or not by whose it is,
+// and a bare model, such as the remains that replace an event NPC, is prepared blurry.
+TEST_F(ShadowOcclusionUnitsTest, ScriptsPrepareAUnitByWhoseItIsAndAModelBlurry) {
+    const Ref<ShadowOcclusion> shadows = mCamera->Object()->AddComponent<ShadowOcclusion>();
+    shadows->occlusionEnabled = true;
+    shadows->UndoAllUnitObjectsMaterials();
+    shadows->SetFollowingTarget({});
+    const Ref<SceneObject> remains = Model("Remains");
+    LuaEnvironment lua;
+    lua.Globals().Set("own", mOwn);
+    lua.Globals().Set("other", mOther);
+    lua.Globals().Set("remains", remains);
+    lua.Run(R"(
+        local shadows = ShadowOcclusion.Instance
+        shadows:SetShadowOcclusionMaterial(nil)
+        shadows:SetShadowOcclusionMaterial(other)
+        shadows:SetShadowOcclusionMaterial(remains)
+        shadows:SetShadowOcclusionMaterial(own))");
+    EXPECT_EQ(shadows->GetFollowingTarget(), mOwn->ModelObject->Transform());
+    EXPECT_TRUE(Has(mOwn, ShadowOcclusion::KEYWORD_CLEARLY));
+    EXPECT_FALSE(Has(mOwn, ShadowOcclusion::KEYWORD_BLURRY));
+    EXPECT_TRUE(Has(mOther, ShadowOcclusion::KEYWORD_BLURRY));
+    EXPECT_FALSE(Has(mOther, ShadowOcclusion::KEYWORD_CLEARLY));
+    const Ref<Renderer> skin = remains->GetComponentInChildren<Renderer>();
+    EXPECT_TRUE(skin->SharedMaterial()->IsKeywordEnabled(ShadowOcclusion::KEYWORD_BLURRY));
+    // Only the followed unit's materials take the self-shadow.
+    EXPECT_EQ(shadows->playerMtrls.Count(), 1);
+
+    lua.Run("ShadowOcclusion.Instance:UndoShadowOcclusionMaterial(own)");
+    EXPECT_FALSE(Has(mOwn, ShadowOcclusion::KEYWORD_CLEARLY));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // factory of first steps.
 #include <typeinfo>
 
+#include "audio/game_sound_manager.h"
 #include "combat/area_steps.h"
 #include "combat/avatar_steps.h"
 #include "combat/dash_steps.h"
@@ -92,6 +93,33 @@ TEST_F(StepTest, ACancelEndsEveryStepOfItsCasterThatAllowsItAndReportsTheLocalPl
     EXPECT_EQ(reused, first) << "the oldest free step of the class";
     mEvents->DispatchEvent(ClientEventDefine::Skill_Cancel, Any::Of(mRole->Ident));
     EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(kept, reused));
+}
+
+// What a script step reaches of the base: the schedules still to come, the sounds it keeps, and the cancel.
+TEST_F(StepTest, AScriptReadsTheSchedulesKeepsItsSoundsAndCancelsAsTheEventDoes) {
+    const Shared<SkillInfo> skill = AreaSkill(16, "Skill_AOE1", 5);
+    skill->mSkillCancel = skill->mSkillCancelTotally = true;
+    SkillData::mSkillStepInfoDic[16]->mSkillSound = "0.5,7;0.8,8";
+    SkillData::mSkillStepParamInfoDic[16]->BlurTime = "0.3,0.9";
+    ASSERT_TRUE(Spawn<GameSoundManager>("Sounds"));
+    const Ref<SoundCheck> sound = SceneObject::Create("Sound")->AddComponent<SoundCheck>();
+    const Shared<ISkillStep> step = Start(skill, mRole, 4);
+    mSent->TakeCustoms();
+    LuaEnvironment lua;
+    lua.Globals().Set("step", step);
+    lua.Globals().Set("role", Ref<IUnitObject>(mRole));
+    lua.Globals().Set("sound", sound->Object());
+    lua.Run(R"(
+        assert(#step.mSoundList == 2 and step.mSoundList[2].time > 0.79 and step.mSoundList[2].mSoundId == 8)
+        assert(step.mCurrentBlur.mStart and #step.mBlursList == 1 and not step.mBlursList[1].mStart)
+        step:LoadAudioComplete(sound)
+        assert(#step.mSkillAudios == 1)
+        step:OnSkillCancel(role.Ident))",
+            "step");
+    EXPECT_FALSE(Running(step));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("201 4L"));
+    EXPECT_TRUE(step->mSkillAudios.IsEmpty());
+    EXPECT_FALSE(sound->Object()->ActiveSelf()) << "given back to the sound pool, silenced";
 }
 
 // The player's skill component, which runs the hit-stops of its steps, and an animator.

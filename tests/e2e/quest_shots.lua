@@ -250,8 +250,11 @@ return function(shot)
                 :format(walk.pos and ("(%.2f, %.2f)"):format(walk.pos.x, walk.pos.z) or "no point"))
             sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
                 "Sen, made where the tracker's walk ends")
-            -- Beside him, or beside a boar that fell on her spot: some metres at most, where the square is twenty away.
-            assert(steps.Flat(sen.Transform.Position, MET) < 4, "Sen is made away from where she is met")
+            -- Beside him, who stands some metres from her spot, or on it beside a boar that fell there: some metres
+            -- from it at most, where the square is twenty away.
+            local her = sen.Transform.Position
+            assert(steps.Flat(her, MET) < 4 or steps.Flat(her, role.Transform.Position) < 2,
+                ("Sen is made at (%.2f, %.2f), away from where she is met and from the player"):format(her.x, her.z))
             print("the tracker walks to where Sen is met")
         end
         Run.WaitUntil(function() return home() or trackerReads("Bring Sen home (0/1)") end, steps.AWHILE,

@@ -536,6 +536,16 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
+// One player lifts another beside Elder Haru, who stands where the one held would first be let go: getting up with
+// the combat screen's button, the one held stands clear of the elder's body until his lens has come to rest.
+TEST_F(TwoClients, APlayerLetGoBesideAVillagerStandsClearOfHim) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"embrace_elder_hold.lua", "holder"}, {"embrace_elder_held.lua", "held"}});
+    PrintLogged("holder", "the holder lifts");
+    PrintLogged("held", "the one let go");
+    EXPECT_TRUE(Logged("devserver.log", "Yumi gets up out of an embrace"));
+}
+
 // One player asks another for an embrace, which the other lets lapse first and then takes with the lift key; the lift
 // key pressed after the lapse offers no lift back. Both see the one held at the holder's chest while it walks, and
 // both see them part when the one held gets up with the combat screen's button.
@@ -624,6 +634,7 @@ TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFigh
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
     PrintLogged("player", "Sen is made");
+    PrintLogged("player", "escort 20202 is made");
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
     PrintLogged("player", "the pond's water runs");
@@ -735,6 +746,14 @@ TEST_F(Road, APlayerCutsAPieceAwayInTheDressingRoomAndKeepsIt) {
 TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
+// Smith Tetsu, whom the server walks about, stops when a tap picks him as he walks, stands with the talk's picture
+// still for as long as his talk is open, and walks on when it closes (smith_talk.lua).
+TEST_F(Road, TheSmithStopsToTalkAndHisTalksPictureHoldsStill) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("smith_talk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+    PrintLogged("player", "the smith went");
 }
 
 // A player who walks by hand straight at Farmer Jiro is stopped at his body or slides round it, and never walks into
@@ -931,6 +950,7 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 TEST_F(Road, TheEscortShowsAsHerStepStartsInTheFightAndBeforeTheLens) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("escort_in_fight.lua", "player"), 0);
+    PrintLogged("player", "escort 20202 is made");
     EXPECT_TRUE(Logged("player.log", "the elder is drawn before the lens"));
     EXPECT_TRUE(Logged("player.log", "Sen shows before the lens"));
 }
@@ -957,6 +977,7 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     // The player stays until it sees the rain, the test's word that it has read the records.
     EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
+    PrintLogged("player", "escort 20202 is made");
     EXPECT_TRUE(Logged("devserver.log", "falls"));
     // The next quest's place, stood on before and after the server finished its step and after the hand-in, is
     // reported once: the step ends with that report, and none is refused.

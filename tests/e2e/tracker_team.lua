@@ -133,8 +133,12 @@ return function(name, other, leads, together, follows)
         -- However late this client hears of the other's walk, it says where it stands only once it sees him stand
         -- by the elder clear of this player, who stands too: one of two whose walks ended on one spot steps aside
         -- once his client sees the other there, which may be after his talk has opened.
+        -- The other, whose wait ends about when this one's does, may have given up and left before this one says
+        -- what it saw: the last sighting is told as well.
+        local lastSeen
         local ok, failed = pcall(Run.WaitUntil, function()
             local mate = otherUnit()
+            if mate then lastSeen = { at = mate.Position, here = role.Position, time = Time.RealNow } end
             return mate and not role.IsFindingPath and not role.MoveComponent:WalkerNear(mate.Position, MIRROR) and
                 steps.Flat(mate.Position, elder.Position) < FARTHEST and
                 steps.Flat(mate.Position, role.Position) >= APART
@@ -144,6 +148,11 @@ return function(name, other, leads, together, follows)
             print(("%s at %.2f, %.2f sees %s %.2f m from him and %.2f m from the elder"):format(name, role.Position.x,
                 role.Position.z, other, mate and steps.Flat(mate.Position, role.Position) or -1,
                 mate and steps.Flat(mate.Position, elder.Position) or -1))
+            if lastSeen then
+                print(("%s last saw %s at %.2f, %.2f, %.2f m from him and %.2f m from the elder, %.1f s before"):format(
+                    name, other, lastSeen.at.x, lastSeen.at.z, steps.Flat(lastSeen.at, lastSeen.here),
+                    steps.Flat(lastSeen.at, elder.Position), Time.RealNow - lastSeen.time))
+            end
             if object then
                 print(("%s's mirror at %.2f, %.2f is told mode %d to %.2f, %.2f"):format(other, mate.Position.x,
                     mate.Position.z, object:GetMode(), object:GetDestX(), object:GetDestZ()))

@@ -137,6 +137,47 @@ protected:
     Ref<NpcObject> mA, mB;
 };
 
+// An effect that counts its updates and ends, and that can fail in its update, after it removed itself or not.
+class FailingEffect : public IEffect {
+public:
+    void OnUpdate() override {
+        ++updates;
+        if (removesItself) RemoveSelf();
+        if (fails) throw NullReference("a beam end that is gone");
+    }
+    void OnDestroy() override {
+        if (!IsEnded()) ++ends;
+        IEffect::OnDestroy();
+    }
+
+    bool fails = false;
+    bool removesItself = false;
+    int updates = 0;
+    int ends = 0;
+};
+
+TEST_F(LineEffectTest, AnEffectThatThrowsIsLoggedAndEndedOnceAndTheOthersRunOn) {
+    for (const bool removesItself : {false, true}) {
+        mLog.Clear();
+        const auto before = MakeShared<FailingEffect>(), failing = MakeShared<FailingEffect>(),
+                   after = MakeShared<FailingEffect>();
+        for (const Shared<FailingEffect>& effect : {before, failing, after}) mEffects->AddSpecailEffect(effect);
+        failing->fails = true;
+        failing->removesItself = removesItself;
+        EXPECT_NO_THROW(Tick()) << removesItself;
+        EXPECT_TRUE(mLog.Contains("FailingEffect.OnUpdate: a beam end that is gone")) << removesItself;
+        EXPECT_EQ(failing->ends, 1) << removesItself;
+        ASSERT_THAT(mEffects->ServerEffects(), ElementsAre(before, after)) << removesItself;
+        // The one after a failing effect that stayed in its place is still updated in that frame.
+        EXPECT_EQ(after->updates, removesItself ? 0 : 1);
+        Tick(2);
+        EXPECT_EQ(before->updates, 3) << removesItself;
+        EXPECT_EQ(failing->updates, 1) << removesItself;
+        EXPECT_EQ(after->updates, removesItself ? 2 : 3) << removesItself;
+        mEffects->UnLoad();
+    }
+}
+
 TEST_F(LineEffectTest, TheServerNamesFiveKindsExactly) {
     struct Case {
         const char* type;

@@ -22,6 +22,7 @@
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_types.h"
 #include "scene/game_scene_manager.h"
+#include "script/lua_environment.h"
 #include "support/base/folders.h"
 #include "support/base/log_capture.h"
 #include "support/game/recording_sender.h"
@@ -575,29 +576,38 @@ TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
             << "she is made inside a unit at " << body.x;
 }
 
-// An escort whose born point lies within her leash of the player is made beside him as the lens sees him, square to its
-// look, on her born point's side or, where a body stands there, on the other: on the born point she would stand
-// against him, or between the lens and him, faded, her words over his head. A player beyond her leash comes to her
-// born point.
+// An escort whose born point lies within sight of the player is made beside him as the lens sees him, square to its
+// look, on the side of him that her home lies, so that her first steps lead away from him (on her born point's for a
+// home along the look), or, where a body stands there, on the other: on the born point she would stand against him,
+// or between the lens and him, faded, her words over his head, or off to his side nearer the lens, over the screen's
+// buttons, as the meadow's fight leaves him 3 to 4 m from it. A player farther off comes to her born point.
 TEST_F(QuestEscortsTest, AnEscortIsMadeBesideThePlayerAsTheLensSeesHim) {
     const struct {
-        Vector3 born, player, lens;
+        Vector3 born, home, player, lens;
         List<Vector3> spots;
     } rows[] = {
-        // The lens behind him on -z, the born point between them: beside him, her side first.
-        {{0.2f, 0, 0}, {0, 0, 1}, {0, 4, -7}, {{kEscortSideRoom, 0, 1}, {-kEscortSideRoom, 0, 1}}},
-        {{-0.2f, 0, 0}, {0, 0, 1}, {0, 4, -7}, {{-kEscortSideRoom, 0, 1}, {kEscortSideRoom, 0, 1}}},
+        // The lens behind him on -z, the born point between them, her home along the look: beside him, her born
+        // point's side first.
+        {{0.2f, 0, 0}, {0, 0, 10}, {0, 0, 1}, {0, 4, -7}, {{kEscortSideRoom, 0, 1}, {-kEscortSideRoom, 0, 1}}},
+        {{-0.2f, 0, 0}, {0, 0, 10}, {0, 0, 1}, {0, 4, -7}, {{-kEscortSideRoom, 0, 1}, {kEscortSideRoom, 0, 1}}},
         // The lens on +x: her sides lie along z.
-        {{0, 0, -1}, {0, 0, 0}, {8, 4, 0}, {{0, 0, -kEscortSideRoom}, {0, 0, kEscortSideRoom}}},
-        // Beyond the leash, or a lens straight over him: none.
-        {{0, 0, 0}, {0, 0, 3.5f}, {0, 4, -7}, {}},
-        {{0, 0, 0}, {0, 0, 1}, {0, 9, 1}, {}},
+        {{0, 0, -1}, {0, 0, -10}, {0, 0, 0}, {8, 4, 0}, {{0, 0, -kEscortSideRoom}, {0, 0, kEscortSideRoom}}},
+        // Her home off to one side: that side first, wherever her born point lies.
+        {{0.5f, 0, 0}, {-10, 0, 0}, {0, 0, 1}, {0, 4, -7}, {{-kEscortSideRoom, 0, 1}, {kEscortSideRoom, 0, 1}}},
+        // Past her leash, 3.5 to 8 m off her born point, as a fight leaves him: beside him still.
+        {{0, 0, 0}, {0, 0, 10}, {0, 0, 3.5f}, {0, 4, -7}, {{kEscortSideRoom, 0, 3.5f}, {-kEscortSideRoom, 0, 3.5f}}},
+        {{3, 0, 4}, {-10, 0, 0}, {0, 0, 0}, {-7, 4, 0}, {{0, 0, kEscortSideRoom}, {0, 0, -kEscortSideRoom}}},
+        {{0, 0, 0}, {10, 0, 8}, {-8, 0, 0}, {-8, 4, -7}, {{-8 + kEscortSideRoom, 0, 0}, {-8 - kEscortSideRoom, 0, 0}}},
+        // Out of sight of her born point, or a lens straight over him: none.
+        {{0, 0, 0}, {0, 0, 10}, {0, 0, kEscortSightReach + 0.5f}, {0, 4, -7}, {}},
+        {{0, 0, 0}, {0, 0, 10}, {0, 0, 1}, {0, 9, 1}, {}},
     };
     for (const auto& row : rows) {
-        const List<Vector3> spots = EscortSpotsBeside(row.born, row.player, row.lens, 3);
-        ASSERT_EQ(spots.Count(), row.spots.Count()) << row.player.z;
+        const List<Vector3> spots = EscortSpotsBeside(row.born, row.home, row.player, row.lens, kEscortSightReach);
+        ASSERT_EQ(spots.Count(), row.spots.Count()) << row.player.x << ", " << row.player.z;
         for (int i = 0; i < spots.Count(); ++i)
-            EXPECT_NEAR(Vector3::Distance(spots[i], row.spots[i]), 0, 1e-4f) << row.player.z << " spot " << i;
+            EXPECT_NEAR(Vector3::Distance(spots[i], row.spots[i]), 0, 1e-4f)
+                << row.player.x << ", " << row.player.z << " spot " << i;
     }
 
     GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
@@ -614,7 +624,8 @@ TEST_F(QuestEscortsTest, AnEscortIsMadeBesideThePlayerAsTheLensSeesHim) {
     const Case cases[] = {
         {"a metre past her born point as the lens looks", {0, 0, 1}, std::nullopt, {kEscortSideRoom, 0, 1}},
         {"with a boar at her side of him", {0, 0, 1}, Vector3{1.1f, 0, 1.2f}, {-kEscortSideRoom, 0, 1}},
-        {"beyond her leash", {0, 0, 4}, std::nullopt, {0, 0, 0}},
+        {"5 m past her born point, beyond her leash", {0, 0, 5}, std::nullopt, {kEscortSideRoom, 0, 5}},
+        {"out of sight of her born point", {0, 0, kEscortSightReach + 1}, std::nullopt, {0, 0, 0}},
     };
     uint32_t boars = 40;
     for (const Case& c : cases) {
@@ -933,6 +944,23 @@ TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheir
     ASSERT_EQ(Live().Count(), 1);
     EXPECT_EQ(Live()[0]->CriteriaID, kWalk + 1);
     EXPECT_EQ(Cached(kHere), 2);
+}
+
+// Scripts read the escorts as the client keeps them: the live ones in the order they were made, and those of other
+// scenes under their scene.
+TEST_F(QuestEscortsTest, ScriptsReadTheLiveEscortsAndThoseOfOtherScenes) {
+    Criteria(kWalk + 1, kThere, {kEscort});
+    mFlows->CheckCreateFlowNpc(kWalk + 1);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 2);
+    LuaEnvironment lua;
+    lua.Globals().Set("walk", kWalk);
+    lua.Run(R"(
+        local live = QuestFlowNpcManager.mQuestFlowNpcList
+        assert(#live == 2 and live[1].CriteriaID == walk and live[2].FlowNpcObject ~= nil)
+        local there = QuestFlowNpcManager.mQuestFlowOtherSceneDic[8]
+        assert(#there == 1 and there[1].NpcID == 500 and there[1].CriteriaID == walk + 1 and not there[1].IsReach))",
+            "escorts");
 }
 
 TEST_F(QuestEscortsTest, TheServersRecordIsReadOnceForEachEscort) {

@@ -27,6 +27,8 @@ struct Method {
     Form form = Form::Mutable;
     Parameter result;
     std::vector<Parameter> parameters;
+    // How many parameters at the end this form leaves to their defaults.
+    size_t defaulted = 0;
 };
 
 struct Field {

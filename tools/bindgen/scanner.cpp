@@ -224,6 +224,7 @@ private:
         while (!method.parameters.empty() &&
                HasInitializer(clang_Cursor_getArgument(function, method.parameters.size() - 1))) {
             method.parameters.pop_back();
+            ++method.defaulted;
             AddUnique(methods, method);
         }
     }

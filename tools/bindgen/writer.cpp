@@ -1,5 +1,6 @@
 #include "bindgen/writer.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -18,10 +19,28 @@ std::string Argument(const Parameter& parameter, size_t index) {
                        isConst ? " const" : "", index);
 }
 
-std::string CallExpression(const Class& owner, const Method& method) {
+// The method as a pointer of its own type, which picks one of several of that name without weighing the others'
+// parameters: weighing a conversion to a class that the header only declares fails to compile.
+std::string Pointer(const Class& owner, const Method& method) {
+    Lines parameters;
+    for (const Parameter& parameter : method.parameters) parameters.push_back(Declared(parameter));
+    const std::string list = fmt::to_string(fmt::join(parameters, ", "));
+    if (method.form == Form::Static) {
+        return fmt::format("static_cast<{} (*)({})>(&{}::{})", Declared(method.result), list, owner.type, method.name);
+    }
+    return fmt::format("static_cast<{} ({}::*)({}){}>(&{}::{})", Declared(method.result), owner.type, list,
+                       method.form == Form::Const ? " const" : "", owner.type, method.name);
+}
+
+std::string CallExpression(const Class& owner, const Method& method, bool overloaded) {
     Lines arguments;
     for (const Parameter& parameter : method.parameters) arguments.push_back(Argument(parameter, arguments.size()));
     const std::string list = fmt::to_string(fmt::join(arguments, ", "));
+    if (overloaded && (method.form == Form::Static || method.form == Form::Const || method.form == Form::Mutable)) {
+        if (method.form == Form::Static) return fmt::format("{}({})", Pointer(owner, method), list);
+        return fmt::format("(static_cast<{}{}*>(s)->*{})({})", method.form == Form::Const ? "const " : "", owner.type,
+                           Pointer(owner, method), list);
+    }
     switch (method.form) {
         case Form::Constructor:
             return list;
@@ -37,8 +56,8 @@ std::string CallExpression(const Class& owner, const Method& method) {
     }
 }
 
-std::string ThunkBody(const Class& owner, const Method& method) {
-    const std::string call = CallExpression(owner, method);
+std::string ThunkBody(const Class& owner, const Method& method, bool overloaded) {
+    const std::string call = CallExpression(owner, method, overloaded);
     const Parameter& result = method.result;
     if (result.type == "void") return call;
     if (result.pass == Pass::Value) return fmt::format("::new (r) {}({})", result.type, call);
@@ -90,7 +109,10 @@ private:
 
     std::string WriteMethod(const Class& owner, const Method& method) {
         const std::string thunk = NewName('f');
-        Line("void {}(void* s, void* const* a, void* r) {{ {}; }}", thunk, ThunkBody(owner, method));
+        // A form that leaves parameters to their defaults can only be called by name.
+        const auto isWhole = [&](const Method& listed) { return listed.name == method.name && !listed.defaulted; };
+        const bool overloaded = !method.defaulted && std::ranges::count_if(owner.methods, isWhole) > 1;
+        Line("void {}(void* s, void* const* a, void* r) {{ {}; }}", thunk, ThunkBody(owner, method, overloaded));
         Lines parameters;
         for (const Parameter& parameter : method.parameters) parameters.push_back(Describe(parameter));
         const char* receiver = method.form == Form::Const     ? "Const"

@@ -196,6 +196,15 @@ int64_t RGuidOf(const std::vector<PropValue>& props) {
     return guid ? guid->integer : 0;
 }
 
+// A client finishes the move that it plays when a stop comes less than a metre from where it has the walker, so a
+// walker stopped on his way is first told to walk on to where he stops: its mirror of him then stands there, not at
+// the end of the leg.
+Destination MoveToStop(const Destination& walking, const Place& stop) {
+    Destination there = walking;
+    there.place = {stop.x, stop.y, stop.z, walking.place.orientation};
+    return there;
+}
+
 }  // namespace
 
 Listener::Listener(int port) : mHandle(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -815,9 +824,11 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
         case custom::kAutoFightState:
-        // The village's monsters choose their own targets, so the player's lock-on changes nothing here.
-        case custom::kSelectTarget:
             return;
+        // The village's monsters choose their own targets, so the player's lock-on changes nothing here; its let-go
+        // (the null id, sent as a talk with a villager ends) closes his menu, and he walks on.
+        case custom::kSelectTarget:
+            return Select(connection, ObjectId{});
         case custom::kFreeHeld:
             return FreeHeld(connection);
         default:
@@ -1756,8 +1767,9 @@ void GameServer::Tick() {
     {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
-            if (unit.stands) continue;
+            if (unit.stands || TalkedTo(unit.id)) continue;
             if (const std::optional<Place> stop = StopInTheWay(unit.walk, unit.at.place, now, StandingThings(unit))) {
+                moves.emplace_back(unit.id, MoveToStop(unit.at, *stop));
                 unit.at.place = *stop;
                 unit.at.moveSpeed = unit.at.rotateSpeed = 0;
                 unit.at.mode = 0;
@@ -1959,8 +1971,28 @@ void GameServer::Select(Connection& connection, ObjectId target) {
     const Arg* configId = PropOf(villager->props, "ConfigID");
     const Bytes menu = Menu(villager->id, VillagerMenu(configId ? configId->integer : 0));
     connection.menuOwner = villager->id;
+    // A villager who walks about stops for the talk where he has got to, facing the player, as long as it lasts
+    // (TalkedTo): the client's talk frames him from before him.
+    std::vector<Bytes> stop;
+    if (!villager->stands && connection.inScene) {
+        const Destination from = villager->at;
+        const double now = Now();
+        const bool onItsWay = from.mode != 0 && now < villager->walk.legEnds;
+        villager->at.place = StopToTalk(villager->walk, villager->at.place, now, connection.player.at.place);
+        if (onItsWay) stop.push_back(Moving(villager->id, MoveToStop(from, villager->at.place)));
+        villager->at.moveSpeed = villager->at.rotateSpeed = 0;
+        villager->at.mode = 0;
+        stop.push_back(Moving(villager->id, villager->at));
+    }
     lock.unlock();
+    for (const Bytes& message : stop) Broadcast(message, nullptr);
     connection.Send(menu, *this);
+}
+
+bool GameServer::TalkedTo(ObjectId villager) const {
+    return std::ranges::any_of(mConnections, [&](const auto& connection) {
+        return connection->inScene && connection->menuOwner == villager && !(villager == ObjectId{});
+    });
 }
 
 int GameServer::SendMenu(const std::string& player, const std::string& villager) {

@@ -180,6 +180,9 @@ private:
     void Tick();
     // A select (message 9) of a villager opens its menu; of anything else, it closes the menu that is open.
     void Select(Connection& connection, ObjectId target);
+    // Whether a player in the scene talks to the villager: has his menu, from his select on until its close. Under
+    // mMutex.
+    bool TalkedTo(ObjectId villager) const;
     // A villager says its next line, when one is due.
     void Say(double now);
     void SpawnWanderers();

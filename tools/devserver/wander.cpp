@@ -73,6 +73,19 @@ Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed
     return {LegTurn::kWalks, *to};
 }
 
+Place StopToTalk(Walk& walk, const Place& to, double now, const Place& talker) {
+    Place at = to;
+    if (now < walk.legEnds && walk.legEnds > walk.legStarts) {
+        const float along = static_cast<float>((now - walk.legStarts) / (walk.legEnds - walk.legStarts));
+        at.x = walk.legFrom.x + (to.x - walk.legFrom.x) * along;
+        at.z = walk.legFrom.z + (to.z - walk.legFrom.z) * along;
+    }
+    walk.legEnds = std::min(walk.legEnds, now);
+    // One who talks from where he stands is faced as he was.
+    if (std::hypot(talker.x - at.x, talker.z - at.z) > 0) at.orientation = std::atan2(talker.x - at.x, talker.z - at.z);
+    return at;
+}
+
 std::optional<Place> StopInTheWay(Walk& walk, const Place& to, double now, std::span<const Standing> standing) {
     if (now >= walk.legEnds || walk.legEnds <= walk.legStarts) return std::nullopt;
     const float along = static_cast<float>((now - walk.legStarts) / (walk.legEnds - walk.legStarts));

@@ -62,4 +62,8 @@ constexpr float kWalkerLookAhead = 1.5f;
 // turn goes on from there by a way that is checked. Nothing while its way ahead is clear.
 std::optional<Place> StopInTheWay(Walk& walk, const Place& to, double now, std::span<const Standing> standing);
 
+// Where a wanderer standing at or walking to `to` stops at `now` for someone at `talker` who talks to him: where he has
+// got to, turned to face him. His leg ends there, and his next turn, once the talk is over, goes on from there.
+Place StopToTalk(Walk& walk, const Place& to, double now, const Place& talker);
+
 }  // namespace devserver

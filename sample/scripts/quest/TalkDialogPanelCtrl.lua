@@ -11,7 +11,7 @@ local PANEL = "TalkDialogPanel"
 local FRAME_OFFSET, FRAME_TURN = Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0)
 local REFRAME, REFRAME_SECONDS = "TalkDialogPanelReframe", 0.02
 
-local quest, request, speaker, speakerLayer
+local quest, request, speaker, speakerLayer, held
 
 local function close()
     GUIManager.Instance():DestroyView(PANEL)
@@ -35,9 +35,14 @@ function start()
         require("CameraPick").showConfig(data.npcId)
         -- The focus shows the "Talk" layer alone among the units: the speaker steps onto it for the talk.
         speaker = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(data.npcId)
+        -- Selected, a villager whom the server walks about stands facing the player for the talk (a tap selected
+        -- him already; the quest driver's talks come here first).
+        held = speaker and speaker.Script == "FunctionNpc"
+        if held then GameCommand.Select(speaker.Ident, 0) end
         speakerLayer = speaker and speaker.ModelObject and speaker.ModelObject.Layer
         CameraManager.Instance():SetOneNpcLayer(data.npcId, "Talk")
-        -- A speaker who walks a round may step on while he talks: the frame follows him.
+        -- A speaker may still step while he talks, to the end of the step he was stopped in or as one whom nothing
+        -- stops for a talk: the frame follows him.
         local function frame() CameraManager.Instance():FocusNPC(data.npcId, FRAME_OFFSET, FRAME_TURN, false, false) end
         frame()
         TimerManager.Instance():AddLuaRepeatTimer(REFRAME, REFRAME_SECONDS, -1, frame)
@@ -65,6 +70,9 @@ function ondestroy()
     if _G.NoticeAbove then _G.NoticeAbove(nil) end
     quest, request = nil, nil
     TimerManager.Instance():RemoveTimer(REFRAME, true)
+    -- Let go, the speaker walks on.
+    if held then GameCommand.Select(ObjID(), 0) end
+    held = nil
     -- No unit has the id 0: this gives the camera back to its follow.
     CameraManager.Instance():FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)
     -- The speaker may be gone, as the units are all made anew once the connection comes back.

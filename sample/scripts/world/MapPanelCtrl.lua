@@ -1,7 +1,10 @@
 -- The scene's whole map, which a tap on the mini map opens where the scene's row lets it. The picture, its offset and
 -- its scale are the mini map's own (the map row of the scene's mini map name), so a mark and the player stand where
--- they stand on the mini map; the marks are the scene row's, named as there. The player's dot follows him in every
--- frame while the map is open. A tap on a mark, its dot or its name, closes the map and walks the player there.
+-- they stand on the mini map; the marks are the scene row's, named as there. The moving marks are the map data
+-- provider's, as on the mini map: team mates with their names, the team's leader in his ring, and the quest NPCs that
+-- wait for the player; they come, move and go with the provider's events while the map is open. The player's dot
+-- follows him in every frame while the map is open. A tap on a mark, its dot or its name, closes the map and walks
+-- the player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
@@ -57,6 +60,68 @@ local function showMarks(row)
     end
 end
 
+-- The moving marks by their ids, and the icons of their kinds (the atlas Textures/MapMarks, the mini map's own); a
+-- kind that names none shows the template's.
+local moving = {}
+local TEAM, GROUP_PK, QUEST_MAIN, QUEST_OTHER = 1, 2, 14, 15
+local KIND_ICONS = { [QUEST_MAIN] = "Map_Mission02", [QUEST_OTHER] = "Map_Mission03" }
+
+local function iconOf(record)
+    if record.type == TEAM or record.type == GROUP_PK then
+        local role = UnitObjectManager.Instance().mRoleObject
+        local leader = role and role.DataObject and role.DataObject:QueryPropInt64("LeaderID")
+        return record.guid == leader and "Map_00017" or "Map_NPC"
+    end
+    return KIND_ICONS[record.type]
+end
+
+local function dropMark(guid)
+    local mark = moving[guid]
+    moving[guid] = nil
+    if mark and not isnull(mark) then SceneObject.Destroy(mark) end
+end
+
+-- Places the mark of a position record, made the first time its id comes, where the record says.
+local function placeMark(record)
+    if type(record) ~= "userdata" or not geometry then return end
+    local guid = record.guid
+    local mark = moving[guid]
+    if not mark or isnull(mark) then
+        local template = self:GetChildGameObject("Window/Frame/Moving/Marker")
+        if not template then return end
+        mark = SceneObject.Instantiate(template, template.Transform.Parent)
+        mark.Name = "Marker" .. tostring(guid)
+        mark:SetActive(true)
+        local icon = iconOf(record)
+        if icon then mark:GetComponent(GUISpriteName):SetSpriteName(icon) end
+        mark.Transform:Find("Name").Object:GetComponent(TextLabel).Text = record.name or ""
+        moving[guid] = mark
+    end
+    place(mark, record.posx - geometry.MapOffsetX, record.posz - geometry.MapOffsetY)
+end
+
+local function onCancelled(guid) dropMark(guid) end
+
+local function onKindCancelled(cancelled)
+    if type(cancelled) ~= "userdata" or not cancelled.data then return end
+    for _, guid in ipairs(cancelled.data) do dropMark(guid) end
+end
+
+local LISTENERS = {
+    [ClientEventDefine.SYNC_SUBMSG_SYNC_POS] = placeMark,
+    [ClientEventDefine.SYNC_SUBMSG_SYNC_DRINK_POS] = placeMark,
+    [ClientEventDefine.SYNC_SUBMSG_CANCLE_SYNC] = onCancelled,
+    [ClientEventDefine.SYNC_SUBMSG_CANCLE_TYPE_SYNC] = onKindCancelled,
+}
+
+local function showMoving()
+    for _, record in pairs(MapDataProvider.GetSyncPosData()) do
+        if record then placeMark(record) end
+    end
+    local events = ClientEventManager.Instance()
+    for id, handler in pairs(LISTENERS) do events:AddEventListener(id, handler) end
+end
+
 local function showPlayer()
     local role = UnitObjectManager.Instance().mRoleObject
     local dot = self:GetChildGameObject("Window/Frame/Role")
@@ -77,6 +142,7 @@ function start()
         self:GetChildGameObject("Window/Frame/Map"):GetComponent(GUIImageLoader):SetImagePath(FOLDER .. scene.MiniMap)
     end
     showMarks(row)
+    showMoving()
     showPlayer()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
         GUIManager.Instance():DestroyView(PANEL)
@@ -84,3 +150,9 @@ function start()
 end
 
 function update() showPlayer() end
+
+function ondestroy()
+    local events = ClientEventManager.Instance()
+    for id, handler in pairs(LISTENERS) do events:RemoveEventListener(id, handler) end
+    moving = {}
+end

@@ -3,11 +3,14 @@
 -- quest that he gives or takes back when he has one, as the quest driver opens it, and otherwise what his row of
 -- "func_npc_option" has him say. An NPC with neither is only walked to. The talk's close ends it (event 192, which
 -- the dialogue raises) and sends a patrol NPC on. A walk that ends elsewhere, or another walk asked for meanwhile,
--- ends it as well, so that nobody waits for a player who went away.
+-- ends it as well, so that nobody waits for a player who went away. A villager whom the server walks about is selected
+-- as he is tapped (message 9), which has the server stop him facing the player until the talk lets him go (the panel's
+-- close, or the end of a walk that did not reach him); a patrol NPC stops by himself.
 local events = ClientEventManager.Instance()
 local timers = TimerManager.Instance()
 
 local TALKERS = {PatrolNpc = true, FunctionNpc = true}
+local SERVER_WALKED = {FunctionNpc = true}
 local PANEL = "TalkDialogPanel"
 -- Metres between the player and the NPC at which the walk stops and the talk opens, and within which it still opens
 -- when the walk ends; how far a villager who walks about may move on from the walk's end before the walk is aimed
@@ -18,7 +21,11 @@ local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 
 local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
+local held
+
 local function goOn()
+    if held then GameCommand.Select(ObjID(), 0) end
+    held = nil
     events:DispatchEvent(ClientEventDefine.NpcTalkOver, nil)
 end
 
@@ -39,6 +46,8 @@ local function questOf(npcId)
 end
 
 local function openTalk(role, npc, quest, data)
+    -- The talk lets him go as it closes.
+    held = nil
     role:Turn2Target(npc.Position)
     IView.SetUIData(PANEL, TalkDialogPanelData(0, 0, npc.ConfigId, quest, data))
     GUIManager.Instance():CreateView(PANEL)
@@ -48,6 +57,8 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
     if not npc or not TALKERS[npc.Script] then return end
     local quest, data = questOf(npc.ConfigId)
     if not quest and not FuncNpcOptionData.GetNpcFunctionOption(npc.ConfigId) then return end
+    held = SERVER_WALKED[npc.Script]
+    if held then GameCommand.Select(npc.Ident, 0) end
     local paths = FindPathManager.Instance()
     local aim = npc.Position
     -- The main screen asks for the walk to him right after this listener, on the same tap. A short walk on a slow

@@ -86,6 +86,7 @@ constexpr Listening kLongLived[] = {
     {Events::SYNC_SUBMSG_SYNC_DRINK_POS, &MiniMapPanel::OnSyncDrinkPosEvent},
     {Events::SYNC_SUBMSG_CANCLE_SYNC, &MiniMapPanel::OnCancelSyncPosEvent},
     {Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC, &MiniMapPanel::OnCancelTypeSyncPosEvent},
+    {Events::UpdateMapTaskNpcIcon, &MiniMapPanel::OnUpdateMapTaskNpcIcon},
     {Events::GroupDataChangeEvent, &MiniMapPanel::ShowChangeGroupPanel},
 };
 constexpr Listening kShowTime[] = {

@@ -122,6 +122,8 @@ public:
     void OnSyncDrinkPosEvent(const Any& record);
     void OnCancelSyncPosEvent(const Any& guid);
     void OnCancelTypeSyncPosEvent(const Any& cancelled);
+    // The quest NPCs that wait for the player have changed: the map data provider marks them anew.
+    void OnUpdateMapTaskNpcIcon(const Any& unused);
     void OnHuiTuToDatas(const Any& list);
     void UpdateDatasTable(const Any& list);
     void InitSyncPos();

@@ -60,6 +60,8 @@ Ref<SceneObject> Child(const Ref<SceneObject>& object, int index) {
 
 void MiniMapPanel::GetSubMsgSync(const VarList& args) { MapDataProvider::SetMemberPosition(args); }
 
+void MiniMapPanel::OnUpdateMapTaskNpcIcon(const Any&) { MapDataProvider::OnUpdateMapTaskNpcIcon(); }
+
 void MiniMapPanel::SetMapGeometry(std::string_view mapId) {
     const Shared<MapPrperty> row = MapData::GetMapDataById(mapId);
     // The view size divides: a row without a usable one is as no row.

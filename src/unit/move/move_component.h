@@ -136,10 +136,11 @@ public:
     // stands on its end.
     bool WalkerNear(Vector3 point, float metres);
     // Whether another player stands still on `point`, as this screen draws him, his middle nearer to it on the ground
-    // than any walk that ends clear of his body stops, and comes before this unit by role id: the one for whom this
+    // than a body's room less a mirror's slack (0.7 m), and comes before this unit by role id: the one for whom this
     // unit, standing at `point`, steps aside. Two whose walks ended on one spot while neither client yet saw the other
-    // there part so, however late either client hears of the other: the later by role id steps aside once his client
-    // sees the other stand on his spot, and the other, who makes room for him on no client, stays.
+    // there part so, however late either client hears of the other and wherever inside the other's room each walk
+    // stopped: the later by role id steps aside once his client sees the other stand in his room, and the other, who
+    // makes room for him on no client, stays.
     bool MakesRoomAt(Vector3 point);
     // Where this unit, standing at `here` after a walk to a bare point whose last leg came from `from`, stands
     // `apart` metres off the middle of the nearest other player who stands still nearer than that, as this screen
@@ -182,6 +183,12 @@ public:
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();
+
+    // Whether this unit's middle at `at` keeps clear of every body that a walk by hand stops at: a body's half room
+    // from the villagers, the monsters that stand alive and the other players whom this screen draws standing, and
+    // its prop room from the props, each `slack` metres more. One let go of a hold is put down only where it holds,
+    // so that he stands in nobody.
+    bool StandsClearOfBodies(Vector3 at, float slack = 0) const;
 
 private:
     void OnControllerHit(const Contact& contact) override;

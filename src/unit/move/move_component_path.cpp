@@ -53,6 +53,9 @@ constexpr int kStopped = 1;
 // A path to a point within this of the last corner goes there already.
 constexpr float kSameEnd = 1;
 constexpr float kSameSpot = 0.1f;
+// Another client's mirror of a player who stands may sit this far off his own place, and settle there late: a stand
+// this little inside another's room is left, or each settling would be one more step.
+constexpr float kMirrorSlack = 0.1f;
 
 void Raise(uint16_t id) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id);
@@ -460,6 +463,21 @@ Vector3 MoveComponent::KeptOffBodies(Vector3 from, Vector3 to) const {
     return KeepOffBodies(from, to, bodies, MoveRules::kBodyRoom / 2);
 }
 
+bool MoveComponent::StandsClearOfBodies(Vector3 at, float slack) const {
+    std::vector<StandingBody> bodies = VillagerBodies(Villagers::kAll, UnitObject);
+    std::ranges::move(MonsterBodies(), std::back_inserter(bodies));
+    std::ranges::move(StandingPlayerBodies(UnitObject), std::back_inserter(bodies));
+    for (StandingBody& body : bodies) body.room += MoveRules::kBodyRoom / 2;
+    for (StandingBody body : PropBodies(UnitObject)) {
+        body.room = PropRoom();
+        bodies.push_back(body);
+    }
+    const Vector2 middle{at.x, at.z};
+    return std::ranges::none_of(bodies, [&](const StandingBody& body) {
+        return Vector2::Distance(body.centre, middle) < body.radius + body.room + slack;
+    });
+}
+
 Vector3 MoveComponent::KeptOffLocalPlayer(Vector3 from, Vector3 to) const {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit || !unit.As<NpcObject>() || !unit->ModelObject || unit->IsDead()) return to;
@@ -601,13 +619,14 @@ bool MoveComponent::WalkerNear(Vector3 point, float metres) {
 bool MoveComponent::MakesRoomAt(Vector3 point) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return false;
-    // A walk that ends clear of another's body ends a body's room from his middle, and stops up to an arrival's reach
-    // short of that: nearer than this, the two walks ended on one spot.
-    constexpr float kOnOneSpot = MoveRules::kBodyRoom - MoveRules::kArrivalRadius;
+    // Two walks to one spot that each found it clear end anywhere inside each other's room, each stopping up to an
+    // arrival's reach short of its end: 0.51 m apart as well as 0.02 m. Nearer than a body's room, less a mirror's
+    // slack, the two stand in one another, as the arrival's own look at its end judges (StandClearOf).
+    constexpr float kInHisRoom = MoveRules::kBodyRoom - kMirrorSlack;
     const int64_t own = RoleIdOf(UnitObject);
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
-        if (MoveRules::Horizontal(unit->Position(), point) < kOnOneSpot && !Walks(unit) && RoleIdOf(unit) < own)
+        if (MoveRules::Horizontal(unit->Position(), point) < kInHisRoom && !Walks(unit) && RoleIdOf(unit) < own)
             return true;
     }
     return false;
@@ -616,9 +635,6 @@ bool MoveComponent::MakesRoomAt(Vector3 point) {
 Vector3 MoveComponent::StandApartAt(Vector3 here, Vector3 from, float apart) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return here;
-    // Another client's mirror of a player who stands may sit this far off his own place, and settle there late: a
-    // stand this little inside the room is left, or each settling would be one more step.
-    constexpr float kMirrorSlack = 0.1f;
     const int64_t own = RoleIdOf(UnitObject);
     std::optional<Vector3> nearest;
     for (const auto& [id, unit] : units->UnitObjects()) {

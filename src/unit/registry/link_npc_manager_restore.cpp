@@ -1,5 +1,6 @@
 // The end of a link: where each side ends up, by the kind of link.
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "common/client_event_define.h"
@@ -11,6 +12,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/follow_obj.h"
+#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -143,13 +145,25 @@ void LinkNpcManager::UnLinkEmbrece() {
         return;
     }
     const Vector3 from = embracer->Position();
+    const Vector3 forward = embracer->Transform()->Forward();
     const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
-    const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
-        Vector3 walkable = probe;
-        if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
-        return walkable;
-    };
-    held->SetPosition(LinkRules::EmbraceEndPosition(from, embracer->Transform()->Forward(), walkableAt));
+    const Ref<MoveComponent> mover = held->MoveComponent;
+    // First the places where he stands in nobody, as a villager or a crate beside his holder, with room to spare: set
+    // in one, he could step only out of it; and a mirror stands up to an arrival's radius off its unit, so that a place
+    // that this screen finds a hair clear of a villager may stand in him on another screen, or on this one once the
+    // villager's mirror has stopped again. Then the places clear by the room alone; where every place has a body, the
+    // first with ground.
+    for (const std::optional<float> slack :
+         {std::optional{LinkRules::kEmbraceEndSlack}, std::optional{0.f}, std::optional<float>{}}) {
+        const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
+            Vector3 walkable = probe;
+            if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
+            if (slack && mover && !mover->StandsClearOfBodies(walkable, *slack)) return std::nullopt;
+            return walkable;
+        };
+        const Vector3 at = LinkRules::EmbraceEndPosition(from, forward, walkableAt);
+        if (at != from || !slack) return held->SetPosition(at);
+    }
 }
 
 }  // namespace kage

@@ -23,6 +23,10 @@ struct LinkRules {
                                                            2.3562f, -2.3562f, 3.1416f};
     // ... when the ground found there is walkable and within this height of the embracer, metres.
     static constexpr float kEmbraceEndClimb = 1;
+    // The room, metres, that the place where he is let go keeps from the bodies about it over what a walk by hand
+    // keeps, where some place about his holder has it: a mirror stops within an arrival's radius of its unit
+    // (`MoveRules::kArrivalRadius`), so that a villager or another player may stand that much nearer on another screen.
+    static constexpr float kEmbraceEndSlack = 0.3f;
     // A lifted object, or an NPC without a row, is put this far down, out of the scene.
     static constexpr float kPutAwayHeight = -1000;
 

@@ -10,10 +10,14 @@
 #include "config/core/text_data.h"
 #include "config/world/map_data.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "net/session/sync_records.h"
+#include "scene/map_data_provider.h"
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"
 #include "ui/view/i_view.h"
 #include "ui/view/panel_files_fixture.h"
+#include "ui/widgets/gui_sprite_name.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/registry/field_fixture.h"
 
@@ -30,8 +34,8 @@ protected:
     MapPanelTest() {
         for (const std::string path :
              {"lib/widgets.lua", "lib/sound.lua", "assets/Sound/ui/Click.wav.lua", "assets/Textures/Disc.png.lua",
-              "assets/Prefab/UI/MapPanel.prefab.lua", "scripts/world/MapPanelCtrl.lua", "tables/sceneidcomparision.xml",
-              "tables/mapproperty.xml"})
+              "assets/Textures/map_marks.files.lua", "lib/row_atlas.lua", "assets/Prefab/UI/MapPanel.prefab.lua",
+              "scripts/world/MapPanelCtrl.lua", "tables/sceneidcomparision.xml", "tables/mapproperty.xml"})
             EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
         // The picture itself is drawn from the village's plan, which the marks do not need.
         mFiles.Add("assets/MiniMap/village.png.lua", "return png(2, 2, function() return 0.5, 0.6, 0.4, 1 end)");
@@ -46,6 +50,7 @@ protected:
         mEvents->AddEventListener(Events::EventFindPathByLua, [this](const Any&) { mHeard.push_back("walk"); });
     }
     ~MapPanelTest() override {
+        MapDataProvider::ClearSyncPosList();
         MapData::mMapDic.Clear();
         MapData::mSceneNpcDic.Clear();
     }
@@ -107,6 +112,65 @@ TEST_F(MapPanelTest, ATapOnTheMarkOfThePlaceWhereThePlayerStandsWalksNowhere) {
     EXPECT_FALSE(mGui->HasView("MapPanel"));
     EXPECT_FALSE(mPaths->mCurrFindPathInfo);
     EXPECT_TRUE(mHeard.empty());
+}
+
+// The moving marks of the map data provider, as the mini map shows them: those it holds as the map opens, and those
+// that come, move and go while it is open, at 8 units a metre from the world point (20, 0).
+TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
+    const auto mark = [](int64_t guid, int type, float x, float z, std::string name) {
+        auto record = MakeShared<MsgSyncPos>();
+        record->guid = guid;
+        record->type = type;
+        record->posx = x;
+        record->posz = z;
+        record->name = std::move(name);
+        return record;
+    };
+    constexpr int64_t kLeader = 21, kMate = 22, kElder = 20001, kSmith = 20002;
+    Set(*mRole->DataObject, "LeaderID", Var(VarType::Int64, kLeader));
+    MapDataProvider::GetSyncPosData()->Set(kLeader, mark(kLeader, POS_TYPE_TEAM, 28, 5, "Ren"));
+    MapDataProvider::GetSyncPosData()->Set(kElder, mark(kElder, POS_TYPE_TASK_MAP_NPC_MAIN, 16, 10, ""));
+    MapDataProvider::GetSyncPosData()->Set(kSmith, nullptr);
+    Open();
+    const auto shown = [this](int64_t guid) -> Ref<SceneObject> {
+        const Ref<RectTransform> found =
+            mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/Moving/Marker" + std::to_string(guid));
+        return found ? found->Object() : nullptr;
+    };
+    const auto icon = [&](int64_t guid) { return shown(guid)->GetComponent<GUISpriteName>()->SpriteName(); };
+    ASSERT_TRUE(shown(kLeader));
+    EXPECT_EQ(icon(kLeader), "Map_00017");
+    EXPECT_EQ(shown(kLeader)->Transform()->LocalPosition(), Vector3(64, 40, 0));
+    EXPECT_EQ(shown(kLeader)->Transform()->Find("Name")->Object()->GetComponent<TextLabel>()->Text(), "Ren");
+    ASSERT_TRUE(shown(kElder));
+    EXPECT_EQ(icon(kElder), "Map_Mission02");
+    EXPECT_FALSE(shown(kSmith));
+
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kMate, POS_TYPE_TEAM, 20, -2, "Sora")));
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kLeader, POS_TYPE_TEAM, 30, 5, "Ren")));
+    ASSERT_TRUE(shown(kMate));
+    EXPECT_EQ(icon(kMate), "Map_NPC");
+    EXPECT_EQ(shown(kMate)->Transform()->LocalPosition(), Vector3(0, -16, 0));
+    EXPECT_EQ(shown(kLeader)->Transform()->LocalPosition(), Vector3(80, 40, 0));
+
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(kMate));
+    auto quests = MakeShared<SyncPosData>();
+    quests->type = POS_TYPE_TASK_MAP_NPC_MAIN;
+    quests->data->Add(Any(kElder));
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC, Any(quests));
+    Step();
+    EXPECT_FALSE(shown(kMate));
+    EXPECT_FALSE(shown(kElder));
+    EXPECT_TRUE(shown(kLeader));
+    // The player's dot stays over every mark.
+    const Ref<RectTransform> frame = mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame");
+    EXPECT_EQ(frame->Find("Role")->SiblingIndex(), frame->ChildCount() - 1);
+    EXPECT_LT(frame->Find("Moving")->SiblingIndex(), frame->Find("Marks")->SiblingIndex());
+
+    // Closed, it hears no more of them.
+    mGui->DestroyView("MapPanel");
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kMate, POS_TYPE_TEAM, 20, -2, "Sora")));
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
 #include "config/world/map_data.h"
+#include "config/world/quest_data.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_label.h"
@@ -109,6 +110,8 @@ protected:
         GameData::mGameDataDic.Clear();
         MapDataProvider::ClearSyncPosList();
         SwitchSceneManager::sCurrentMode = SceneMode::None;
+        QuestData::mDefaultShowFlagList.Clear();
+        TaskNpcManager::mTaskNpcDic.Clear();
     }
 
     static Shared<MsgSyncPos> Record(int64_t guid, int type, float x = 0, float z = 0, int kind = 0) {
@@ -438,6 +441,33 @@ TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelClearsThemAll) {
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(41, POS_TYPE_RM_MINIMAP_NPC_PLAYER, 0, 0, 3)));
     EXPECT_FALSE(Marker(40));
     EXPECT_EQ(Icon(41), "Map_boss");
+}
+
+// A quest NPC that comes to wait for the player within the scene gets its mark when the quest markers change, and
+// loses it once he no longer waits, without a scene switch.
+TEST_F(MiniMapTest, QuestMarksFollowTheQuestNpcsThatWaitForThePlayer) {
+    constexpr int kHandIn = 2, kOnOffer = 0, kMainQuest = 1, kSideQuest = 0;
+    constexpr int64_t kElder = 20001, kSmith = 20002, kFarmer = 20003;
+    for (const int state : {kOnOffer, kHandIn}) {
+        auto flag = MakeShared<QuestShowFlagInfo>();
+        flag->QuestState = state;
+        QuestData::mDefaultShowFlagList.Add(flag);
+    }
+    mMarkers->AddNpc(kElder, kMainQuest, kHandIn, kScene, {110, 0, 60});
+    mMarkers->AddNpc(kFarmer, kMainQuest, kOnOffer, kScene, {120, 0, 60});
+    mEvents->DispatchEvent(Events::UpdateMapTaskNpcIcon);
+    ASSERT_TRUE(Marker(kElder));
+    EXPECT_EQ(Icon(kElder), "Map_Mission02");
+    EXPECT_EQ(Marker(kElder)->gameObject->Transform()->LocalPosition(), Vector3(10, 10, 0));
+    EXPECT_FALSE(Marker(kFarmer)) << "a quest on offer has no mark on the map";
+
+    mMarkers->RemoveNpc(kElder);
+    mMarkers->AddNpc(kSmith, kSideQuest, kHandIn, kScene, {100, 0, 50});
+    mEvents->DispatchEvent(Events::UpdateMapTaskNpcIcon);
+    EXPECT_FALSE(Marker(kElder));
+    EXPECT_FALSE(MapDataProvider::GetSyncPosData()->Get(kElder));
+    ASSERT_TRUE(Marker(kSmith));
+    EXPECT_EQ(Icon(kSmith), "Map_Mission03");
 }
 
 // A team mate who stands on a place's mark, or on its name, does not hide the name: the markers draw under the marks,

@@ -604,6 +604,113 @@ std::vector<Bytes> About(Client& client, int id, ObjectId unit, double seconds) 
     return found;
 }
 
+// A Moving message's unit, place, speed and mode.
+struct Told {
+    ObjectId unit;
+    float x = 0, z = 0, orientation = 0, speed = 0;
+    int mode = 0;
+};
+Told MoveOf(const Bytes& message) {
+    Reader move(message, 1);
+    Told told{.unit = move.Object()};
+    told.x = move.I16() / 100.0f;
+    move.I16();
+    told.z = move.I16() / 100.0f;
+    told.orientation = move.F32();
+    told.speed = move.I16() / 100.0f;
+    move.I16();
+    move.I16();
+    told.mode = move.I32();
+    return told;
+}
+
+// The moves of `unit` that `client` is sent within `seconds` from now.
+std::vector<Told> MovesWithin(Client& client, ObjectId unit, double seconds) {
+    std::vector<Told> moves;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+        for (const Bytes& message : client.Receive(1, std::chrono::duration<double>(until - now).count())) {
+            if (message[0] == server::kMoving && MoveOf(message).unit == unit) moves.push_back(MoveOf(message));
+        }
+    }
+    return moves;
+}
+
+// The smith, who walks about his home, stops where he has got to as a player selects him to talk, turned to face her,
+// stands for as long as the talk lasts and walks on once she lets him go.
+TEST_F(DevserverGame, AVillagerTalkedToStandsFacingThePlayerAndWalksOnOnceLetGo) {
+    Client ann(mServer.GamePort());
+    MakeAndEnter(ann, "ann", "Kai");
+    // South of his round, clear of it.
+    const float x = -5, z = 1;
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
+    std::deque<Bytes> kept;
+    ASSERT_EQ(mServer.SendMenu("Kai", "Smith Tetsu"), 1);
+    const auto menu = Next(ann, server::kMenu, kept);
+    ASSERT_TRUE(menu);
+    const ObjectId smith = MenuOf(*menu).first;
+    ASSERT_EQ(mServer.CloseMenu("Kai"), 1);
+    // Selected while he walks a leg.
+    const auto walking = [&] {
+        for (int turn = 0; turn < 8; ++turn) {
+            for (const Told& move : MovesWithin(ann, smith, 1)) {
+                if (move.speed > 0) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(walking()) << "the smith walks about";
+    ann.Send(Writer(client::kSelect).Object(smith).I32(0));
+    const std::vector<Told> stop = MovesWithin(ann, smith, 0.5);
+    ASSERT_FALSE(stop.empty()) << "the smith stops for the talk";
+    const Told stands = stop.back();
+    EXPECT_EQ(stands.mode, 0);
+    EXPECT_EQ(stands.speed, 0);
+    EXPECT_NEAR(stands.orientation, std::atan2(x - stands.x, z - stands.z), 0.01) << "he faces her";
+    EXPECT_LT(std::hypot(stands.x + 5, stands.z - 5), 2.1f) << "where he had got to on his round";
+    EXPECT_TRUE(MovesWithin(ann, smith, 3).empty()) << "he stands while she talks to him";
+
+    ann.Send(Custom({Arg::Int(custom::kSelectTarget), Arg::Object({})}));
+    EXPECT_TRUE(walking()) << "he walks on once she lets him go";
+}
+
+// A player who steps onto the smith's way just ahead of him stops him there, and he is told to walk to where he stops
+// before he is told to stop: a client finishes the move that it plays when a stop comes near its mirror, and would
+// walk him on to the end of his leg, through her.
+TEST_F(DevserverGame, AWalkerStoppedOnHisWayIsToldToWalkToWhereHeStopsAndThenToStop) {
+    Client ann(mServer.GamePort());
+    MakeAndEnter(ann, "ann", "Kai");
+    std::deque<Bytes> kept;
+    ASSERT_EQ(mServer.SendMenu("Kai", "Smith Tetsu"), 1);
+    const auto menu = Next(ann, server::kMenu, kept);
+    ASSERT_TRUE(menu);
+    const ObjectId smith = MenuOf(*menu).first;
+    ASSERT_EQ(mServer.CloseMenu("Kai"), 1);
+    // A leg that he sets off on from where he stood, a metre of which is long enough to step onto.
+    std::optional<Told> from, leg;
+    for (int taken = 0; taken < 200 && !leg; ++taken) {
+        const std::vector<Bytes> next = ann.Receive(1, 2);
+        if (next.empty()) break;
+        if (next[0][0] != server::kMoving || MoveOf(next[0]).unit != smith) continue;
+        const Told move = MoveOf(next[0]);
+        if (from && move.mode == 1 && std::hypot(move.x - from->x, move.z - from->z) > 1.2f) leg = move;
+        if (!leg) from = move;
+    }
+    ASSERT_TRUE(leg) << "the smith sets off on a leg";
+    const float length = std::hypot(leg->x - from->x, leg->z - from->z);
+    const float x = from->x + (leg->x - from->x) / length, z = from->z + (leg->z - from->z) / length;
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
+    const std::vector<Told> told = MovesWithin(ann, smith, 0.5);
+    ASSERT_EQ(told.size(), 2u) << "a move and a stop";
+    EXPECT_EQ(told[0].mode, 1);
+    EXPECT_GT(told[0].speed, 0);
+    EXPECT_LT(std::hypot(told[0].x - from->x, told[0].z - from->z), 1) << "short of her, not his leg's end";
+    EXPECT_EQ(told[1].mode, 0);
+    EXPECT_EQ(std::pair(told[1].x, told[1].z), std::pair(told[0].x, told[0].z)) << "he stops where the move ends";
+}
+
 // What a ninja wears is kept for its account from the role screen on; a garb that is none, or cut pieces that are not
 // a list of the garb's pieces, change nothing.
 TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {

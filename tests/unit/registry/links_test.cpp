@@ -196,8 +196,11 @@ TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
     mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
     roleIds(20, 10);
     EXPECT_TRUE(mover->MakesRoomAt(end)) << "the later, the earlier standing on his spot";
-    EXPECT_FALSE(mover->MakesRoomAt(end + Vector3{MoveRules::kBodyRoom - MoveRules::kArrivalRadius, 0, 0}))
-        << "where a walk that ends clear of him stops";
+    // Each walk stops up to an arrival's reach short of its end, so two walks to one spot may end 0.51 m apart, as
+    // two did under a load with the moves held back, and stood there, neither stepping.
+    EXPECT_TRUE(mover->MakesRoomAt(end + Vector3{0.51f, 0, 0})) << "the two in each other's room, apart by 0.51 m";
+    EXPECT_FALSE(mover->MakesRoomAt(end + Vector3{MoveRules::kBodyRoom - 0.1f, 0, 0}))
+        << "the earlier's mirror a mirror's slack inside the room";
     mate->DataObject->SetMode(ClientConstDefine::MMODE_MOTION);
     EXPECT_FALSE(mover->MakesRoomAt(end)) << "the earlier still walking there";
     mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);

@@ -2,6 +2,7 @@
 // to stop at, the props and the other players.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/registry/client_create_npc_behaviour.h"
+#include "unit/registry/link_rules.h"
 #include "unit/registry/links_fixture.h"
 
 namespace kage {
@@ -161,6 +163,45 @@ TEST_F(VillagerBodies, AWalkByHandStopsAtAVillagersOrAMonstersBodyOrSlidesRoundI
     // A villager who walked up into him does not hold him there: he walks out.
     const Vector3 out = WalkByHand(elder->Position() + Vector3{0, 0, 0.3f}, {0, 0, 1}, 20);
     EXPECT_GT(out.z, 1);
+}
+
+// One let go of an embrace beside a villager is put down clear of him, with room to spare where a place about his
+// holder has it: beside Elder Haru, who stood where the first place lies, he was put 0.44 m from the elder's middle,
+// inside him, and with the elder a little nearer the line before his holder, a place 0.83 m off his middle, which a
+// mirror's stop short of its end would have put inside him on the other screen.
+TEST_F(VillagerBodies, OneLetGoOfAnEmbraceBesideAVillagerIsPutDownClearOfHimWithRoomToSpare) {
+    const Ref<IUnitObject> embracer = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    const Ref<IUnitObject> elder = Bring(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    mModels->DeliverAll();
+    ASSERT_TRUE(embracer && embracer->ModelObject && held && held->ModelObject && held->MoveComponent);
+    ASSERT_TRUE(elder && elder->ModelObject);
+    Own()->Transform()->SetPosition({20, 0, 20});
+    embracer->SetPosition({0, 0, 0});
+    // The places about the holder, who faces north, in the order that they are tried.
+    List<Vector3> places;
+    LinkRules::EmbraceEndPosition({}, {0, 0, 1}, [&](Vector3 probe) -> std::optional<Vector3> {
+        places.Add(probe);
+        return std::nullopt;
+    });
+    ASSERT_EQ(places.Count(), 7);
+    // The elder 0.8 m off the holder, as a walk up to him stops, this many degrees to his right; the place taken.
+    const struct {
+        float degrees;
+        int place;
+    } cases[] = {{45, 1}, {13, 3}, {-13, 2}};
+    for (const auto& c : cases) {
+        const float turn = c.degrees * Math::kDegToRad;
+        elder->SetPosition({std::sin(turn) * MoveRules::kBodyRoom, 0, std::cos(turn) * MoveRules::kBodyRoom});
+        held->mEmbreceOjbId = embracer->Ident;
+        held->EmbraceLink(embracer);
+        ASSERT_TRUE(held->linkObj) << c.degrees;
+        held->UnLink();
+        const Vector3 at = held->Position();
+        EXPECT_LT(Flat(at, places[c.place]), 0.01f) << "with the elder at " << c.degrees << " degrees";
+        EXPECT_GE(Flat(at, elder->Position()), MoveRules::kBodyRoom + LinkRules::kEmbraceEndSlack - 0.01f)
+            << "with the elder at " << c.degrees << " degrees";
+    }
 }
 
 // Walked into by hand, another player whom this screen draws standing stops the player at a body's room from his
