@@ -884,6 +884,20 @@ TEST_F(Road, ByTheStoresFrontTheCameraNeverStandsInItsWall) {
     EXPECT_EQ(Play("store_door.lua", "player"), 0);
 }
 
+// The tracker's walk to Elder Haru from beside the store, east of Sen's door, where the escort leaves the player: its
+// route brushes the air wall across the cross path, which breaks the walk without stopping it, and the walk's end
+// before him still opens his talk; a cup of air walls laid across the walk holds it short of its end, where no talk
+// opens (elder_past_air_wall.lua).
+TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("elder_past_air_wall.lua", "player"), 0);
+    PrintLogged("player", "opened the talk");
+    PrintLogged("player", "opened no talk");
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: broken off by the air wall"));
+    EXPECT_FALSE(Logged("player.log", "PathWalk: quest walk to 20001: broken off\n"));
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: held by an air wall"));
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
