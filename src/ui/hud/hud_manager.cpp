@@ -319,7 +319,7 @@ void HUDManager::SpreadCrowdedPlates() {
         staysShown[static_cast<size_t>(spread.Count())] = speaks || inSight;
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
-        stepsAside[static_cast<size_t>(spread.Count() - 1)] = hud->hudType != ITEM && !speaks;
+        stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
         for (Rect& part : parts) {
             part.x += hud->currPos.x;
             part.y += hud->currPos.y;
@@ -328,14 +328,17 @@ void HUDManager::SpreadCrowdedPlates() {
     }
     // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
     // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
-    // not at all. A ground item's label keeps its own steps (KeepLabelsClear).
+    // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
+    // with the lock-on mark just over it, stood there, and the two read as one line.
     List<float> asides;
+    ScreenSides sides;
+    if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
     const List<float> lifts =
         SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                          mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
                          std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
                          std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
-                         std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())));
+                         std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
         if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/delegate.h"
 #include "base/list.h"
@@ -62,6 +64,10 @@ public:
     // villager with his quest mark, or two names. One that would rise further stands over the crowd as the name of
     // nobody there (a farmer behind the elder and the player, over the elder's bubble) and hides while it would.
     static constexpr float kPlateReach = 120;
+    // Plate-root units kept between a plate moved in from the screen's side and that side: as far in as the main
+    // screen's own blocks stand from its sides (the status, the left panel's tabs), so that a name moved in reads as
+    // set there. A name whose outline ends a few pixels from the side reads as one that the side cuts.
+    static constexpr float kEdgeMargin = 12;
 
     // Calls back once all eight templates have arrived, before it returns when they load at once.
     using OnLoadEnd = Action;
@@ -118,8 +124,12 @@ public:
     // (HUD::mBehindBody), and plates that would cover nearer ones, or that mark, step up clear of them, or hide for
     // the frame where that would take them beyond kPlateReach of their units (HUD::mCrowdedOut).
     NO_SCRIPT void SpreadCrowdedPlates();
-    // Then a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift).
+    // Then a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift), to
+    // kEdgeMargin from it.
     NO_SCRIPT void KeepPlatesOnScreen();
+    // The left and right sides of the screen as the plates are placed, in the plate root's units, kEdgeMargin in
+    // from each; none without the root and its canvas.
+    NO_SCRIPT std::optional<std::pair<float, float>> PlateSides();
     // Last, a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear, as far as the
     // bubble stays over its unit's head, and its bubble alone on to just beside the head (BubbleShift, PlateShare);
     // a bubble that no such step clears of the combat buttons is drawn over them while its unit's head shows

@@ -28,10 +28,6 @@ constexpr float kBubbleGap = 6;
 // unit's, over the side of its name: enough to take it past the mini map's column of buttons from a head behind them
 // or just past them, where the map leaves no room on their other side.
 constexpr float kBubbleReach = 100;
-// Plate-root units kept between a plate moved in from the screen's side and that side: as far in as the main screen's
-// own blocks stand from its sides (the status, the left panel's tabs), so that a name moved in reads as set there. A
-// name whose outline ends a few pixels from the side reads as one that the side cuts.
-constexpr float kEdgeMargin = 12;
 
 // Where a world point shows in the plate root's units; none behind the camera.
 std::optional<Vector2> OnRoot(const Camera& camera, const RectTransform& root, const Canvas& canvas, Vector3 point) {
@@ -358,16 +354,22 @@ void HUDManager::KeepLabelsClear() {
     }
 }
 
-void HUDManager::KeepPlatesOnScreen() {
+std::optional<std::pair<float, float>> HUDManager::PlateSides() {
     const Ref<RectTransform> root = HUDRoot();
-    if (!root) return;
+    if (!root) return std::nullopt;
     // The screen's sides as the plates are placed, through the camera that turns screen points into the root's.
     const Ref<Canvas> canvas = Canvas::Nearest(root);
     Vector2 left, right;
     if (!canvas || !root->ScreenToLocal({0, 0}, canvas->EventCamera(), left) ||
         !root->ScreenToLocal({static_cast<float>(Screen::Width()), 0}, canvas->EventCamera(), right) ||
         right.x <= left.x)
-        return;
+        return std::nullopt;
+    return std::pair{left.x + kEdgeMargin, right.x - kEdgeMargin};
+}
+
+void HUDManager::KeepPlatesOnScreen() {
+    const std::optional<std::pair<float, float>> sides = PlateSides();
+    if (!sides) return;
     for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud || !hud->Owner() || !hud->mShow || hud->usePropertyShow || !hud->Object()->ActiveInHierarchy())
             continue;
@@ -380,7 +382,7 @@ void HUDManager::KeepPlatesOnScreen() {
             whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
         whole.x += at.x;
         whole.y += at.y;
-        const float shift = EdgeShift(whole, left.x + kEdgeMargin, right.x - kEdgeMargin);
+        const float shift = EdgeShift(whole, sides->first, sides->second);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }

@@ -103,9 +103,10 @@ struct Meeting {
 // The least step across the screen, either way, that takes every part of a plate lifted by `lift` clear of the
 // placed parts that it meets, with the room over them that the spread keeps (`gap`, and `drop` more for its first
 // part over a nearer plate's, the placed parts past the first `kept`) and `beside` to their sides; none if it would
-// take the plate's first part (its name) off its own middle, the column of its unit's head.
+// take the plate's first part (its name) off its own middle, the column of its unit's head, or carry a part out past
+// one of the screen's `sides`.
 std::optional<float> StepAside(PlacedParts& placed, const List<Rect>& parts, float lift, float gap, float drop,
-                               int kept, float beside, int& looked) {
+                               int kept, float beside, ScreenSides sides, int& looked) {
     if (parts.Count() == 0) return std::nullopt;
     const float most = parts[0].width / 2;
     std::optional<float> best;
@@ -126,7 +127,10 @@ std::optional<float> StepAside(PlacedParts& placed, const List<Rect>& parts, flo
                 });
             }
             if (!(further > 0)) {
-                if (!best || std::abs(step) < std::abs(*best)) best = step;
+                const bool outward = std::any_of(parts.begin(), parts.end(), [&](const Rect& part) {
+                    return (step > 0 && part.XMax() + step > sides.right) || (step < 0 && part.x + step < sides.left);
+                });
+                if (!outward && (!best || std::abs(step) < std::abs(*best))) best = step;
                 break;
             }
             step += way * further;
@@ -140,7 +144,7 @@ std::optional<float> StepAside(PlacedParts& placed, const List<Rect>& parts, flo
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf, int* pairsTested, float reach,
                              std::span<const bool> staysShown, std::span<const float> barsDrop, List<float>* asides,
-                             std::span<const bool> mayStepAside) {
+                             std::span<const bool> mayStepAside, ScreenSides sides) {
     PlacedParts placed(nearestFirst, keepClearOf);
     for (const Rect& kept : keepClearOf) placed.Add(kept);
     List<float> lifts;
@@ -193,7 +197,8 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
             std::sort(lower.begin(), lower.end());
             const int kept = static_cast<int>(keepClearOf.size());
             for (const float at : lower) {
-                if (const std::optional<float> step = StepAside(placed, parts, at, gap, drop, kept, beside, looked)) {
+                if (const std::optional<float> step =
+                        StepAside(placed, parts, at, gap, drop, kept, beside, sides, looked)) {
                     lift = at;
                     aside = *step;
                     break;

@@ -21,6 +21,12 @@ inline Rect WithRoomOver(Rect nearer, float gap, float beside) {
     return Rect{nearer.x - beside, nearer.y, nearer.width + 2 * beside, nearer.height + gap};
 }
 
+// The left and right sides of the screen in the plate root's units, less the margin a plate keeps from them.
+struct ScreenSides {
+    float left = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
+};
+
 // The lift of a plate that no lift within the spread's reach takes clear of the nearer ones: it is left out, and the
 // farther plates do not keep clear of it.
 inline constexpr float kCrowdedOut = -1;
@@ -40,12 +46,14 @@ inline constexpr float kCrowdedOut = -1;
 // With `asides` given, a plate that `mayStepAside` marks (all, where it is empty) stands at the least lift, up to the
 // one above, at which a step across clears the nearer ones, as far as its name still spans its unit's column (half its
 // name's width): beside a nearer plate rather than over it, or rather than crowded out. `asides` then holds each
-// plate's step across, 0 for none.
+// plate's step across, 0 for none. No step carries a part out past `sides`, the screen's sides as a plate is moved in
+// from them afterwards: moved back in, it would lie on the very plate that it stepped away from.
 List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, float beside,
                              std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr,
                              float reach = std::numeric_limits<float>::infinity(),
                              std::span<const bool> staysShown = {}, std::span<const float> barsDrop = {},
-                             List<float>* asides = nullptr, std::span<const bool> mayStepAside = {});
+                             List<float>* asides = nullptr, std::span<const bool> mayStepAside = {},
+                             ScreenSides sides = {});
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any

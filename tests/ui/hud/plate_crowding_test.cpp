@@ -1417,6 +1417,68 @@ TEST_F(PlateCrowding, CoinLabelsKeepClearOfOneAnotherAndOfPlates) {
     }
 }
 
+// Two coins of a fight lying side by side as the camera looks, their labels at about one height and a few pixels
+// apart: they read as one line ("Copper Coins X 10Copper Coins X 10"). The farther keeps a word's room beside the
+// nearer or stands over it, still over its own coin, and shows, also where the lock-on mark over the boar just above
+// leaves no room to rise within reach (as a tester met them in the meadow).
+TEST_F(PlateCrowding, CoinLabelsSideBySideReadAsTwo) {
+    struct Case {
+        const char* what;
+        // How far under the nearer label the farther one's middle stands where its coin puts it, in root units.
+        float lower;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"side by side", 0, false},
+        {"side by side under the mark", 0, true},
+        {"a little lower, under the mark", 5, true},
+        {"a little higher, under the mark", -5, true},
+    };
+    constexpr float kApart = 9;
+    constexpr float kNear = 6, kFar = 6.2f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float perMetre = OnScreen({1, 0, kFar}).x - OnScreen({0, 0, kFar}).x;
+        const Ref<HUD> nearer = Coin({0, 0, kNear});
+        const float width = NameLine(mHudRoot, nearer).width;
+        ASSERT_GT(width, 0);
+        // The pair about the middle of the screen, the farther coin to the left, its label's right side `kApart` from
+        // the nearer's left side.
+        const float right = (width + kApart) / 2 / perMetre * kNear / kFar;
+        nearer->Owner()->SetPosition({right, 0, kNear});
+        const float left = right * kFar / kNear - (width + kApart) / perMetre;
+        const float rise = (OnScreen({0, 0.5f, kNear}).y - c.lower - OnScreen({0, 0.5f, kFar}).y) / perMetre;
+        const Ref<HUD> farther = Coin({left, rise, kFar});
+        Ref<NpcObject> boar;
+        if (c.marked) {
+            // The mark of the boar beyond them, large on the screen, its foot just over the farther label.
+            constexpr float kBig = 1.5f, kBoar = kFar + 0.3f;
+            boar = LockedBoar(kBoar, 0);
+            boar->Transform()->SetPosition({left * kBoar / kFar, 0, kBoar});
+            boar->mTargetScale = kBig;
+            const float foot = (rise + 0.5f) * kBoar / kFar + 20 / perMetre * kBoar / kFar;
+            boar->mTargetEffect->Transform()->SetLocalPosition({0, foot + kBig / 2, 0});
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(nearer->mShow && farther->mShow);
+        EXPECT_FALSE(nearer->mCrowdedOut || farther->mCrowdedOut) << "a label hides";
+        const Rect near = NameLine(mHudRoot, nearer);
+        const Rect far = NameLine(mHudRoot, farther);
+        const float across = std::max(near.x - far.XMax(), far.x - near.XMax());
+        const float over = std::max(near.y - far.YMax(), far.y - near.YMax());
+        EXPECT_TRUE(across >= H::kPlateBeside - 0.5f || over >= H::kPlateGap - 0.5f)
+            << "the labels stand " << across << " apart across and " << over << " up";
+        for (const auto& [label, x] :
+             {std::pair{far, OnScreen({left, rise, kFar}).x}, std::pair{near, OnScreen({right, 0, kNear}).x}})
+            EXPECT_TRUE(label.x <= x && label.XMax() >= x) << "a label left its coin";
+        mRole->mLockTarget = nullptr;
+        for (const Ref<HUD>& hud : {nearer, farther}) Remove(hud);
+        if (boar) SceneObject::Destroy(boar->Object());
+        this->Step();
+    }
+}
+
 // A player and the elder a little beyond him, side by side as the camera looks, their names at one height and 12
 // pixels apart, in the same green for a teammate: they read as one line ("Mika Elder Haru"), so the farther name steps
 // aside to a word's room from the nearer one, still over its unit. Farther apart, both stay over their units.

@@ -191,7 +191,8 @@ TEST(PlateSpread, APlateThatWouldRiseBeyondItsReachIsCrowdedOut) {
 // both, more than its reach of 40, as a player's beside the elder: it stands at the least lift at which a step across
 // clears them and keeps its name over its unit (half its width), the short way, beside the name or the mark rather
 // than over both or hidden; one that only a longer step would clear, as one right behind the villager, is still crowded
-// out. Without `asides` it hides as before.
+// out, and so is one that a step would carry out past the screen's side, from where it would be moved back in onto the
+// villager's name. Without `asides` it hides as before.
 TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
     const List<Rect> villager{Line(0, 0), Rect{-40, 16, 80, 30}};
     struct Case {
@@ -199,19 +200,22 @@ TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
         float x;
         float lift;
         float aside;
+        ScreenSides sides = {};
     };
     const Case cases[] = {
         {"his name a quarter over the villager's, on the right", 75, 0, 26},
         {"on the left", -75, 0, -26},
         {"half over the villager's name: just over it, beside the mark", 45, 24, 40 + 1 - (45 - 50)},
         {"right behind the villager", 0, kCrowdedOut, 0},
+        {"on the right, at the screen's right side", 75, kCrowdedOut, 0, {-200, 140}},
+        {"on the right, the screen's side beyond the step", 75, 0, 26, {-200, 160}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const List<List<Rect>> plates{villager, {Line(c.x, 2)}};
         List<float> asides;
         const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2, 1, {},
-                                                   nullptr, 40, {}, {}, &asides);
+                                                   nullptr, 40, {}, {}, &asides, {}, c.sides);
         EXPECT_EQ(lifts[1], c.lift);
         EXPECT_FLOAT_EQ(asides[1], c.aside);
         EXPECT_EQ(asides[0], 0);
