@@ -1,7 +1,7 @@
 -- A tap on the mini map's mark of the meadow while the quest tracker's walk to Elder Haru is under way: the mini map's
 -- walk replaces the quest's, which stops first, and the elder's talk opens neither where the player stops for it nor
--- where it ends. Then the quest's own walk asked again with its end beyond the village's grid: no route reaches it,
--- the player stays where he stands, and no talk opens there either.
+-- where it ends. Then the quest's own walk asked again with its end beyond the village's grid, as the player stands and
+-- as he walks: no route reaches it, he stops where he is, and no talk opens there either.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ELDER = 2001, 20001
@@ -62,12 +62,23 @@ assert(away > NEAR, ("the mini map's walk ended %.2f m from the elder"):format(a
 print(("the mini map's walk ended %.2f m from the meadow's point and %.2f m from the elder, and no talk opened")
     :format(steps.Flat(role.Position, MEADOW), away))
 
--- The quest's walk again, its end beyond the grid.
-local before = role.Position
-paths:FindPathByLua(quest.type, quest.npcId, Vector3(100, 0, 100), quest.sceneId, quest.data, quest.conf, "", false,
-    ObjID(), true)
-noTalkFor(WATCH, "for a quest walk with no route")
-assert(steps.Flat(role.Position, before) < 0.2, "the player moved for a quest walk with no route")
-print(("a quest walk with no route left the player %.2f m from the elder, and no talk opened"):format(
-    steps.Flat(role.Position, elder.Position)))
+-- The quest's walk asked again with its end beyond the grid, as the player stands and as the tracker walks him to the
+-- elder: no route reaches it, and he stops where he is.
+for _, walking in ipairs { false, true } do
+    if walking then
+        Run.Click(CELL)
+        Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the quest's walk")
+        local since = Time.RealNow
+        while Time.RealNow - since < 1 do Run.WaitFrames(1) end
+    end
+    local before = role.Position
+    paths:FindPathByLua(quest.type, quest.npcId, Vector3(100, 0, 100), quest.sceneId, quest.data, quest.conf, "", false,
+        ObjID(), true)
+    Run.WaitUntil(function() return not role.IsFindingPath end, 2, "the player to stop for a quest walk with no route")
+    noTalkFor(WATCH, "for a quest walk with no route")
+    assert(steps.Flat(role.Position, before) < 1, ("the player went %.2f m for a quest walk with no route"):format(
+        steps.Flat(role.Position, before)))
+    print(("a quest walk with no route, asked as the player %s, left him %.2f m from the elder, and no talk opened")
+        :format(walking and "walked" or "stood", steps.Flat(role.Position, elder.Position)))
+end
 Run.Quit(0)

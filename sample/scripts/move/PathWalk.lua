@@ -306,14 +306,18 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
         route = route or {}
-        -- A quest step's target that no route reaches is no arrival, unless the player already stands at it: he is not
-        -- walked, and the driver does not talk, fight or report where he stands.
+        -- A quest step's target that no route reaches is no arrival, unless the player already stands at it: he stops
+        -- where he is, as the mover stops a unit for a target that it cannot reach, and the driver does not talk, fight
+        -- or report there.
         if info.type == QUEST_WALK and #route < 2 then
             local npc = toNpc(info) and npcOf(info)
             local target = npc and npc.Transform and npc.Position or info.pos
             local off = flat(role.Transform.Position, target)
             if off > (npc and NPC_APPROACH or REACH) then
                 tell(info, "has no route, %.2f m from its end", off)
+                stopWatching()
+                local mover = moverOf(role)
+                if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
                 return
             end
         end
