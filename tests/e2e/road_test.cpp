@@ -898,6 +898,16 @@ TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
     EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: held by an air wall"));
 }
 
+// A tap on the mini map's mark of the meadow while the tracker walks the player to the elder: the map's walk replaces
+// the quest's, and the elder's talk opens neither where the player stops for it nor in the meadow; the quest's walk
+// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there
+// (mini_map_over_quest_walk.lua).
+TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("mini_map_over_quest_walk.lua", "player"), 0);
+    PrintLogged("player", "no talk opened");
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -5,10 +5,11 @@
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
 -- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
 -- apart from him once he stands there, far enough that the two stand apart as drawn.
--- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
--- fights or reports there; a walk that the player breaks off himself (event 69) has none, and one that an air wall
--- breaks goes on to its end and arrives there, but not where walls hold it short of it. The mini map shows the route
--- while the player walks it.
+-- Event 295 stops the walk, and event 244 gives it up for a walk of another kind. The end of a walk to a quest step's
+-- target is the quest driver's arrival, which talks, fights or reports there; a walk that the player breaks off himself
+-- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
+-- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. The
+-- mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -305,6 +306,21 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
         route = route or {}
+        -- A quest step's target that no route reaches is no arrival, unless the player already stands at it: he stops
+        -- where he is, as the mover stops a unit for a target that it cannot reach, and the driver does not talk, fight
+        -- or report there.
+        if info.type == QUEST_WALK and #route < 2 then
+            local npc = toNpc(info) and npcOf(info)
+            local target = npc and npc.Transform and npc.Position or info.pos
+            local off = flat(role.Transform.Position, target)
+            if off > (npc and NPC_APPROACH or REACH) then
+                tell(info, "has no route, %.2f m from its end", off)
+                stopWatching()
+                local mover = moverOf(role)
+                if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
+                return
+            end
+        end
         local at
         if toNpc(info) and #route >= 2 then
             local npc = npcOf(info)
@@ -355,6 +371,18 @@ events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
     end)
+end)
+
+-- A walk of another kind replaces the one under way (event 244, which the mini map raises before it walks the player
+-- to a place tapped on it, a walk that the mover finds itself): the request is given up and its walk stopped, so that
+-- the stop before the new walk is no arrival of a quest step's walk.
+events:AddEventListener(ClientEventDefine.ClearPathInfo, function()
+    local paths = FindPathManager.Instance()
+    local info = paths.mCurrFindPathInfo
+    stopWatching()
+    if not info then return end
+    tell(info, "given up for another walk")
+    paths:LuaStopAutoMove()
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
