@@ -102,17 +102,7 @@ return function(shot, AWHILE, frame)
             if not (seen.z > 0 and seen.x > 0 and seen.y > 0 and seen.x < Screen.Width and seen.y < Screen.Height) then
                 why = ("his body is off the screen at %.0f, %.0f"):format(seen.x, seen.y)
             else
-                local top
-                for _, hit in ipairs(PointerSystem.RaycastAll(at)) do
-                    top = top or hit
-                end
-                local nearest, distance = nil, math.huge
-                for _, hit in ipairs(Physics.RaycastAll(lens:ScreenPointToRay(at), 100)) do
-                    local object = hit.collider and hit.collider.Object
-                    local parent = object and object.Tag == "NPC" and object.Transform.Parent
-                    local npc = parent and parent.Object:GetComponent("NpcObject")
-                    if npc and hit.distance < distance then nearest, distance = npc, hit.distance end
-                end
+                local top, nearest = steps.UnderTap(lens, at)
                 if top and top.object.Name ~= PAD then
                     why = ("the panel's %s is over him at %.0f, %.0f"):format(top.object.Name, seen.x, seen.y)
                 elseif not (nearest and nearest.ConfigId == GORO) then

@@ -31,14 +31,7 @@ local function tapPoint()
         local seen = lens:WorldToScreenPoint(smith.Position + Vector3(0, height, 0))
         local at = Vector2(seen.x, seen.y)
         if seen.z > 0 and seen.x > 0 and seen.y > 0 and seen.x < Screen.Width and seen.y < Screen.Height then
-            local top = PointerSystem.RaycastAll(at)[1]
-            local nearest, distance = nil, math.huge
-            for _, hit in ipairs(Physics.RaycastAll(lens:ScreenPointToRay(at), 100)) do
-                local object = hit.collider and hit.collider.Object
-                local parent = object and object.Tag == "NPC" and object.Transform.Parent
-                local npc = parent and parent.Object:GetComponent("NpcObject")
-                if npc and hit.distance < distance then nearest, distance = npc, hit.distance end
-            end
+            local top, nearest = steps.UnderTap(lens, at)
             if top and top.object.Name == PAD and nearest and nearest.ConfigId == SMITH then return seen end
         end
     end

@@ -644,6 +644,21 @@ function steps.ShownUnit(configId, what)
     end, steps.AWHILE, what)
 end
 
+-- What a tap at the screen point `at` meets, as the game's pick sees it: the topmost of the open screen's parts there
+-- (its pad where no panel lies over the world), and the NPC whose collider the lens's ray meets nearest; either may be
+-- nil.
+function steps.UnderTap(lens, at)
+    local top = PointerSystem.RaycastAll(at)[1]
+    local nearest, distance = nil, math.huge
+    for _, hit in ipairs(Physics.RaycastAll(lens:ScreenPointToRay(at), 100)) do
+        local object = hit.collider and hit.collider.Object
+        local parent = object and object.Tag == "NPC" and object.Transform.Parent
+        local npc = parent and parent.Object:GetComponent("NpcObject")
+        if npc and hit.distance < distance then nearest, distance = npc, hit.distance end
+    end
+    return top, nearest
+end
+
 -- The nearest of the meadow's boars that stands, and how far it is from the unit `from`; nothing once all are down.
 function steps.NearestBoar(from)
     local units = UnitObjectManager.Instance()

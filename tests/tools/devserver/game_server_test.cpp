@@ -636,6 +636,18 @@ std::vector<Told> MovesWithin(Client& client, ObjectId unit, double seconds) {
     return moves;
 }
 
+// The smith's unit as the player `name` learns it from his menu, which is opened for her and closed again; none where
+// the menu does not come.
+std::optional<ObjectId> SmithAsSeenBy(GameServer& game, Client& player, const std::string& name) {
+    std::deque<Bytes> kept;
+    if (game.SendMenu(name, "Smith Tetsu") != 1) return std::nullopt;
+    const auto menu = Next(player, server::kMenu, kept);
+    if (!menu) return std::nullopt;
+    const ObjectId smith = MenuOf(*menu).first;
+    if (game.CloseMenu(name) != 1) return std::nullopt;
+    return smith;
+}
+
 // The smith, who walks about his home, stops where he has got to as a player selects him to talk, turned to face her,
 // stands for as long as the talk lasts and walks on once she lets him go.
 TEST_F(DevserverGame, AVillagerTalkedToStandsFacingThePlayerAndWalksOnOnceLetGo) {
@@ -645,12 +657,9 @@ TEST_F(DevserverGame, AVillagerTalkedToStandsFacingThePlayerAndWalksOnOnceLetGo)
     const float x = -5, z = 1;
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
                      Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
-    std::deque<Bytes> kept;
-    ASSERT_EQ(mServer.SendMenu("Kai", "Smith Tetsu"), 1);
-    const auto menu = Next(ann, server::kMenu, kept);
-    ASSERT_TRUE(menu);
-    const ObjectId smith = MenuOf(*menu).first;
-    ASSERT_EQ(mServer.CloseMenu("Kai"), 1);
+    const std::optional<ObjectId> found = SmithAsSeenBy(mServer, ann, "Kai");
+    ASSERT_TRUE(found) << "the smith's menu names him";
+    const ObjectId smith = *found;
     // Selected while he walks a leg.
     const auto walking = [&] {
         for (int turn = 0; turn < 8; ++turn) {
@@ -681,12 +690,9 @@ TEST_F(DevserverGame, AVillagerTalkedToStandsFacingThePlayerAndWalksOnOnceLetGo)
 TEST_F(DevserverGame, AWalkerStoppedOnHisWayIsToldToWalkToWhereHeStopsAndThenToStop) {
     Client ann(mServer.GamePort());
     MakeAndEnter(ann, "ann", "Kai");
-    std::deque<Bytes> kept;
-    ASSERT_EQ(mServer.SendMenu("Kai", "Smith Tetsu"), 1);
-    const auto menu = Next(ann, server::kMenu, kept);
-    ASSERT_TRUE(menu);
-    const ObjectId smith = MenuOf(*menu).first;
-    ASSERT_EQ(mServer.CloseMenu("Kai"), 1);
+    const std::optional<ObjectId> found = SmithAsSeenBy(mServer, ann, "Kai");
+    ASSERT_TRUE(found) << "the smith's menu names him";
+    const ObjectId smith = *found;
     // A leg that he sets off on from where he stood, a metre of which is long enough to step onto.
     std::optional<Told> from, leg;
     for (int taken = 0; taken < 200 && !leg; ++taken) {
