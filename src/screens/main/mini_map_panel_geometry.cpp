@@ -224,23 +224,51 @@ void MiniMapPanel::KeepNamesWhole() {
     }
     // The names that slide are laid one by one among those that stay and those laid before them, so that none reads
     // over another where it ends, whatever the order of the places: one that would stacks over or under it, or goes
-    // on past it, or, with no such room, stays where it is, cut by the edge.
-    for (Name& name : names) {
-        if (!name.wanted) continue;
-        std::vector<Rect> others;
-        std::vector<Rect> otherMarks;
-        for (const Name& other : names)
-            if (&other != &name && !other.wanted) others.push_back(other.read);
-        for (std::size_t index = 0; index < marks.size(); ++index)
-            if (index != name.mark) otherMarks.push_back(marks[index]);
-        // A space between two names on one line, as wide as a quarter of a name's line.
-        const std::optional<Rect> slid =
-            NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
-        name.wanted.reset();
-        if (!slid) continue;
-        const Vector2 moved{slid->x - name.read.x, slid->y - name.read.y};
-        name.read = *slid;
-        name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
+    // on past it, or, with no such room, stays where it is, cut by the edge. One that stays is where it ends too: a
+    // name laid before it over that place is laid again, with it held there from the start.
+    std::vector<bool> held(names.size(), false);
+    for (std::size_t round = 0; round <= names.size(); ++round) {
+        std::vector<Rect> ends(names.size());
+        std::vector<bool> laid(names.size(), false);
+        for (std::size_t at = 0; at < names.size(); ++at) ends[at] = names[at].read;
+        std::vector<std::size_t> stayed;
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            const Name& name = names[at];
+            if (!name.wanted || held[at]) continue;
+            std::vector<Rect> others;
+            std::vector<Rect> otherMarks;
+            for (std::size_t other = 0; other < names.size(); ++other)
+                if (other != at && (!names[other].wanted || held[other] || laid[other])) others.push_back(ends[other]);
+            for (std::size_t index = 0; index < marks.size(); ++index)
+                if (index != name.mark) otherMarks.push_back(marks[index]);
+            // A space between two names on one line, as wide as a quarter of a name's line.
+            const std::optional<Rect> slid =
+                NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
+            laid[at] = true;
+            if (slid)
+                ends[at] = *slid;
+            else
+                stayed.push_back(at);
+        }
+        const bool overAStayer = std::any_of(stayed.begin(), stayed.end(), [&](std::size_t stays) {
+            for (std::size_t other = 0; other < names.size(); ++other)
+                if (other != stays && laid[other] && ends[other] != names[other].read &&
+                    ends[other].Overlaps(names[stays].read))
+                    return true;
+            return false;
+        });
+        if (overAStayer && round < names.size()) {
+            for (const std::size_t stays : stayed) held[stays] = true;
+            continue;
+        }
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            Name& name = names[at];
+            if (ends[at] == name.read) continue;
+            const Vector2 moved{ends[at].x - name.read.x, ends[at].y - name.read.y};
+            name.read = ends[at];
+            name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
+        }
+        break;
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
 
 // A place name that the window's edge, or the band of the place's name across its top, would cut slides inside along
 // that edge, just far enough to show whole, and goes home again when the map scrolls it back; one that lies wholly
-// outside is left for the window to leave out; one that would slide over another place's name stays home.
+// outside is left for the window to leave out; one that would slide over another place's name reads clear of it.
 TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
     // The sample's window, with the place's name in a band across its top, and a name under its icon.
     const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
@@ -341,6 +341,43 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
     EXPECT_NEAR(one.y, slidTo.y, 0.5f);
     EXPECT_GE(two.y, inside.y - 0.5f);
     EXPECT_FALSE(one.Overlaps(two));
+
+    const auto whole = [&](Rect read) {
+        return read.x >= inside.x - 0.5f && read.XMax() <= inside.XMax() + 0.5f && read.y >= inside.y - 0.5f &&
+               read.YMax() <= inside.YMax() + 0.5f;
+    };
+    // Both cut by the left edge, the second a little under the first: the first slides in at the edge, and the
+    // second, held back by where the first now reads, stacks under it, clear of both marks.
+    centreAt(*first, {-160, 0});
+    centreAt(*second, {-160, -10});
+    mPanel->KeepNamesWhole();
+    {
+        const Rect upper = name(*first), lower = name(*second);
+        EXPECT_NEAR(upper.x, inside.x, 0.5f);
+        EXPECT_NEAR(lower.x, inside.x, 0.5f);
+        EXPECT_TRUE(whole(upper) && whole(lower));
+        EXPECT_NEAR(lower.YMax(), upper.y, 0.5f) << "just under the first";
+    }
+    // Names too long for a spot beside the first, and no room under it above the window's foot: the second stays
+    // home, cut by the edge, and the first, held back by where the second stays, goes on past its end rather than
+    // read over it.
+    for (const auto& [item, text] :
+         {std::pair{first, "The tea house by the north gate"}, std::pair{second, "The old smithy of the west road"}}) {
+        item->textLabel->SetText(text);
+        item->textLabel->Object()->GetComponent<RectTransform>()->SetSizeDelta({160, 26});
+    }
+    centreAt(*first, {-160, -50});
+    centreAt(*second, {-160, -56});
+    const Rect secondAt = name(*second);
+    ASSERT_FLOAT_EQ(secondAt.width, 160) << "a name as wide as its rectangle";
+    mPanel->KeepNamesWhole();
+    {
+        const Rect one = name(*first), two = name(*second);
+        EXPECT_EQ(two, secondAt) << "home";
+        EXPECT_TRUE(whole(one));
+        EXPECT_FALSE(one.Overlaps(two)) << "the first at " << one.x << ", " << one.y;
+        EXPECT_NEAR(one.x, two.XMax() + two.height / 4, 0.5f) << "past the second's end";
+    }
 }
 
 TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
