@@ -711,6 +711,88 @@ TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
     Free(own);
 }
 
+// An escort who speaks right behind the player as the lens sees him, her head point nearly where his is on the
+// screen and farther off: her plate and her words stand over his plate, clear of it, and his name reads where it
+// stands, in every frame, the one her words come up in too. Each row a place of hers behind him, with bodies drawn or
+// not, he silent or speaking too.
+TEST_F(PlateCrowding, AnEscortWhoSpeaksRightBehindThePlayerStandsClearOfHisPlate) {
+    Screen::SetDisplaySize(1280, 720);
+    mHudRoot->SetSizeDelta({1280, 720});
+    // The villager's bubble stands on its lower edge over her name, as the sample's does.
+    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
+    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
+    speak->SetPivot({0.5f, 0});
+    speak->SetAnchoredPosition({0, 38});
+    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    const Vector3 player{0.4f, 0, 6};
+    mRole->Transform()->SetPosition(player);
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool bodies;
+        bool heSpeaks;
+        bool villager;
+        float lens;
+    } cases[] = {
+        {"a step behind him, on his line from the lens", {0.4f, 0, 7}, false, false, false, 0},
+        {"a step behind him, his body before hers", {0.4f, 0, 7}, true, false, false, 0},
+        {"two steps behind him, a hand aside", {0.5f, 0, 8}, true, false, false, 0},
+        {"half a step behind him", {0.38f, 0, 6.5f}, true, false, false, 0},
+        {"a step behind him as he speaks too", {0.4f, 0, 7}, true, true, false, 0},
+        {"a villager's plate a step behind him", {0.4f, 0, 7}, true, false, true, 0},
+        {"a villager's plate a step behind him as he speaks too", {0.4f, 0, 7}, true, true, true, 0},
+        {"a villager's plate, the lens 2 m behind him", {0.4f, 0, 7}, true, false, true, 4},
+        {"a villager's plate, the lens 2 m behind him as he speaks", {0.4f, 0, 7}, true, true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mCamera->Transform()->SetPosition({player.x, c.lens > 0 ? 2.8f : 4, c.lens});
+        mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+        const Ref<HUDMonster> own = Boar(player.z, player.x, "Mio");
+        own->SetType(H::ROLE);
+        mManager->RoleHUD = own;
+        const Ref<HUD> sen =
+            c.villager ? NpcPlate<NpcObject>(c.at, "Villager Sen") : Ref<HUD>(Boar(c.at.z, c.at.x, "Villager Sen"));
+        if (c.bodies) {
+            GiveABody(own->ownerUnit);
+            GiveABody(sen->ownerUnit);
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_FALSE(Faded(own, "")) << "his plate does not show";
+        if (c.villager)
+            sen.As<HUDNpc>()->ShowSpeakUI(true, "I have fallen behind!");
+        else
+            sen.As<HUDMonster>()->ShowSpeakUI(true, "I have fallen behind!");
+        if (c.heSpeaks) own->ShowSpeakUI(true, "Come along, Sen.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            // Her words come up with her plate's next pass; from then on they show.
+            if (!sen->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_FALSE(Faded(sen, "speak")) << "frame " << frame << ": her words do not show";
+            List<std::pair<const char*, Rect>> hers{{"her words", Drawn(mHudRoot, sen, "speak")}};
+            if (!Faded(sen, "Name")) hers.Add({"her name", NameLine(mHudRoot, sen)});
+            List<std::pair<const char*, Rect>> his;
+            if (!Faded(own, "")) {
+                his.Add({"his name", NameLine(mHudRoot, own)});
+                his.Add({"his bar", Drawn(mHudRoot, own, "HpBg")});
+                if (c.heSpeaks && !Faded(own, "speak")) his.Add({"his words", Drawn(mHudRoot, own, "speak")});
+            }
+            for (const auto& [herWhat, herPart] : hers)
+                for (const auto& [hisWhat, hisPart] : his)
+                    EXPECT_FALSE(herPart.Overlaps(hisPart))
+                        << "frame " << frame << ": " << herWhat << " over " << hisWhat;
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        mManager->RoleHUD = nullptr;
+        Remove(sen);
+        Remove(own);
+        this->Step();
+    }
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.
