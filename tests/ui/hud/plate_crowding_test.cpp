@@ -793,6 +793,58 @@ TEST_F(PlateCrowding, AnEscortWhoSpeaksRightBehindThePlayerStandsClearOfHisPlate
     }
 }
 
+// A villager who speaks, her bubble standing well over her name as the sample's does, and another unit whose name would
+// fit in the room between the two: a teammate just behind her, whose name steps up just over hers, or one before her
+// standing on a step, his name just over hers. The words would read as his; his name stands under her name or over
+// her words, or hides, and never between them, in every frame.
+TEST_F(PlateCrowding, NoPlateStandsBetweenASpeakersNameAndHerWords) {
+    Screen::SetDisplaySize(1280, 720);
+    mHudRoot->SetSizeDelta({1280, 720});
+    mCamera->Transform()->SetPosition({0, 4, 0});
+    mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
+    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
+    speak->SetPivot({0.5f, 0});
+    speak->SetAnchoredPosition({0, 80});
+    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    const Vector3 sen{0, 0, 7};
+    const struct {
+        const char* what;
+        Vector3 at;
+    } cases[] = {
+        {"a teammate just behind her", {0.05f, 0, 7.4f}},
+        {"a teammate a step behind her, a little aside", {0.3f, 0, 8}},
+        {"one before her up the steps of a porch", {0, 1.1f, 6.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>(sen, "Villager Sen");
+        const Ref<HUD> him = NpcPlate<NpcObject>(c.at, "Kai");
+        StepToMultiple(HUD::kViewTestFrames);
+        her.As<HUDNpc>()->ShowSpeakUI(true, "Home at last! Thank you.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            const Rect name = NameLine(mHudRoot, her);
+            ASSERT_GT(words.y, name.YMax()) << "the test's bubble does not stand over her name";
+            if (Faded(him, "") || !him->mShow) continue;
+            const Rect his = NameLine(mHudRoot, him);
+            const Rect between = Rect::MinMax({words.x, name.YMax()}, {words.XMax(), words.y});
+            EXPECT_FALSE(his.Overlaps(between))
+                << "frame " << frame << ": his name stands between her name and her words";
+            EXPECT_FALSE(his.Overlaps(words)) << "frame " << frame << ": his name lies on her words";
+            EXPECT_FALSE(his.Overlaps(name)) << "frame " << frame << ": his name lies on hers";
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        Remove(her);
+        Remove(him);
+        this->Step();
+    }
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.
