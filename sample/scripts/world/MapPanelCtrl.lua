@@ -21,21 +21,15 @@ local function place(object, x, z)
     object.Transform:SetLocalPosition(Vector3(x * perMetre, z * perMetre, 0))
 end
 
--- Where a walk to the mark of `data` ends, in the world: the row's target where it names one, for a place that the
--- player cannot stand on, as a house or a shrine on its steps; else where the mark stands, its place on the map plus
--- the map's offsets.
-local function walkEnd(data)
-    if data.TargetX ~= 0 or data.TargetZ ~= 0 then return Vector3(data.TargetX, data.TargetY, data.TargetZ) end
-    return Vector3(data.PosX + geometry.MapOffsetX, data.PosY, data.PosZ + geometry.MapOffsetY)
-end
-
 -- A follower's walk of his own ends his follow first, as a quest's tap does, so that the follow neither stops the walk
 -- nor walks him back to his leader.
 local function walkTo(data)
     GUIManager.Instance():DestroyView(PANEL)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not role.Transform or not geometry then return end
-    local at, here = walkEnd(data), role.Position
+    -- Before a house's door or at the foot of the shrine's steps, where a mark names such a spot, as the mini map's
+    -- own walk to a mark ends.
+    local at, here = data:WalkEnd(geometry.MapOffsetX, geometry.MapOffsetY), role.Position
     if math.sqrt((at.x - here.x) ^ 2 + (at.z - here.z) ^ 2) <= WALK_FARTHER then return end
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.ClickTaskCancelFollow, nil)
     FindPathManager.Instance():FindPathByLua(GO_TO, 0, at, 0, nil, nil, "", false, ObjID(), true)
@@ -49,7 +43,9 @@ local function showMarks(row)
         local mark = SceneObject.Instantiate(template, template.Transform.Parent)
         mark.Name = "Mark" .. index
         mark:SetActive(true)
-        place(mark, data.PosX, data.PosZ)
+        -- A mark of the kind that stands at its target stands there, as on the mini map.
+        local at = data:MapPlace(geometry and geometry.MapOffsetX or 0, geometry and geometry.MapOffsetY or 0)
+        place(mark, at.x, at.y)
         local name = mark.Transform:Find("Name").Object:GetComponent(TextLabel)
         name.Text = data.ShowName == "1" and TextData.GetText(data.NpcName) or ""
         -- The name takes taps only where its words read, so that one name's box does not take a tap on its

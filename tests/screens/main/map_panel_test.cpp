@@ -104,6 +104,25 @@ TEST_F(MapPanelTest, ATapOnAMarkClosesTheMapAndWalksThePlayerToWhereHeCanStandTh
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 
+// A mark of the kind that stands at its target, a world point, stands there as on the mini map, at 8 units a metre
+// from the world point (20, 0), and a tap on it walks there.
+TEST_F(MapPanelTest, AMarkThatStandsAtItsTargetShowsAndWalksThere) {
+    auto point = MakeShared<SceneSimpleNpcData>();
+    point->Type = "3";
+    point->PosX = -3;
+    point->PosZ = -3;
+    point->TargetX = 28;
+    point->TargetZ = 5;
+    MapData::GetSceneNpcData(std::to_string(kVillage))->NpcList.Add(point);
+    Open();
+    const Ref<RectTransform> mark = mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/Marks/Mark7");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->LocalPosition(), Vector3(64, 40, 0));
+    TapOn("Mark7");
+    ASSERT_TRUE(mPaths->mCurrFindPathInfo && mPaths->mCurrFindPathInfo->pos);
+    EXPECT_NEAR(Vector3::Distance(*mPaths->mCurrFindPathInfo->pos, {28, 0, 5}), 0, 1e-4f);
+}
+
 // One who stands at the place already only has the map closed.
 TEST_F(MapPanelTest, ATapOnTheMarkOfThePlaceWhereThePlayerStandsWalksNowhere) {
     mRole->SetPosition({5, 0, -4.5f});
