@@ -2,9 +2,9 @@
 -- its scale are the mini map's own (the map row of the scene's mini map name), so a mark and the player stand where
 -- they stand on the mini map; the marks are the scene row's, named as there. The moving marks are the map data
 -- provider's, as on the mini map: team mates with their names, the team's leader in his ring, and the quest NPCs that
--- wait for the player; they come, move and go with the provider's events while the map is open. The player's dot
--- follows him in every frame while the map is open. A tap on a mark, its dot or its name, closes the map and walks
--- the player there.
+-- wait for the player; they come, move and go with the provider's events while the map is open. The circle of a bell
+-- event shows for as long as the mini map shows it. The player's dot follows him in every frame while the map is
+-- open. A tap on a mark, its dot or its name, closes the map and walks the player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
@@ -118,6 +118,20 @@ local function showMoving()
     for id, handler in pairs(LISTENERS) do events:AddEventListener(id, handler) end
 end
 
+-- The bell event that the mini map shows, which it hands over as the panel's data for as long as it shows it: its
+-- circle stands where the mini map's does, as wide as its reach.
+local function showBell()
+    local circle = self:GetChildGameObject("Window/Frame/Bell")
+    if not circle then return end
+    local bell = IView.GetUIData(PANEL)
+    local shown = bell ~= nil and geometry ~= nil
+    if circle.ActiveSelf ~= shown then circle:SetActive(shown) end
+    if not shown then return end
+    place(circle, bell.pos.x - geometry.MapOffsetX, bell.pos.z - geometry.MapOffsetY)
+    local across = 2 * bell.Range * perMetre
+    circle:GetComponent(RectTransform).SizeDelta = Vector2(across, across)
+end
+
 local function showPlayer()
     local role = UnitObjectManager.Instance().mRoleObject
     local dot = self:GetChildGameObject("Window/Frame/Role")
@@ -138,6 +152,7 @@ function start()
         self:GetChildGameObject("Window/Frame/Map"):GetComponent(GUIImageLoader):SetImagePath(FOLDER .. scene.MiniMap)
     end
     showMarks(row)
+    showBell()
     showMoving()
     showPlayer()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
@@ -145,7 +160,16 @@ function start()
     end
 end
 
-function update() showPlayer() end
+-- The view runs a panel's frame hook only once the panel has a show hook.
+function onshow()
+    showPlayer()
+    showBell()
+end
+
+function update()
+    showPlayer()
+    showBell()
+end
 
 function ondestroy()
     local events = ClientEventManager.Instance()

@@ -342,12 +342,12 @@ void MiniMapPanel::OnUpdate() {
 
 void MiniMapPanel::OnClickMap(Ref<SceneObject> /*clicked*/) {
     if (!mMap.mNpcDatas || mMap.mNpcDatas->ShowMapBtn != 1) return;
-    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData("MapPanel", Any(mBell.bellData));
+    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData(kWholeMap, Any(mBell.bellData));
     const Ref<GUIManager> views = GUIManager::Instance();
     if (!views) return;
-    if (!views->HasView("MapPanel")) return views->CreateView("MapPanel");
-    views->HideView("MapPanel");
-    views->ShowView("MapPanel");
+    if (!views->HasView(kWholeMap)) return views->CreateView(kWholeMap);
+    views->HideView(kWholeMap);
+    views->ShowView(kWholeMap);
 }
 
 void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {

@@ -690,6 +690,30 @@ TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
     EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
 }
 
+// A tap on the map while a bell event shows hands the event to the whole map, which shows its circle for as long as
+// it holds it: the mini map takes it back when the event ends, and when a scene switch clears it.
+TEST_F(MiniMapTest, TheWholeMapHoldsTheBellEventOnlyWhileItShows) {
+    const auto bellFor = [this](uint16_t seconds) {
+        auto bell = MakeShared<BellBornEventItem>();
+        bell->pos = {100, 0, 50};
+        bell->Range = 10;
+        bell->duration = seconds;
+        mEvents->DispatchEvent(Events::ShowBellEventInfo, Any(bell));
+        mPanel->OnClickMap(nullptr);
+        return bell;
+    };
+    const auto handed = [] { return IView::GetUIData("MapPanel").TryAs<Shared<BellBornEventItem>>(); };
+    EXPECT_EQ(handed(), bellFor(30));
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_FALSE(handed());
+
+    bellFor(0);
+    ASSERT_TRUE(handed());
+    mPanel->CheckBellExpiry();
+    EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
+    EXPECT_FALSE(handed());
+}
+
 // Each word on the round buttons beside the map stays inside its disc, clear of the rim: at the line's edge farthest
 // from the disc's middle, the word leaves a little of the disc on either side.
 TEST_F(MiniMapTest, TheWordsOnTheRoundButtonsKeepInsideTheirDiscs) {
