@@ -150,10 +150,8 @@ void MiniMapPanel::SetStaticIcons(std::string_view sceneId) {
             }
         }
         object->SetName(std::to_string(index));
-        const Vector3 place = data->Type == "3"
-                                  ? Vector3{data->TargetX - mMap.mOffsetX, data->TargetZ - mMap.mOffsetZ, 0}
-                                  : Vector3{data->PosX, data->PosZ, 0};
-        object->Transform()->SetLocalPosition(place);
+        const Vector2 place = data->MapPlace(mMap.mOffsetX, mMap.mOffsetZ);
+        object->Transform()->SetLocalPosition({place.x, place.y, 0});
         object->Transform()->SetLocalScale({view, view, 1});
         mNpcItems.Add(icon);
     }
@@ -344,12 +342,12 @@ void MiniMapPanel::OnUpdate() {
 
 void MiniMapPanel::OnClickMap(Ref<SceneObject> /*clicked*/) {
     if (!mMap.mNpcDatas || mMap.mNpcDatas->ShowMapBtn != 1) return;
-    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData("MapPanel", Any(mBell.bellData));
+    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData(kWholeMap, Any(mBell.bellData));
     const Ref<GUIManager> views = GUIManager::Instance();
     if (!views) return;
-    if (!views->HasView("MapPanel")) return views->CreateView("MapPanel");
-    views->HideView("MapPanel");
-    views->ShowView("MapPanel");
+    if (!views->HasView(kWholeMap)) return views->CreateView(kWholeMap);
+    views->HideView(kWholeMap);
+    views->ShowView(kWholeMap);
 }
 
 void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {
@@ -359,11 +357,13 @@ void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {
     const Shared<SceneSimpleNpcData>& row = mMap.mNpcDatas->NpcList[*index];
     if (!row) return;
     Raise(Events::ClearPathInfo);
-    // The icon sits at world minus offset, so the world is the icon plus the offset.
-    const Vector3 target{row->PosX + mMap.mOffsetX, row->PosY, row->PosZ + mMap.mOffsetZ};
+    const Vector3 target = row->WalkEnd(mMap.mOffsetX, mMap.mOffsetZ);
     const Ref<RoleObject> player = LocalPlayer();
-    if (player && Vector3::Distance(target, player->Position()) > kWalkFarther)
-        player->SetFindPathMove(target, kWalkSpeed, true, true, true);
+    if (!player || Vector3::Distance(target, player->Position()) <= kWalkFarther) return;
+    // A follower's walk of his own ends his follow first, as the whole map's does, so that the follow neither stops
+    // the walk nor walks him back to his leader.
+    Raise(Events::ClickTaskCancelFollow);
+    player->SetFindPathMove(target, kWalkSpeed, true, true, true);
 }
 
 void MiniMapPanel::GroupBtnClickEvent(Ref<SceneObject> /*clicked*/) {
