@@ -240,9 +240,9 @@ void MiniMapPanel::KeepNamesWhole() {
             for (std::size_t index = 0; index < marks.size(); ++index)
                 if (index != name.mark) otherMarks.push_back(marks[index]);
             // Room between two names on one line, so that they read as two places' names rather than one ("Store
-            // Tea house"): three quarters of a name's line, about its font size, three spaces.
-            const std::optional<Rect> slid = NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others,
-                                                               otherMarks, name.read.height * 3 / 4);
+            // Tea house"): a name's line, a little more than its font size, some three spaces.
+            const std::optional<Rect> slid =
+                NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height);
             laid[at] = true;
             if (slid)
                 ends[at] = *slid;

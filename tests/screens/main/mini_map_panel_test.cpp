@@ -397,7 +397,7 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
         EXPECT_EQ(two, secondAt) << "home";
         EXPECT_TRUE(whole(one));
         EXPECT_FALSE(one.Overlaps(two)) << "the first at " << one.x << ", " << one.y;
-        EXPECT_NEAR(one.x, two.XMax() + two.height * 3 / 4, 0.5f) << "past the second's end";
+        EXPECT_NEAR(one.x, two.XMax() + two.height, 0.5f) << "past the second's end";
     }
 }
 
