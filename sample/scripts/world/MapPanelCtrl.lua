@@ -13,9 +13,26 @@ local PICTURE_X = 1024
 local GO_TO, WALK_FARTHER = 5, 1.5
 -- Units on either side of a name that take its tap, past the width of its words.
 local NAME_MARGIN = 6
+-- Units kept clear between a moving mark's name and another name beside it on its line, a word's room, so that two
+-- names side by side read as two; and between its dot and its name where the name stands beside the dot.
+local NAME_GAP, BESIDE_GAP = 16, 6
+-- Units from a moving mark's dot to the middle of its name under or over it, as the template has it under.
+local NAME_OFF = 24
 
 local geometry
 local perMetre = 0
+-- What a moving mark's name must not read over: the places' names and dots, as boxes of the frame's units, each with
+-- the room it keeps clear on its line.
+local placeBoxes = {}
+
+local function boxAt(x, y, width, height, gap)
+    return { x - width / 2, y - height / 2, x + width / 2, y + height / 2, gap or 0 }
+end
+
+local function overlaps(a, b)
+    local gap = math.max(a[5], b[5])
+    return a[1] - gap < b[3] and b[1] - gap < a[3] and a[2] < b[4] and b[2] < a[4]
+end
 
 local function place(object, x, z)
     object.Transform:SetLocalPosition(Vector3(x * perMetre, z * perMetre, 0))
@@ -52,13 +69,20 @@ local function showMarks(row)
         -- neighbour's words.
         local box = name.Rectangle
         box.SizeDelta = Vector2(name.Text == "" and 0 or name.PreferredWidth + 2 * NAME_MARGIN, box.SizeDelta.y)
+        local x, y = at.x * perMetre, at.y * perMetre
+        local dot = mark:GetComponent(RectTransform).SizeDelta
+        placeBoxes[#placeBoxes + 1] = boxAt(x, y, dot.x, dot.y)
+        if name.Text ~= "" then
+            local from = box.AnchoredPosition
+            placeBoxes[#placeBoxes + 1] = boxAt(x + from.x, y + from.y, name.PreferredWidth, box.SizeDelta.y, NAME_GAP)
+        end
         GUIEventListener.Get(mark).onClick = function() walkTo(data) end
     end
 end
 
--- The moving marks by their ids, and the icons of their kinds (the atlas Textures/MapMarks, the mini map's own); a
+-- The moving marks by their ids, where each stands in the frame's units, and the icons of their kinds (the atlas Textures/MapMarks, the mini map's own); a
 -- kind that names none shows the template's.
-local moving = {}
+local moving, spots = {}, {}
 local TEAM, GROUP_PK, QUEST_MAIN, QUEST_OTHER = 1, 2, 14, 15
 local KIND_ICONS = { [QUEST_MAIN] = "Map_Mission02", [QUEST_OTHER] = "Map_Mission03" }
 
@@ -71,10 +95,58 @@ local function iconOf(record)
     return KIND_ICONS[record.type]
 end
 
+-- Lays each moving mark's name where it reads clear of the places' names and dots, of the names laid before it and
+-- of the frame's edges: under its dot, else over it, else beside it on the right or the left. Where none of those is
+-- clear the name hides and the dot shows alone. The marks go in the order of their ids, so that a name keeps its spot
+-- while the others stay.
+local function layNames()
+    local frame = self:GetChildGameObject("Window/Frame")
+    if not frame then return end
+    local size = frame:GetComponent(RectTransform).SizeDelta
+    local inside = { -size.x / 2, -size.y / 2, size.x / 2, size.y / 2 }
+    local guids = {}
+    for guid, mark in pairs(moving) do
+        if not isnull(mark) then guids[#guids + 1] = guid end
+    end
+    table.sort(guids)
+    local taken = {}
+    for _, box in ipairs(placeBoxes) do taken[#taken + 1] = box end
+    for _, guid in ipairs(guids) do
+        local mark = moving[guid]
+        local at, dot = spots[guid], mark:GetComponent(RectTransform).SizeDelta
+        local object = mark.Transform:Find("Name").Object
+        local name = object:GetComponent(TextLabel)
+        local rectangle = name.Rectangle
+        local width, height = name.PreferredWidth, rectangle.SizeDelta.y
+        local aside = dot.x / 2 + BESIDE_GAP + width / 2
+        local chosen
+        if name.Text ~= "" then
+            for _, spot in ipairs({ { 0, -NAME_OFF }, { 0, NAME_OFF }, { aside, 0 }, { -aside, 0 } }) do
+                local box = boxAt(at.x + spot[1], at.y + spot[2], width, height)
+                local clear = box[1] >= inside[1] and box[2] >= inside[2] and box[3] <= inside[3] and
+                    box[4] <= inside[4]
+                for index = 1, #taken do
+                    if not clear then break end
+                    clear = not overlaps(box, taken[index])
+                end
+                if clear then
+                    chosen = spot
+                    box[5] = NAME_GAP
+                    taken[#taken + 1] = box
+                    break
+                end
+            end
+        end
+        if chosen then rectangle.AnchoredPosition = Vector2(chosen[1], chosen[2]) end
+        if object.ActiveSelf ~= (chosen ~= nil) then object:SetActive(chosen ~= nil) end
+    end
+end
+
 local function dropMark(guid)
     local mark = moving[guid]
-    moving[guid] = nil
+    moving[guid], spots[guid] = nil, nil
     if mark and not isnull(mark) then SceneObject.Destroy(mark) end
+    layNames()
 end
 
 -- Places the mark of a position record, made the first time its id comes, where the record says.
@@ -93,7 +165,10 @@ local function placeMark(record)
         mark.Transform:Find("Name").Object:GetComponent(TextLabel).Text = record.name or ""
         moving[guid] = mark
     end
-    place(mark, record.posx - geometry.MapOffsetX, record.posz - geometry.MapOffsetY)
+    local x, z = record.posx - geometry.MapOffsetX, record.posz - geometry.MapOffsetY
+    place(mark, x, z)
+    spots[guid] = { x = x * perMetre, y = z * perMetre }
+    layNames()
 end
 
 local function onCancelled(guid) dropMark(guid) end
@@ -174,5 +249,5 @@ end
 function ondestroy()
     local events = ClientEventManager.Instance()
     for id, handler in pairs(LISTENERS) do events:RemoveEventListener(id, handler) end
-    moving = {}
+    moving, spots, placeBoxes = {}, {}, {}
 end

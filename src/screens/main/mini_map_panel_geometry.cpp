@@ -239,9 +239,10 @@ void MiniMapPanel::KeepNamesWhole() {
                 if (other != at && (!names[other].wanted || held[other] || laid[other])) others.push_back(ends[other]);
             for (std::size_t index = 0; index < marks.size(); ++index)
                 if (index != name.mark) otherMarks.push_back(marks[index]);
-            // A space between two names on one line, as wide as a quarter of a name's line.
+            // Room between two names on one line, so that they read as two places' names rather than one ("Store
+            // Tea house"): a name's line, a little more than its font size, some three spaces.
             const std::optional<Rect> slid =
-                NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
+                NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height);
             laid[at] = true;
             if (slid)
                 ends[at] = *slid;

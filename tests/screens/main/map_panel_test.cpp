@@ -1,6 +1,7 @@
 // The sample's whole map opened from its own files, with the village's map tables: a tap on a mark, its dot or its
 // name, closes the map and walks the player to where a player can stand at that place.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,76 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
     // Closed, it hears no more of them.
     mGui->DestroyView("MapPanel");
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kMate, POS_TYPE_TEAM, 20, -2, "Sora")));
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+}
+
+// A team mate on the road between the elder's house and the smithy, whose name under his dot would read over both
+// places' names: it stands over his dot instead. A second one at the same spot finds no clear spot, under, over or
+// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name or another
+// moving mark's name, nor runs on into one on its line.
+TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHides) {
+    const auto mate = [this](int64_t guid, std::string name) {
+        auto record = MakeShared<MsgSyncPos>();
+        record->guid = guid;
+        record->type = POS_TYPE_TEAM;
+        record->posx = 0;
+        record->posz = 14;
+        record->name = std::move(name);
+        mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(record));
+    };
+    Open();
+    constexpr int64_t kNami = 22, kSora = 23;
+    mate(kNami, "Nami47");
+    mate(kSora, "Sora");
+    const auto part = [this](const std::string& path) {
+        return mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/" + path);
+    };
+    struct Box {
+        float left, bottom, right, top;
+    };
+    // The words of a mark's name, where they stand in the frame, or none while the name hides.
+    const auto words = [&](const std::string& path) -> std::optional<Box> {
+        const Ref<RectTransform> mark = part(path), name = part(path + "/Name");
+        EXPECT_TRUE(mark && name) << path;
+        if (!mark || !name) return std::nullopt;
+        const Ref<TextLabel> label = name->Object()->GetComponent<TextLabel>();
+        if (!name->Object()->ActiveInHierarchy() || label->Text().empty()) return std::nullopt;
+        const Vector3 at = mark->LocalPosition() + name->LocalPosition();
+        const float half = label->PreferredWidth() / 2, height = name->SizeDelta().y / 2;
+        return Box{at.x - half, at.y - height, at.x + half, at.y + height};
+    };
+    const auto check = [&](std::size_t movingNamesShown) {
+        std::vector<std::pair<std::string, Box>> shown;
+        for (int index = 1; index <= 6; ++index) {
+            const std::string path = "Marks/Mark" + std::to_string(index);
+            if (const auto box = words(path)) shown.emplace_back(path, *box);
+        }
+        const std::size_t places = shown.size();
+        ASSERT_EQ(places, 6u);
+        for (const int64_t guid : {kNami, kSora}) {
+            const std::string path = "Moving/Marker" + std::to_string(guid);
+            if (!part(path)) continue;
+            EXPECT_TRUE(part(path)->Object()->ActiveSelf()) << path;
+            if (const auto box = words(path)) shown.emplace_back(path, *box);
+        }
+        EXPECT_EQ(shown.size(), places + movingNamesShown);
+        // Names on one line keep a few units between them; names stacked may touch.
+        constexpr float kGap = 8;
+        for (std::size_t a = places; a < shown.size(); ++a)
+            for (std::size_t b = 0; b < shown.size(); ++b) {
+                if (a == b) continue;
+                const Box &one = shown[a].second, &other = shown[b].second;
+                const bool apart = one.right + kGap <= other.left || other.right + kGap <= one.left ||
+                                   one.top <= other.bottom || other.top <= one.bottom;
+                EXPECT_TRUE(apart) << shown[a].first << " over " << shown[b].first;
+            }
+    };
+    check(1);
+    EXPECT_GT(part("Moving/Marker22/Name")->LocalPosition().y, 0);
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(kNami));
+    Step();
+    check(1);
+    EXPECT_TRUE(part("Moving/Marker23/Name")->Object()->ActiveSelf());
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 

@@ -363,6 +363,22 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
         EXPECT_TRUE(whole(upper) && whole(lower));
         EXPECT_NEAR(lower.YMax(), upper.y, 0.5f) << "just under the first";
     }
+    // The second on the first's line, a space after the end of the first's slid name, as the store's after the tea
+    // house's seen from the meadow: the two would read as one place's name, so the first stacks under the second's.
+    {
+        centreAt(*second, {0, 200});
+        centreAt(*first, {-160, 0});
+        mPanel->KeepNamesWhole();
+        const Rect alone = name(*first);
+        centreAt(*second, {alone.XMax() + 8 + name(*second).width / 2, 0});
+        centreAt(*first, {-160, 0});
+        mPanel->KeepNamesWhole();
+        const Rect one = name(*first), two = name(*second);
+        EXPECT_TRUE(whole(one));
+        const bool oneLine = one.y < two.YMax() - 0.5f && two.y < one.YMax() - 0.5f;
+        EXPECT_TRUE(!oneLine || one.XMax() + one.height / 2 <= two.x || two.XMax() + one.height / 2 <= one.x)
+            << "the first at " << one.x << ", " << one.y << ", the second at " << two.x << ", " << two.y;
+    }
     // Names too long for a spot beside the first, and no room under it above the window's foot: the second stays
     // home, cut by the edge, and the first, held back by where the second stays, goes on past its end rather than
     // read over it.
@@ -381,7 +397,7 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
         EXPECT_EQ(two, secondAt) << "home";
         EXPECT_TRUE(whole(one));
         EXPECT_FALSE(one.Overlaps(two)) << "the first at " << one.x << ", " << one.y;
-        EXPECT_NEAR(one.x, two.XMax() + two.height / 4, 0.5f) << "past the second's end";
+        EXPECT_NEAR(one.x, two.XMax() + two.height, 0.5f) << "past the second's end";
     }
 }
 
