@@ -5,9 +5,11 @@
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
 -- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
 -- apart from him once he stands there, far enough that the two stand apart as drawn.
--- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
--- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
--- the player walks it.
+-- Event 295 stops the walk, and event 244 gives it up for a walk of another kind. The end of a walk to a quest step's
+-- target is the quest driver's arrival, which talks, fights or reports there; a walk that the player breaks off himself
+-- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
+-- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. The
+-- mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -56,9 +58,9 @@ end)
 
 local function moverOf(role) return role and role.MoveComponent end
 
--- Where the last leg of the current walk starts: a walk that ends in another player's body steps apart from him
--- across that leg.
-local cameFrom
+-- Where the last leg of the current walk starts, and where the walk ends: a walk that ends in another player's body
+-- steps apart from him across that leg.
+local cameFrom, walkEnd
 
 -- The walk's route on the mini map, a dot every so many metres, until the player stops. The map's icon layer places
 -- a world point at its x and z less the map's offsets; the line's object is that layer shrunk by its own scale.
@@ -163,7 +165,7 @@ local function walk(role, route, beside)
     route = mover:RoundProps(route)
     mover:StopAutoMove(false, false)
     mover.mArrivalStepsAside = beside ~= nil
-    cameFrom = route[#route - 1]
+    cameFrom, walkEnd = route[#route - 1], route[#route]
     local corners = mover.FindingPaths
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
@@ -185,6 +187,9 @@ local WALKER_NEAR, WALKER_WAIT = 3, 2
 -- Metres on the ground that the player may stand off the spot where his walk left him and still stand there: his own
 -- place moves only when he does.
 local ON_THE_SPOT = 0.1
+-- Metres from a walk's end within which the player who stopped stands there, as the mover takes a unit within that
+-- of its target to be there (MoveComponent.ReachDistance).
+local REACH = 1
 
 -- The metres that a walk of the request `info` to a bare point keeps between the player and another who stands at
 -- its end.
@@ -234,9 +239,12 @@ local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
 end
 
--- The walk last told broken off: the walk stays the current one after a break, and every later attack or jump breaks
--- it again, which is told once.
-local brokenOff
+-- The walk last told broken off by the player, and the last that an air wall broke: the walk stays the current one
+-- after a break, and every later attack or jump breaks it again, as a wall does on each physics step that the player
+-- touches it, which is told once.
+local brokenOff, crossed
+
+local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
 local function stopWatching()
     local timers = TimerManager.Instance()
@@ -262,6 +270,14 @@ local function watchArrival(role, info, beside)
             return timers:RemoveTimer(ARRIVAL_TIMER)
         end
         if role.IsFindingPath then return end
+        -- A walk that an air wall broke goes on, but walls that meet in a corner across its way hold it there, and the
+        -- mover ends it short of its end: where he then stands is no arrival.
+        local short = walkEnd and flat(role.Transform.Position, walkEnd) or 0
+        if crossed == info and short > REACH then
+            tell(info, "held by an air wall %.2f m short of its end", short)
+            timers:RemoveTimer(ARRIVAL_TIMER)
+            return keepRoom(role, nil, apartFor(info))
+        end
         if not settled then
             local mover, here = moverOf(role), role.Transform.Position
             stoppedAt = stoppedAt or Time.RealNow
@@ -285,11 +301,26 @@ end
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
-    brokenOff = nil
+    brokenOff, crossed, walkEnd = nil, nil, nil
     tell(info, "asked")
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
         route = route or {}
+        -- A quest step's target that no route reaches is no arrival, unless the player already stands at it: he stops
+        -- where he is, as the mover stops a unit for a target that it cannot reach, and the driver does not talk, fight
+        -- or report there.
+        if info.type == QUEST_WALK and #route < 2 then
+            local npc = toNpc(info) and npcOf(info)
+            local target = npc and npc.Transform and npc.Position or info.pos
+            local off = flat(role.Transform.Position, target)
+            if off > (npc and NPC_APPROACH or REACH) then
+                tell(info, "has no route, %.2f m from its end", off)
+                stopWatching()
+                local mover = moverOf(role)
+                if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
+                return
+            end
+        end
         local at
         if toNpc(info) and #route >= 2 then
             local npc = npcOf(info)
@@ -318,19 +349,40 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 
--- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
--- stops is no arrival, and the driver does not talk, fight or report there.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
+-- The walk is broken off (event 69). The player's own input breaks it with no cause (the stick, the keys, a jump or a
+-- skill): where he then stops is no arrival, and the driver does not talk, fight or report there. The client's own
+-- breaks name their cause, an air wall that the route brushes or runs into, or one at which the mover refuses to
+-- start a path move of its own (none of this script's walks): that break stops no walk here, which goes on to its
+-- end, and its end is the arrival as that of any walk, where he stops there. A walk that the player has broken off
+-- stays so.
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
     local info = FindPathManager.Instance().mCurrFindPathInfo
+    if type(cause) == "string" then
+        if info ~= brokenOff and info ~= crossed then tell(info, "broken off by %s, and the walk goes on", cause) end
+        crossed = info
+        return
+    end
     if info ~= brokenOff then tell(info, "broken off") end
     brokenOff = info
     stopWatching()
-    -- An air wall breaks the walk without stopping it, and the walk goes on to its end, where the player keeps his
-    -- room as after any walk; the stick, the keys, a jump or a skill stop it, and he goes where he steers.
+    -- The stick, the keys, a jump or a skill stop the walk, and he goes where he steers; a walk that goes on after
+    -- such a break ends where the player keeps his room as after any walk.
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
     end)
+end)
+
+-- A walk of another kind replaces the one under way (event 244, which the mini map raises before it walks the player
+-- to a place tapped on it, a walk that the mover finds itself): the request is given up and its walk stopped, so that
+-- the stop before the new walk is no arrival of a quest step's walk.
+events:AddEventListener(ClientEventDefine.ClearPathInfo, function()
+    local paths = FindPathManager.Instance()
+    local info = paths.mCurrFindPathInfo
+    stopWatching()
+    if not info then return end
+    tell(info, "given up for another walk")
+    paths:LuaStopAutoMove()
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
