@@ -191,8 +191,8 @@ local ON_THE_SPOT = 0.1
 -- of its target to be there (MoveComponent.ReachDistance).
 local REACH = 1
 
--- The metres that a walk of the request `info` to a bare point keeps between the player and another who stands at
--- its end.
+-- The metres that a walk of the request `info`, to a bare point or to an NPC, keeps between the player and another
+-- who stands at its end.
 local function apartFor(info)
     return info and info.type == FOLLOW_WALK and BODY_ROOM or APART
 end
@@ -200,7 +200,7 @@ end
 -- For as long as the player stands where a walk left him: for another player whom his client sees stand on that spot
 -- and whom he makes room for (MoveComponent.MakesRoomAt), he steps aside round the NPC at `beside`, as at the arrival,
 -- or, after a walk to a bare point, to the other's side across the way that the walk came, until `apart` metres lie
--- between the two (MoveComponent.StandApartAt). So two whose walks ended on one spot while neither client yet saw the
+-- between the two (MoveComponent.StandClearOf, StandApartAt). So two whose walks ended on one spot while neither client yet saw the
 -- other there part as soon as one of them hears where the other stands: their mirrors run a report and a trip behind
 -- them, and further behind where an air wall broke the walk and it went on. Another walk, a walk broken off, or a
 -- step of his own ends it.
@@ -222,8 +222,8 @@ local function keepRoom(role, beside, apart)
         end
         local clear
         if beside then
-            if not mover:MakesRoomAt(here) then return end
-            clear = mover:StandClearOf(here, beside, CLEAR_TURN)
+            if not mover:MakesRoomAt(here, apart) then return end
+            clear = mover:StandClearOf(here, beside, CLEAR_TURN, apart)
         else
             clear = mover:StandApartAt(here, Vector3(here.x - way.x, here.y, here.z - way.z), apart)
         end
@@ -256,8 +256,10 @@ end
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
 -- walk to the NPC who stands at `beside` first looks once more where it ended, once no other player near it still
 -- walks: a teammate who walked up beside him at the same time ends on the same spot, and the one who finds the
--- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Then the
--- player keeps his room there (keepRoom).
+-- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Another player
+-- is kept the metre that two keep after a walk to a bare point where he comes first by role id, and a body's room where
+-- he comes later and keeps that metre himself, so that only the later steps from one who stands clear of his body.
+-- Then the player keeps his room there (keepRoom).
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
@@ -283,9 +285,9 @@ local function watchArrival(role, info, beside)
             stoppedAt = stoppedAt or Time.RealNow
             if mover and mover:WalkerNear(here, WALKER_NEAR) and Time.RealNow - stoppedAt < WALKER_WAIT then return end
             settled = true
-            local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
+            local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN, apartFor(info))
             if clear and (clear.x ~= here.x or clear.z ~= here.z) then
-                tell(info, "steps aside at the end")
+                tell(info, "steps aside at the end, from (%.2f, %.2f) to (%.2f, %.2f)", here.x, here.z, clear.x, clear.z)
                 return walk(role, { here, clear }, beside)
             end
         end
@@ -334,7 +336,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             end
             -- Beside whoever stands there already, at the same distance from him, rather than inside that body.
             local last = route[#route]
-            local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN)
+            local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN, apartFor(info))
             if clear and (clear.x ~= last.x or clear.z ~= last.z) then
                 if #route == 1 then route[2] = clear else route[#route + 1] = clear end
             end
