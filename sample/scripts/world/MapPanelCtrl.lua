@@ -2,9 +2,9 @@
 -- its scale are the mini map's own (the map row of the scene's mini map name), so a mark and the player stand where
 -- they stand on the mini map; the marks are the scene row's, named as there. The moving marks are the map data
 -- provider's, as on the mini map: team mates with their names, the team's leader in his ring, and the quest NPCs that
--- wait for the player; they come, move and go with the provider's events while the map is open. The player's dot
--- follows him in every frame while the map is open. A tap on a mark, its dot or its name, closes the map and walks
--- the player there.
+-- wait for the player; they come, move and go with the provider's events while the map is open. The circle of a bell
+-- event shows for as long as the mini map shows it. The player's dot follows him in every frame while the map is
+-- open. A tap on a mark, its dot or its name, closes the map and walks the player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
@@ -21,21 +21,15 @@ local function place(object, x, z)
     object.Transform:SetLocalPosition(Vector3(x * perMetre, z * perMetre, 0))
 end
 
--- Where a walk to the mark of `data` ends, in the world: the row's target where it names one, for a place that the
--- player cannot stand on, as a house or a shrine on its steps; else where the mark stands, its place on the map plus
--- the map's offsets.
-local function walkEnd(data)
-    if data.TargetX ~= 0 or data.TargetZ ~= 0 then return Vector3(data.TargetX, data.TargetY, data.TargetZ) end
-    return Vector3(data.PosX + geometry.MapOffsetX, data.PosY, data.PosZ + geometry.MapOffsetY)
-end
-
 -- A follower's walk of his own ends his follow first, as a quest's tap does, so that the follow neither stops the walk
 -- nor walks him back to his leader.
 local function walkTo(data)
     GUIManager.Instance():DestroyView(PANEL)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not role.Transform or not geometry then return end
-    local at, here = walkEnd(data), role.Position
+    -- Before a house's door or at the foot of the shrine's steps, where a mark names such a spot, as the mini map's
+    -- own walk to a mark ends.
+    local at, here = data:WalkEnd(geometry.MapOffsetX, geometry.MapOffsetY), role.Position
     if math.sqrt((at.x - here.x) ^ 2 + (at.z - here.z) ^ 2) <= WALK_FARTHER then return end
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.ClickTaskCancelFollow, nil)
     FindPathManager.Instance():FindPathByLua(GO_TO, 0, at, 0, nil, nil, "", false, ObjID(), true)
@@ -49,7 +43,9 @@ local function showMarks(row)
         local mark = SceneObject.Instantiate(template, template.Transform.Parent)
         mark.Name = "Mark" .. index
         mark:SetActive(true)
-        place(mark, data.PosX, data.PosZ)
+        -- A mark of the kind that stands at its target stands there, as on the mini map.
+        local at = data:MapPlace(geometry and geometry.MapOffsetX or 0, geometry and geometry.MapOffsetY or 0)
+        place(mark, at.x, at.y)
         local name = mark.Transform:Find("Name").Object:GetComponent(TextLabel)
         name.Text = data.ShowName == "1" and TextData.GetText(data.NpcName) or ""
         -- The name takes taps only where its words read, so that one name's box does not take a tap on its
@@ -122,6 +118,20 @@ local function showMoving()
     for id, handler in pairs(LISTENERS) do events:AddEventListener(id, handler) end
 end
 
+-- The bell event that the mini map shows, which it hands over as the panel's data for as long as it shows it: its
+-- circle stands where the mini map's does, as wide as its reach.
+local function showBell()
+    local circle = self:GetChildGameObject("Window/Frame/Bell")
+    if not circle then return end
+    local bell = IView.GetUIData(PANEL)
+    local shown = bell ~= nil and geometry ~= nil
+    if circle.ActiveSelf ~= shown then circle:SetActive(shown) end
+    if not shown then return end
+    place(circle, bell.pos.x - geometry.MapOffsetX, bell.pos.z - geometry.MapOffsetY)
+    local across = 2 * bell.Range * perMetre
+    circle:GetComponent(RectTransform).SizeDelta = Vector2(across, across)
+end
+
 local function showPlayer()
     local role = UnitObjectManager.Instance().mRoleObject
     local dot = self:GetChildGameObject("Window/Frame/Role")
@@ -142,6 +152,7 @@ function start()
         self:GetChildGameObject("Window/Frame/Map"):GetComponent(GUIImageLoader):SetImagePath(FOLDER .. scene.MiniMap)
     end
     showMarks(row)
+    showBell()
     showMoving()
     showPlayer()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
@@ -149,7 +160,16 @@ function start()
     end
 end
 
-function update() showPlayer() end
+-- The view runs a panel's frame hook only once the panel has a show hook.
+function onshow()
+    showPlayer()
+    showBell()
+end
+
+function update()
+    showPlayer()
+    showBell()
+end
 
 function ondestroy()
     local events = ClientEventManager.Instance()

@@ -11,6 +11,9 @@ using namespace cells;
 
 namespace {
 
+// The kind of point whose mark stands at its target.
+constexpr std::string_view kMarkAtTarget = "3";
+
 const StagedTable<MapData> kStaged;
 
 void StoreScene(const Shared<SceneIdComparision>& scene) {
@@ -46,6 +49,16 @@ TableFile<MapSceneNpcListData> MarkerFile() {
 }
 
 }  // namespace
+
+Vector2 SceneSimpleNpcData::MapPlace(float offsetX, float offsetZ) const {
+    if (Type == kMarkAtTarget) return {TargetX - offsetX, TargetZ - offsetZ};
+    return {PosX, PosZ};
+}
+
+Vector3 SceneSimpleNpcData::WalkEnd(float offsetX, float offsetZ) const {
+    if (Type == kMarkAtTarget || TargetX != 0 || TargetZ != 0) return {TargetX, TargetY, TargetZ};
+    return {PosX + offsetX, PosY, PosZ + offsetZ};
+}
 
 void MapData::Declare(Table& table) const {
     table.File<MapPrperty>("mapproperty")

@@ -41,6 +41,14 @@ struct SceneSimpleNpcData {
     std::string NpcName;
     int SpecialID = 0;
     int RoleLevel = 0;
+
+    // Where the point's mark stands on its map, in the map's units, one to a metre from the map's offsets: a type "3"
+    // mark at its target, a world point, and the others at their place as stored.
+    Vector2 MapPlace(float offsetX, float offsetZ) const;
+    // Where a walk to the point's mark ends, in the world: at its target, where a type "3" mark stands and where a
+    // mark on a house or a shrine names one, before its door or at the foot of its steps, so that the walk finds a
+    // route; else where the mark stands. For the other types a target at the world's origin counts as none.
+    Vector3 WalkEnd(float offsetX, float offsetZ) const;
 };
 
 // One scene, and the group of scenes that it stands for.

@@ -132,6 +132,8 @@ void MiniMapPanel::CheckBellExpiry() {
     if (mBell.arrow) SetShown(mBell.arrow->gameObject, false);
     if (mBell.circle) SetShown(mBell.circle->gameObject, false);
     mBell.runCloseBellEvent = false;
+    // The whole map shows the circle for as long as it is handed the event.
+    IView::ClearUIData(kWholeMap);
 }
 
 }  // namespace kage

@@ -150,10 +150,8 @@ void MiniMapPanel::SetStaticIcons(std::string_view sceneId) {
             }
         }
         object->SetName(std::to_string(index));
-        const Vector3 place = data->Type == "3"
-                                  ? Vector3{data->TargetX - mMap.mOffsetX, data->TargetZ - mMap.mOffsetZ, 0}
-                                  : Vector3{data->PosX, data->PosZ, 0};
-        object->Transform()->SetLocalPosition(place);
+        const Vector2 place = data->MapPlace(mMap.mOffsetX, mMap.mOffsetZ);
+        object->Transform()->SetLocalPosition({place.x, place.y, 0});
         object->Transform()->SetLocalScale({view, view, 1});
         mNpcItems.Add(icon);
     }
@@ -224,23 +222,51 @@ void MiniMapPanel::KeepNamesWhole() {
     }
     // The names that slide are laid one by one among those that stay and those laid before them, so that none reads
     // over another where it ends, whatever the order of the places: one that would stacks over or under it, or goes
-    // on past it, or, with no such room, stays where it is, cut by the edge.
-    for (Name& name : names) {
-        if (!name.wanted) continue;
-        std::vector<Rect> others;
-        std::vector<Rect> otherMarks;
-        for (const Name& other : names)
-            if (&other != &name && !other.wanted) others.push_back(other.read);
-        for (std::size_t index = 0; index < marks.size(); ++index)
-            if (index != name.mark) otherMarks.push_back(marks[index]);
-        // A space between two names on one line, as wide as a quarter of a name's line.
-        const std::optional<Rect> slid =
-            NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
-        name.wanted.reset();
-        if (!slid) continue;
-        const Vector2 moved{slid->x - name.read.x, slid->y - name.read.y};
-        name.read = *slid;
-        name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
+    // on past it, or, with no such room, stays where it is, cut by the edge. One that stays is where it ends too: a
+    // name laid before it over that place is laid again, with it held there from the start.
+    std::vector<bool> held(names.size(), false);
+    for (std::size_t round = 0; round <= names.size(); ++round) {
+        std::vector<Rect> ends(names.size());
+        std::vector<bool> laid(names.size(), false);
+        for (std::size_t at = 0; at < names.size(); ++at) ends[at] = names[at].read;
+        std::vector<std::size_t> stayed;
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            const Name& name = names[at];
+            if (!name.wanted || held[at]) continue;
+            std::vector<Rect> others;
+            std::vector<Rect> otherMarks;
+            for (std::size_t other = 0; other < names.size(); ++other)
+                if (other != at && (!names[other].wanted || held[other] || laid[other])) others.push_back(ends[other]);
+            for (std::size_t index = 0; index < marks.size(); ++index)
+                if (index != name.mark) otherMarks.push_back(marks[index]);
+            // A space between two names on one line, as wide as a quarter of a name's line.
+            const std::optional<Rect> slid =
+                NameClearOfOthers(clear, name.read, *name.wanted, name.icon, others, otherMarks, name.read.height / 4);
+            laid[at] = true;
+            if (slid)
+                ends[at] = *slid;
+            else
+                stayed.push_back(at);
+        }
+        const bool overAStayer = std::any_of(stayed.begin(), stayed.end(), [&](std::size_t stays) {
+            for (std::size_t other = 0; other < names.size(); ++other)
+                if (other != stays && laid[other] && ends[other] != names[other].read &&
+                    ends[other].Overlaps(names[stays].read))
+                    return true;
+            return false;
+        });
+        if (overAStayer && round < names.size()) {
+            for (const std::size_t stays : stayed) held[stays] = true;
+            continue;
+        }
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            Name& name = names[at];
+            if (ends[at] == name.read) continue;
+            const Vector2 moved{ends[at].x - name.read.x, ends[at].y - name.read.y};
+            name.read = ends[at];
+            name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
+        }
+        break;
     }
 }
 
@@ -316,12 +342,12 @@ void MiniMapPanel::OnUpdate() {
 
 void MiniMapPanel::OnClickMap(Ref<SceneObject> /*clicked*/) {
     if (!mMap.mNpcDatas || mMap.mNpcDatas->ShowMapBtn != 1) return;
-    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData("MapPanel", Any(mBell.bellData));
+    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData(kWholeMap, Any(mBell.bellData));
     const Ref<GUIManager> views = GUIManager::Instance();
     if (!views) return;
-    if (!views->HasView("MapPanel")) return views->CreateView("MapPanel");
-    views->HideView("MapPanel");
-    views->ShowView("MapPanel");
+    if (!views->HasView(kWholeMap)) return views->CreateView(kWholeMap);
+    views->HideView(kWholeMap);
+    views->ShowView(kWholeMap);
 }
 
 void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {
@@ -331,11 +357,13 @@ void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {
     const Shared<SceneSimpleNpcData>& row = mMap.mNpcDatas->NpcList[*index];
     if (!row) return;
     Raise(Events::ClearPathInfo);
-    // The icon sits at world minus offset, so the world is the icon plus the offset.
-    const Vector3 target{row->PosX + mMap.mOffsetX, row->PosY, row->PosZ + mMap.mOffsetZ};
+    const Vector3 target = row->WalkEnd(mMap.mOffsetX, mMap.mOffsetZ);
     const Ref<RoleObject> player = LocalPlayer();
-    if (player && Vector3::Distance(target, player->Position()) > kWalkFarther)
-        player->SetFindPathMove(target, kWalkSpeed, true, true, true);
+    if (!player || Vector3::Distance(target, player->Position()) <= kWalkFarther) return;
+    // A follower's walk of his own ends his follow first, as the whole map's does, so that the follow neither stops
+    // the walk nor walks him back to his leader.
+    Raise(Events::ClickTaskCancelFollow);
+    player->SetFindPathMove(target, kWalkSpeed, true, true, true);
 }
 
 void MiniMapPanel::GroupBtnClickEvent(Ref<SceneObject> /*clicked*/) {

@@ -219,6 +219,7 @@ void MiniMapPanel::ClearMarkers() {
     mBell.mloadBellArrowEff = false;
     mBell.bellData = nullptr;
     ++mBell.generation;
+    IView::ClearUIData(kWholeMap);
 }
 
 void MiniMapPanel::OnHuiTuToDatas(const Any& list) {

@@ -305,6 +305,12 @@ void HUDManager::SpreadCrowdedPlates() {
         const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
         const bool speaks = parts.Count() >= 2;
+        // A speaker's words belong to the name under them: no other plate stands in the room between the two, where
+        // the words would read as that plate's (a teammate's name and bar under Sen's bubble and over her name read as
+        // the one who said she was home), and the speaker's plate rises over a nearer one rather than take it between
+        // its name and its words.
+        if (speaks && parts[1].y > parts[0].YMax())
+            parts[1] = Rect::MinMax({parts[1].x, parts[0].YMax()}, parts[1].Max());
         // A unit behind a nearer one's body hides its plate as behind a wall, but for the player's own, which he reads
         // wherever he stands, and a speaker's, whose words must be read; a ground item has no unit to hide.
         if (behindBodies[i] && hud->ownerUnit && hud->hudType != ROLE && !speaks) {

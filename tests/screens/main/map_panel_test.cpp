@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "common/client_event_define.h"
+#include "config/activity/event_data.h"
 #include "config/core/text_data.h"
 #include "config/world/map_data.h"
 #include "engine/canvas/rect_transform.h"
@@ -101,6 +102,48 @@ TEST_F(MapPanelTest, ATapOnAMarkClosesTheMapAndWalksThePlayerToWhereHeCanStandTh
             EXPECT_THAT(mHeard, testing::ElementsAre("unfollow", "walk"));
         }
     }
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+}
+
+// A mark of the kind that stands at its target, a world point, stands there as on the mini map, at 8 units a metre
+// from the world point (20, 0), and a tap on it walks there.
+TEST_F(MapPanelTest, AMarkThatStandsAtItsTargetShowsAndWalksThere) {
+    auto point = MakeShared<SceneSimpleNpcData>();
+    point->Type = "3";
+    point->PosX = -3;
+    point->PosZ = -3;
+    point->TargetX = 28;
+    point->TargetZ = 5;
+    MapData::GetSceneNpcData(std::to_string(kVillage))->NpcList.Add(point);
+    Open();
+    const Ref<RectTransform> mark = mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/Marks/Mark7");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->LocalPosition(), Vector3(64, 40, 0));
+    TapOn("Mark7");
+    ASSERT_TRUE(mPaths->mCurrFindPathInfo && mPaths->mCurrFindPathInfo->pos);
+    EXPECT_NEAR(Vector3::Distance(*mPaths->mCurrFindPathInfo->pos, {28, 0, 5}), 0, 1e-4f);
+}
+
+// The bell event that the mini map hands over as the map opens shows as its circle, where it stands and as wide as
+// its reach, for as long as the mini map hands it over; and the player's dot follows him in every frame.
+TEST_F(MapPanelTest, TheBellsCircleAndThePlayersDotFollowInEveryFrame) {
+    auto bell = MakeShared<BellBornEventItem>();
+    bell->pos = {28, 0, 5};
+    bell->Range = 3;
+    IView::SetUIData("MapPanel", Any(bell));
+    Open();
+    const Ref<RectTransform> circle = mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/Bell");
+    ASSERT_TRUE(circle);
+    EXPECT_TRUE(circle->Object()->ActiveSelf());
+    EXPECT_EQ(circle->LocalPosition(), Vector3(64, 40, 0));
+    EXPECT_EQ(circle->SizeDelta(), Vector2(48, 48));
+    IView::ClearUIData("MapPanel");
+    mRole->SetPosition({22, 0, -2});
+    // The frame's work of the panels, as the game's loop asks for it.
+    mGui->OnUpdate();
+    EXPECT_FALSE(circle->Object()->ActiveSelf());
+    EXPECT_EQ(mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/Role")->LocalPosition(),
+              Vector3(16, -16, 0));
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 

@@ -2,6 +2,10 @@
 // bell circle, with the widgets at the paths the panel looks for.
 #include "screens/main/mini_map_panel.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "common/client_event_define.h"
@@ -30,6 +34,7 @@
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/move/move_component.h"
 #include "unit/registry/field_fixture.h"
 #include "unit/registry/task_npc_manager.h"
 
@@ -184,7 +189,7 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
 
 // A place name that the window's edge, or the band of the place's name across its top, would cut slides inside along
 // that edge, just far enough to show whole, and goes home again when the map scrolls it back; one that lies wholly
-// outside is left for the window to leave out; one that would slide over another place's name stays home.
+// outside is left for the window to leave out; one that would slide over another place's name reads clear of it.
 TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
     // The sample's window, with the place's name in a band across its top, and a name under its icon.
     const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
@@ -341,6 +346,43 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
     EXPECT_NEAR(one.y, slidTo.y, 0.5f);
     EXPECT_GE(two.y, inside.y - 0.5f);
     EXPECT_FALSE(one.Overlaps(two));
+
+    const auto whole = [&](Rect read) {
+        return read.x >= inside.x - 0.5f && read.XMax() <= inside.XMax() + 0.5f && read.y >= inside.y - 0.5f &&
+               read.YMax() <= inside.YMax() + 0.5f;
+    };
+    // Both cut by the left edge, the second a little under the first: the first slides in at the edge, and the
+    // second, held back by where the first now reads, stacks under it, clear of both marks.
+    centreAt(*first, {-160, 0});
+    centreAt(*second, {-160, -10});
+    mPanel->KeepNamesWhole();
+    {
+        const Rect upper = name(*first), lower = name(*second);
+        EXPECT_NEAR(upper.x, inside.x, 0.5f);
+        EXPECT_NEAR(lower.x, inside.x, 0.5f);
+        EXPECT_TRUE(whole(upper) && whole(lower));
+        EXPECT_NEAR(lower.YMax(), upper.y, 0.5f) << "just under the first";
+    }
+    // Names too long for a spot beside the first, and no room under it above the window's foot: the second stays
+    // home, cut by the edge, and the first, held back by where the second stays, goes on past its end rather than
+    // read over it.
+    for (const auto& [item, text] :
+         {std::pair{first, "The tea house by the north gate"}, std::pair{second, "The old smithy of the west road"}}) {
+        item->textLabel->SetText(text);
+        item->textLabel->Object()->GetComponent<RectTransform>()->SetSizeDelta({160, 26});
+    }
+    centreAt(*first, {-160, -50});
+    centreAt(*second, {-160, -56});
+    const Rect secondAt = name(*second);
+    ASSERT_FLOAT_EQ(secondAt.width, 160) << "a name as wide as its rectangle";
+    mPanel->KeepNamesWhole();
+    {
+        const Rect one = name(*first), two = name(*second);
+        EXPECT_EQ(two, secondAt) << "home";
+        EXPECT_TRUE(whole(one));
+        EXPECT_FALSE(one.Overlaps(two)) << "the first at " << one.x << ", " << one.y;
+        EXPECT_NEAR(one.x, two.XMax() + two.height / 4, 0.5f) << "past the second's end";
+    }
 }
 
 TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
@@ -551,6 +593,57 @@ TEST_F(MiniMapTest, MarkersDrawUnderThePlacesMarksAndNames) {
     }
 }
 
+// A walk to a fixed icon, as a script that binds its tap asks for it: the walk under way is given up first (event
+// 244); then, unless the player stands there already, a follower's follow ends (event 314) and the player walks to
+// where he can stand at the place: the row's target where it names one, where a type "3" icon stands, and else the
+// icon's place in the world, the map's offsets of (100, 50) added.
+TEST_F(MiniMapTest, AWalkToAFixedIconEndsWhereThePlayerCanStandAtItsPlace) {
+    auto bare = MakeShared<SceneSimpleNpcData>();
+    bare->Type = "1";
+    bare->PosX = -6;
+    bare->PosY = 0.5f;
+    bare->PosZ = 8;
+    mRow->NpcList.Add(bare);
+    const Ref<SceneObject> bareIcon = SceneObject::Create("2", mPanel->mWidgets.npcContent->Transform());
+    const Ref<MoveComponent> mover = mRole->Object()->AddComponent<MoveComponent>();
+    mover->UnitObject = mRole;
+    mover->Initialize();
+    mRole->MoveComponent = mover;
+    auto heard = std::make_shared<std::vector<uint16_t>>();
+    for (const uint16_t event : {Events::ClearPathInfo, Events::ClickTaskCancelFollow})
+        mEvents->AddEventListener(event, [heard, event](const Any&) { heard->push_back(event); });
+    ASSERT_EQ(mPanel->mNpcItems.Count(), 2);
+    const auto tap = [&](const Ref<SceneObject>& icon) {
+        mRole->StopAutoMoveAndClearData(true, false);
+        heard->clear();
+        mPanel->OnClickMapNpc(icon);
+        const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
+        return walk ? std::optional<Vector3>(walk->mTarget) : std::nullopt;
+    };
+    // Where the type "3" icon stands, in the world.
+    const Vector3 shown = mPanel->mNpcItems[1]->gameObject->Transform()->LocalPosition();
+    const Vector3 typeThree{shown.x + 100, 0, shown.y + 50};
+    struct Case {
+        Ref<SceneObject> icon;
+        Vector3 end;
+    };
+    const Case cases[] = {{mPanel->mNpcItems[0]->gameObject, {110, 0, 70}},
+                          {mPanel->mNpcItems[1]->gameObject, typeThree},
+                          {bareIcon, {94, 0.5f, 58}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon->Name());
+        const std::optional<Vector3> end = tap(c.icon);
+        ASSERT_TRUE(end);
+        EXPECT_NEAR(Vector3::Distance(*end, c.end), 0, 1e-4f);
+        EXPECT_THAT(*heard, ElementsAre(Events::ClearPathInfo, Events::ClickTaskCancelFollow));
+    }
+    EXPECT_EQ(typeThree, Vector3(110, 0, 70)) << "the type 3 icon stands at its target";
+
+    mRole->SetPosition({110.5f, 0, 69.5f});
+    EXPECT_FALSE(tap(mPanel->mNpcItems[0]->gameObject)) << "one who stands at the place walks nowhere";
+    EXPECT_THAT(*heard, ElementsAre(Events::ClearPathInfo));
+}
+
 // The sample's window keeps the band of the place's name off the map: under the band it shows as much of the map north
 // of the player as south of him, his dot and the map's centre in the middle of it.
 TEST_F(MiniMapTest, TheSamplesWindowShowsAsMuchMapNorthOfThePlayerAsSouthUnderTheNameBand) {
@@ -595,6 +688,30 @@ TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC);
     EXPECT_FALSE(mPanel->mBell.arrow);
     EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
+}
+
+// A tap on the map while a bell event shows hands the event to the whole map, which shows its circle for as long as
+// it holds it: the mini map takes it back when the event ends, and when a scene switch clears it.
+TEST_F(MiniMapTest, TheWholeMapHoldsTheBellEventOnlyWhileItShows) {
+    const auto bellFor = [this](uint16_t seconds) {
+        auto bell = MakeShared<BellBornEventItem>();
+        bell->pos = {100, 0, 50};
+        bell->Range = 10;
+        bell->duration = seconds;
+        mEvents->DispatchEvent(Events::ShowBellEventInfo, Any(bell));
+        mPanel->OnClickMap(nullptr);
+        return bell;
+    };
+    const auto handed = [] { return IView::GetUIData("MapPanel").TryAs<Shared<BellBornEventItem>>(); };
+    EXPECT_EQ(handed(), bellFor(30));
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_FALSE(handed());
+
+    bellFor(0);
+    ASSERT_TRUE(handed());
+    mPanel->CheckBellExpiry();
+    EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
+    EXPECT_FALSE(handed());
 }
 
 // Each word on the round buttons beside the map stays inside its disc, clear of the rim: at the line's edge farthest

@@ -711,6 +711,140 @@ TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
     Free(own);
 }
 
+// An escort who speaks right behind the player as the lens sees him, her head point nearly where his is on the
+// screen and farther off: her plate and her words stand over his plate, clear of it, and his name reads where it
+// stands, in every frame, the one her words come up in too. Each row a place of hers behind him, with bodies drawn or
+// not, he silent or speaking too.
+TEST_F(PlateCrowding, AnEscortWhoSpeaksRightBehindThePlayerStandsClearOfHisPlate) {
+    Screen::SetDisplaySize(1280, 720);
+    mHudRoot->SetSizeDelta({1280, 720});
+    // The villager's bubble stands on its lower edge over her name, as the sample's does.
+    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
+    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
+    speak->SetPivot({0.5f, 0});
+    speak->SetAnchoredPosition({0, 38});
+    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    const Vector3 player{0.4f, 0, 6};
+    mRole->Transform()->SetPosition(player);
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool bodies;
+        bool heSpeaks;
+        bool villager;
+        float lens;
+    } cases[] = {
+        {"a step behind him, on his line from the lens", {0.4f, 0, 7}, false, false, false, 0},
+        {"a step behind him, his body before hers", {0.4f, 0, 7}, true, false, false, 0},
+        {"two steps behind him, a hand aside", {0.5f, 0, 8}, true, false, false, 0},
+        {"half a step behind him", {0.38f, 0, 6.5f}, true, false, false, 0},
+        {"a step behind him as he speaks too", {0.4f, 0, 7}, true, true, false, 0},
+        {"a villager's plate a step behind him", {0.4f, 0, 7}, true, false, true, 0},
+        {"a villager's plate a step behind him as he speaks too", {0.4f, 0, 7}, true, true, true, 0},
+        {"a villager's plate, the lens 2 m behind him", {0.4f, 0, 7}, true, false, true, 4},
+        {"a villager's plate, the lens 2 m behind him as he speaks", {0.4f, 0, 7}, true, true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mCamera->Transform()->SetPosition({player.x, c.lens > 0 ? 2.8f : 4, c.lens});
+        mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+        const Ref<HUDMonster> own = Boar(player.z, player.x, "Mio");
+        own->SetType(H::ROLE);
+        mManager->RoleHUD = own;
+        const Ref<HUD> sen =
+            c.villager ? NpcPlate<NpcObject>(c.at, "Villager Sen") : Ref<HUD>(Boar(c.at.z, c.at.x, "Villager Sen"));
+        if (c.bodies) {
+            GiveABody(own->ownerUnit);
+            GiveABody(sen->ownerUnit);
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_FALSE(Faded(own, "")) << "his plate does not show";
+        if (c.villager)
+            sen.As<HUDNpc>()->ShowSpeakUI(true, "I have fallen behind!");
+        else
+            sen.As<HUDMonster>()->ShowSpeakUI(true, "I have fallen behind!");
+        if (c.heSpeaks) own->ShowSpeakUI(true, "Come along, Sen.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            // Her words come up with her plate's next pass; from then on they show.
+            if (!sen->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_FALSE(Faded(sen, "speak")) << "frame " << frame << ": her words do not show";
+            List<std::pair<const char*, Rect>> hers{{"her words", Drawn(mHudRoot, sen, "speak")}};
+            if (!Faded(sen, "Name")) hers.Add({"her name", NameLine(mHudRoot, sen)});
+            List<std::pair<const char*, Rect>> his;
+            if (!Faded(own, "")) {
+                his.Add({"his name", NameLine(mHudRoot, own)});
+                his.Add({"his bar", Drawn(mHudRoot, own, "HpBg")});
+                if (c.heSpeaks && !Faded(own, "speak")) his.Add({"his words", Drawn(mHudRoot, own, "speak")});
+            }
+            for (const auto& [herWhat, herPart] : hers)
+                for (const auto& [hisWhat, hisPart] : his)
+                    EXPECT_FALSE(herPart.Overlaps(hisPart))
+                        << "frame " << frame << ": " << herWhat << " over " << hisWhat;
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        mManager->RoleHUD = nullptr;
+        Remove(sen);
+        Remove(own);
+        this->Step();
+    }
+}
+
+// A villager who speaks, her bubble standing well over her name as the sample's does, and another unit whose name would
+// fit in the room between the two: a teammate just behind her, whose name steps up just over hers, or one before her
+// standing on a step, his name just over hers. The words would read as his; his name stands under her name or over
+// her words, or hides, and never between them, in every frame.
+TEST_F(PlateCrowding, NoPlateStandsBetweenASpeakersNameAndHerWords) {
+    Screen::SetDisplaySize(1280, 720);
+    mHudRoot->SetSizeDelta({1280, 720});
+    mCamera->Transform()->SetPosition({0, 4, 0});
+    mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
+    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
+    speak->SetPivot({0.5f, 0});
+    speak->SetAnchoredPosition({0, 80});
+    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    const Vector3 sen{0, 0, 7};
+    const struct {
+        const char* what;
+        Vector3 at;
+    } cases[] = {
+        {"a teammate just behind her", {0.05f, 0, 7.4f}},
+        {"a teammate a step behind her, a little aside", {0.3f, 0, 8}},
+        {"one before her up the steps of a porch", {0, 1.1f, 6.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>(sen, "Villager Sen");
+        const Ref<HUD> him = NpcPlate<NpcObject>(c.at, "Kai");
+        StepToMultiple(HUD::kViewTestFrames);
+        her.As<HUDNpc>()->ShowSpeakUI(true, "Home at last! Thank you.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            const Rect name = NameLine(mHudRoot, her);
+            ASSERT_GT(words.y, name.YMax()) << "the test's bubble does not stand over her name";
+            if (Faded(him, "") || !him->mShow) continue;
+            const Rect his = NameLine(mHudRoot, him);
+            const Rect between = Rect::MinMax({words.x, name.YMax()}, {words.XMax(), words.y});
+            EXPECT_FALSE(his.Overlaps(between))
+                << "frame " << frame << ": his name stands between her name and her words";
+            EXPECT_FALSE(his.Overlaps(words)) << "frame " << frame << ": his name lies on her words";
+            EXPECT_FALSE(his.Overlaps(name)) << "frame " << frame << ": his name lies on hers";
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        Remove(her);
+        Remove(him);
+        this->Step();
+    }
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.

@@ -209,6 +209,7 @@ TEST(PlateSpread, APlateBesideANearerOneStepsAsideRatherThanBeCrowdedOut) {
         {"right behind the villager", 0, kCrowdedOut, 0},
         {"on the right, at the screen's right side", 75, kCrowdedOut, 0, {-200, 140}},
         {"on the right, the screen's side beyond the step", 75, 0, 26, {-200, 160}},
+        {"on the left, at the screen's left side", -75, kCrowdedOut, 0, {-140, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 -- The scene's whole map, which a tap on the mini map opens: the map's picture with the fixed marks and their names,
--- the moving marks of team mates and quests, and the player's dot with the notch of his facing, over the game; a
--- button closes it, as Escape does. The panel's script places the marks and the dot. It leaves the screen's edges
--- clear at the interface's 1920 by 1080 units.
+-- the moving marks of team mates and quests, a bell event's circle, and the player's dot with the notch of his
+-- facing, over the game; a button closes it, as Escape does. The panel's script places the marks, the circle and the
+-- dot. It leaves the screen's edges clear at the interface's 1920 by 1080 units.
 local widgets = require "widgets"
 
 -- The picture's size on the screen: the village's map stands for 128 by 72 m, at 8 units a metre.
@@ -22,6 +22,13 @@ return Object {
                 RectTransform { sizeDelta = { MAP_X, MAP_Y } },
                 Image { color = "#ffffff" },
                 GUIImageLoader {},
+            },
+            -- The bell event's red circle, while one shows on the mini map, under every mark: the script places
+            -- it and gives it the event's reach.
+            Object "Bell" {
+                active = false,
+                RectTransform { sizeDelta = { 0, 0 } },
+                Image { sprite = "Textures/Disc.png", color = "#ff202059" },
             },
             -- The moving marks of the map data provider: team mates, quest NPCs that wait for the player and
             -- the like, which the script copies from this one. They lie under the places' marks, so that a team mate

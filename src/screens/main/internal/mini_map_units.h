@@ -15,6 +15,9 @@ class SceneObject;
 
 namespace mini_map {
 
+// The whole map, which a tap on the mini map opens, and to which it hands the bell event that it shows.
+inline constexpr std::string_view kWholeMap = "MapPanel";
+
 // The server's object of the current scene, or none.
 Shared<GameObj> CurrentScene();
 int SceneProperty(std::string_view name);
