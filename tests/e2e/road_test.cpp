@@ -908,6 +908,16 @@ TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) 
     PrintLogged("player", "no talk opened");
 }
 
+// An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
+// the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
+TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("attack_over_quest_walk.lua", "player"), 0);
+    PrintLogged("player", "PathWalk: quest walk");
+    PrintLogged("player", "the attack");
+    PrintLogged("player", "asked again");
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -351,6 +351,19 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 
+-- The player takes the walk over: the stick, the keys, a jump, a skill or an attack stop it, and he goes where he
+-- steers; where he then stops is no arrival, and the driver does not talk, fight or report there. A walk that goes on
+-- after such a break ends where the player keeps his room as after any walk.
+local function takenByThePlayer(info, what)
+    if info ~= brokenOff then tell(info, what) end
+    brokenOff = info
+    stopWatching()
+    local role = UnitObjectManager.Instance().mRoleObject
+    TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
+        if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
+    end)
+end
+
 -- The walk is broken off (event 69). The player's own input breaks it with no cause (the stick, the keys, a jump or a
 -- skill): where he then stops is no arrival, and the driver does not talk, fight or report there. The client's own
 -- breaks name their cause, an air wall that the route brushes or runs into, or one at which the mover refuses to
@@ -364,15 +377,15 @@ events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
         crossed = info
         return
     end
-    if info ~= brokenOff then tell(info, "broken off") end
-    brokenOff = info
-    stopWatching()
-    -- The stick, the keys, a jump or a skill stop the walk, and he goes where he steers; a walk that goes on after
-    -- such a break ends where the player keeps his room as after any walk.
-    local role = UnitObjectManager.Instance().mRoleObject
-    TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
-        if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
-    end)
+    takenByThePlayer(info, "broken off")
+end)
+
+-- The walk is cancelled (event 103): an attack while it is under way, the stick held as it is asked, or auto-battle
+-- taking over. The mover keeps nothing of it, and where the player stops to fight is no arrival, as after his own
+-- break.
+events:AddEventListener(ClientEventDefine.CancelAutoPath, function()
+    local info = FindPathManager.Instance().mCurrFindPathInfo
+    if info then takenByThePlayer(info, "cancelled") end
 end)
 
 -- A walk of another kind replaces the one under way (event 244, which the mini map raises before it walks the player
