@@ -918,6 +918,17 @@ TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight
     PrintLogged("player", "asked again");
 }
 
+// The tracker's walk to the elder held on the spot with no word to the walk script, its route taken from under the
+// mover: the walk is over within seconds where it stood, no talk opens there, and the walk again opens the talk
+// (quest_walk_stands_still.lua).
+TEST_F(Road, AQuestWalkThatStandsStillIsOverAndOpensNoTalkShortOfItsEnd) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("quest_walk_stands_still.lua", "player"), 0);
+    PrintLogged("player", "no talk opened");
+    PrintLogged("player", "opened the talk");
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: stood still"));
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

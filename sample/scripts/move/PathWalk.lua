@@ -8,8 +8,9 @@
 -- Event 295 stops the walk, and event 244 gives it up for a walk of another kind. The end of a walk to a quest step's
 -- target is the quest driver's arrival, which talks, fights or reports there; a walk that the player breaks off himself
 -- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
--- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. The
--- mini map shows the route while the player walks it.
+-- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. A
+-- walk that stands still for a few seconds is over where it stands, and arrives only within an arrival's reach of its
+-- end. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -190,6 +191,10 @@ local ON_THE_SPOT = 0.1
 -- Metres from a walk's end within which the player who stopped stands there, as the mover takes a unit within that
 -- of its target to be there (MoveComponent.ReachDistance).
 local REACH = 1
+-- Seconds for which a walk under way may stand still, and the metres that count as standing still: what holds the
+-- mover where he stands tells this script nothing (a boar's body across the way, a hit that stuns him, a route taken
+-- from under him), and he would stand "walking" there for good. Longer than he waits for a villager to pass him by.
+local STILL_FOR, STILL_WITHIN = 3, 0.1
 
 -- The metres that a walk of the request `info`, to a bare point or to an NPC, keeps between the player and another
 -- who stands at its end.
@@ -259,27 +264,48 @@ end
 -- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Another player
 -- is kept the metre that two keep after a walk to a bare point where he comes first by role id, and a body's room where
 -- he comes later and keeps that metre himself, so that only the later steps from one who stands clear of his body.
--- Then the player keeps his room there (keepRoom).
+-- Then the player keeps his room there (keepRoom). A walk that stands still while it is under way is over there.
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
     if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil, apartFor(info)) end
     local settled, stoppedAt = not beside, nil
+    -- Where the player last stood still, since when, and whether the walk stood there so long that it is over.
+    local stillAt, stillSince, held
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
         if current ~= info then
             tell(info, "dropped for %s", current and ("a walk of type " .. current.type) or "no walk")
             return timers:RemoveTimer(ARRIVAL_TIMER)
         end
-        if role.IsFindingPath then return end
+        if role.IsFindingPath then
+            local here = role.Transform.Position
+            if not stillAt or flat(here, stillAt) > STILL_WITHIN then
+                stillAt, stillSince = here, Time.RealNow
+                return
+            end
+            if Time.RealNow - stillSince < STILL_FOR then return end
+            -- A walk that stands still has stopped, whatever holds it: it is over where he stands.
+            held = true
+            local mover = moverOf(role)
+            if mover then mover:StopAutoMove(true, false) end
+            if role.IsFindingPath then return end
+        end
+        stillAt = nil
         -- A walk that an air wall broke goes on, but walls that meet in a corner across its way hold it there, and the
-        -- mover ends it short of its end: where he then stands is no arrival.
+        -- mover ends it short of its end; a walk that stood still is over where it stood: where he then stands is no
+        -- arrival.
         local short = walkEnd and flat(role.Transform.Position, walkEnd) or 0
-        if crossed == info and short > REACH then
-            tell(info, "held by an air wall %.2f m short of its end", short)
+        if (crossed == info or held) and short > REACH then
+            if held then
+                tell(info, "stood still %.2f m short of its end, and is over", short)
+            else
+                tell(info, "held by an air wall %.2f m short of its end", short)
+            end
             timers:RemoveTimer(ARRIVAL_TIMER)
             return keepRoom(role, nil, apartFor(info))
         end
+        held = false
         if not settled then
             local mover, here = moverOf(role), role.Transform.Position
             stoppedAt = stoppedAt or Time.RealNow
