@@ -53,7 +53,8 @@ assert(steps.Flat(role.Position, heldAt) < 0.5, ("the held walk went on %.2f m")
 print(("the walk held %.2f m from the elder was over after %.1f s, and no talk opened"):format(away, over))
 
 Run.Click(CELL)
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk after the walk again")
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE,
+    "the elder's talk after the walk again")
 away = steps.Flat(role.Position, elder.Position)
 assert(away < NEAR, ("the walk again opened the talk %.2f m from the elder"):format(away))
 print(("the walk again opened the talk %.2f m from the elder"):format(away))
