@@ -884,6 +884,51 @@ TEST_F(Road, ByTheStoresFrontTheCameraNeverStandsInItsWall) {
     EXPECT_EQ(Play("store_door.lua", "player"), 0);
 }
 
+// The tracker's walk to Elder Haru from beside the store, east of Sen's door, where the escort leaves the player: its
+// route brushes the air wall across the cross path, which breaks the walk without stopping it, and the walk's end
+// before him still opens his talk; a cup of air walls laid across the walk holds it short of its end, where no talk
+// opens (elder_past_air_wall.lua).
+TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("elder_past_air_wall.lua", "player"), 0);
+    PrintLogged("player", "opened the talk");
+    PrintLogged("player", "opened no talk");
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: broken off by the air wall"));
+    EXPECT_FALSE(Logged("player.log", "PathWalk: quest walk to 20001: broken off\n"));
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: held by an air wall"));
+}
+
+// A tap on the mini map's mark of the meadow while the tracker walks the player to the elder: the map's walk replaces
+// the quest's, and the elder's talk opens neither where the player stops for it nor in the meadow; the quest's walk
+// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there
+// (mini_map_over_quest_walk.lua).
+TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("mini_map_over_quest_walk.lua", "player"), 0);
+    PrintLogged("player", "no talk opened");
+}
+
+// An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
+// the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
+TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("attack_over_quest_walk.lua", "player"), 0);
+    PrintLogged("player", "PathWalk: quest walk");
+    PrintLogged("player", "the attack");
+    PrintLogged("player", "asked again");
+}
+
+// The tracker's walk to the elder held on the spot with no word to the walk script, its route taken from under the
+// mover: the walk is over within seconds where it stood, no talk opens there, and the walk again opens the talk
+// (quest_walk_stands_still.lua).
+TEST_F(Road, AQuestWalkThatStandsStillIsOverAndOpensNoTalkShortOfItsEnd) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("quest_walk_stands_still.lua", "player"), 0);
+    PrintLogged("player", "no talk opened");
+    PrintLogged("player", "opened the talk");
+    EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: stood still"));
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

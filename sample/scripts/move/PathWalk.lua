@@ -5,9 +5,12 @@
 -- anyone who stands there already or comes to stand there with him. A walk to a bare point where someone stands ends
 -- at his room, on the side that it comes from, and one whose end another player is seen to reach only later steps
 -- apart from him once he stands there, far enough that the two stand apart as drawn.
--- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
--- fights or reports there; a walk that the player breaks off (event 69) has none. The mini map shows the route while
--- the player walks it.
+-- Event 295 stops the walk, and event 244 gives it up for a walk of another kind. The end of a walk to a quest step's
+-- target is the quest driver's arrival, which talks, fights or reports there; a walk that the player breaks off himself
+-- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
+-- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. A
+-- walk that stands still for a few seconds is over where it stands, and arrives only within an arrival's reach of its
+-- end. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -56,9 +59,9 @@ end)
 
 local function moverOf(role) return role and role.MoveComponent end
 
--- Where the last leg of the current walk starts: a walk that ends in another player's body steps apart from him
--- across that leg.
-local cameFrom
+-- Where the last leg of the current walk starts, and where the walk ends: a walk that ends in another player's body
+-- steps apart from him across that leg.
+local cameFrom, walkEnd
 
 -- The walk's route on the mini map, a dot every so many metres, until the player stops. The map's icon layer places
 -- a world point at its x and z less the map's offsets; the line's object is that layer shrunk by its own scale.
@@ -163,7 +166,7 @@ local function walk(role, route, beside)
     route = mover:RoundProps(route)
     mover:StopAutoMove(false, false)
     mover.mArrivalStepsAside = beside ~= nil
-    cameFrom = route[#route - 1]
+    cameFrom, walkEnd = route[#route - 1], route[#route]
     local corners = mover.FindingPaths
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
@@ -185,9 +188,16 @@ local WALKER_NEAR, WALKER_WAIT = 3, 2
 -- Metres on the ground that the player may stand off the spot where his walk left him and still stand there: his own
 -- place moves only when he does.
 local ON_THE_SPOT = 0.1
+-- Metres from a walk's end within which the player who stopped stands there, as the mover takes a unit within that
+-- of its target to be there (MoveComponent.ReachDistance).
+local REACH = 1
+-- Seconds for which a walk under way may stand still, and the metres that count as standing still: what holds the
+-- mover where he stands tells this script nothing (a boar's body across the way, a hit that stuns him, a route taken
+-- from under him), and he would stand "walking" there for good. Longer than he waits for a villager to pass him by.
+local STILL_FOR, STILL_WITHIN = 3, 0.1
 
--- The metres that a walk of the request `info` to a bare point keeps between the player and another who stands at
--- its end.
+-- The metres that a walk of the request `info`, to a bare point or to an NPC, keeps between the player and another
+-- who stands at its end.
 local function apartFor(info)
     return info and info.type == FOLLOW_WALK and BODY_ROOM or APART
 end
@@ -195,7 +205,7 @@ end
 -- For as long as the player stands where a walk left him: for another player whom his client sees stand on that spot
 -- and whom he makes room for (MoveComponent.MakesRoomAt), he steps aside round the NPC at `beside`, as at the arrival,
 -- or, after a walk to a bare point, to the other's side across the way that the walk came, until `apart` metres lie
--- between the two (MoveComponent.StandApartAt). So two whose walks ended on one spot while neither client yet saw the
+-- between the two (MoveComponent.StandClearOf, StandApartAt). So two whose walks ended on one spot while neither client yet saw the
 -- other there part as soon as one of them hears where the other stands: their mirrors run a report and a trip behind
 -- them, and further behind where an air wall broke the walk and it went on. Another walk, a walk broken off, or a
 -- step of his own ends it.
@@ -217,8 +227,8 @@ local function keepRoom(role, beside, apart)
         end
         local clear
         if beside then
-            if not mover:MakesRoomAt(here) then return end
-            clear = mover:StandClearOf(here, beside, CLEAR_TURN)
+            if not mover:MakesRoomAt(here, apart) then return end
+            clear = mover:StandClearOf(here, beside, CLEAR_TURN, apart)
         else
             clear = mover:StandApartAt(here, Vector3(here.x - way.x, here.y, here.z - way.z), apart)
         end
@@ -234,9 +244,12 @@ local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
 end
 
--- The walk last told broken off: the walk stays the current one after a break, and every later attack or jump breaks
--- it again, which is told once.
-local brokenOff
+-- The walk last told broken off by the player, and the last that an air wall broke: the walk stays the current one
+-- after a break, and every later attack or jump breaks it again, as a wall does on each physics step that the player
+-- touches it, which is told once.
+local brokenOff, crossed
+
+local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
 local function stopWatching()
     local timers = TimerManager.Instance()
@@ -248,28 +261,59 @@ end
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
 -- walk to the NPC who stands at `beside` first looks once more where it ended, once no other player near it still
 -- walks: a teammate who walked up beside him at the same time ends on the same spot, and the one who finds the
--- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Then the
--- player keeps his room there (keepRoom).
+-- other's body there steps aside round the NPC; two who find each other at once step to opposite sides. Another player
+-- is kept the metre that two keep after a walk to a bare point where he comes first by role id, and a body's room where
+-- he comes later and keeps that metre himself, so that only the later steps from one who stands clear of his body.
+-- Then the player keeps his room there (keepRoom). A walk that stands still while it is under way is over there.
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
     if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil, apartFor(info)) end
     local settled, stoppedAt = not beside, nil
+    -- Where the player last stood still, since when, and whether the walk stood there so long that it is over.
+    local stillAt, stillSince, held
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
         if current ~= info then
             tell(info, "dropped for %s", current and ("a walk of type " .. current.type) or "no walk")
             return timers:RemoveTimer(ARRIVAL_TIMER)
         end
-        if role.IsFindingPath then return end
+        if role.IsFindingPath then
+            local here = role.Transform.Position
+            if not stillAt or flat(here, stillAt) > STILL_WITHIN then
+                stillAt, stillSince = here, Time.RealNow
+                return
+            end
+            if Time.RealNow - stillSince < STILL_FOR then return end
+            -- A walk that stands still has stopped, whatever holds it: it is over where he stands.
+            held = true
+            local mover = moverOf(role)
+            if mover then mover:StopAutoMove(true, false) end
+            if role.IsFindingPath then return end
+        end
+        stillAt = nil
+        -- A walk that an air wall broke goes on, but walls that meet in a corner across its way hold it there, and the
+        -- mover ends it short of its end; a walk that stood still is over where it stood: where he then stands is no
+        -- arrival.
+        local short = walkEnd and flat(role.Transform.Position, walkEnd) or 0
+        if (crossed == info or held) and short > REACH then
+            if held then
+                tell(info, "stood still %.2f m short of its end, and is over", short)
+            else
+                tell(info, "held by an air wall %.2f m short of its end", short)
+            end
+            timers:RemoveTimer(ARRIVAL_TIMER)
+            return keepRoom(role, nil, apartFor(info))
+        end
+        held = false
         if not settled then
             local mover, here = moverOf(role), role.Transform.Position
             stoppedAt = stoppedAt or Time.RealNow
             if mover and mover:WalkerNear(here, WALKER_NEAR) and Time.RealNow - stoppedAt < WALKER_WAIT then return end
             settled = true
-            local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
+            local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN, apartFor(info))
             if clear and (clear.x ~= here.x or clear.z ~= here.z) then
-                tell(info, "steps aside at the end")
+                tell(info, "steps aside at the end, from (%.2f, %.2f) to (%.2f, %.2f)", here.x, here.z, clear.x, clear.z)
                 return walk(role, { here, clear }, beside)
             end
         end
@@ -285,11 +329,26 @@ end
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
-    brokenOff = nil
+    brokenOff, crossed, walkEnd = nil, nil, nil
     tell(info, "asked")
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then tell(info, "routed after another request") end
         route = route or {}
+        -- A quest step's target that no route reaches is no arrival, unless the player already stands at it: he stops
+        -- where he is, as the mover stops a unit for a target that it cannot reach, and the driver does not talk, fight
+        -- or report there.
+        if info.type == QUEST_WALK and #route < 2 then
+            local npc = toNpc(info) and npcOf(info)
+            local target = npc and npc.Transform and npc.Position or info.pos
+            local off = flat(role.Transform.Position, target)
+            if off > (npc and NPC_APPROACH or REACH) then
+                tell(info, "has no route, %.2f m from its end", off)
+                stopWatching()
+                local mover = moverOf(role)
+                if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
+                return
+            end
+        end
         local at
         if toNpc(info) and #route >= 2 then
             local npc = npcOf(info)
@@ -303,7 +362,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             end
             -- Beside whoever stands there already, at the same distance from him, rather than inside that body.
             local last = route[#route]
-            local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN)
+            local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN, apartFor(info))
             if clear and (clear.x ~= last.x or clear.z ~= last.z) then
                 if #route == 1 then route[2] = clear else route[#route + 1] = clear end
             end
@@ -318,19 +377,53 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 
--- The player broke off the walk himself (the stick, the keys, a jump or a skill) or an air wall did: where he then
--- stops is no arrival, and the driver does not talk, fight or report there.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
-    local info = FindPathManager.Instance().mCurrFindPathInfo
-    if info ~= brokenOff then tell(info, "broken off") end
+-- The player takes the walk over: the stick, the keys, a jump, a skill or an attack stop it, and he goes where he
+-- steers; where he then stops is no arrival, and the driver does not talk, fight or report there. A walk that goes on
+-- after such a break ends where the player keeps his room as after any walk.
+local function takenByThePlayer(info, what)
+    if info ~= brokenOff then tell(info, what) end
     brokenOff = info
     stopWatching()
-    -- An air wall breaks the walk without stopping it, and the walk goes on to its end, where the player keeps his
-    -- room as after any walk; the stick, the keys, a jump or a skill stop it, and he goes where he steers.
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
     end)
+end
+
+-- The walk is broken off (event 69). The player's own input breaks it with no cause (the stick, the keys, a jump or a
+-- skill): where he then stops is no arrival, and the driver does not talk, fight or report there. The client's own
+-- breaks name their cause, an air wall that the route brushes or runs into, or one at which the mover refuses to
+-- start a path move of its own (none of this script's walks): that break stops no walk here, which goes on to its
+-- end, and its end is the arrival as that of any walk, where he stops there. A walk that the player has broken off
+-- stays so.
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function(cause)
+    local info = FindPathManager.Instance().mCurrFindPathInfo
+    if type(cause) == "string" then
+        if info ~= brokenOff and info ~= crossed then tell(info, "broken off by %s, and the walk goes on", cause) end
+        crossed = info
+        return
+    end
+    takenByThePlayer(info, "broken off")
+end)
+
+-- The walk is cancelled (event 103): an attack while it is under way, the stick held as it is asked, or auto-battle
+-- taking over. The mover keeps nothing of it, and where the player stops to fight is no arrival, as after his own
+-- break.
+events:AddEventListener(ClientEventDefine.CancelAutoPath, function()
+    local info = FindPathManager.Instance().mCurrFindPathInfo
+    if info then takenByThePlayer(info, "cancelled") end
+end)
+
+-- A walk of another kind replaces the one under way (event 244, which the mini map raises before it walks the player
+-- to a place tapped on it, a walk that the mover finds itself): the request is given up and its walk stopped, so that
+-- the stop before the new walk is no arrival of a quest step's walk.
+events:AddEventListener(ClientEventDefine.ClearPathInfo, function()
+    local paths = FindPathManager.Instance()
+    local info = paths.mCurrFindPathInfo
+    stopWatching()
+    if not info then return end
+    tell(info, "given up for another walk")
+    paths:LuaStopAutoMove()
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()

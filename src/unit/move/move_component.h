@@ -16,6 +16,7 @@
 #include "unit/move/move_jump_state.h"
 #include "unit/move/move_listeners.h"
 #include "unit/move/move_path_state.h"
+#include "unit/move/move_rules.h"
 #include "unit/move/move_walk_state.h"
 
 namespace kage {
@@ -129,19 +130,23 @@ public:
     // there from `end` in a straight leg, so a stand point that an air wall, a house or a wall of the walkable grid
     // stands between is passed over. Of two players who find each other on one end, each turns away to the side that
     // their role ids give him, the same on every client, so that the two step apart even when both step at once.
-    Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest);
+    // Another player who comes before this unit by role id is kept `apart` metres off between the two middles, one
+    // who comes after it a body's room (MoveRules::kBodyRoom): of two who stand nearer than `apart` but clear of each
+    // other's body, the later steps and the earlier stays.
+    Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest, float apart = MoveRules::kBodyRoom);
     // Whether another player stands within `metres` of `point` on the ground and still walks, as the server last told
     // (his stop not yet come) or as this screen still draws him. A player's mirror runs up to a report and a trip
     // behind him, so a walk that ends beside him waits for this to turn false before it looks whether his body
     // stands on its end.
     bool WalkerNear(Vector3 point, float metres);
     // Whether another player stands still on `point`, as this screen draws him, his middle nearer to it on the ground
-    // than a body's room less a mirror's slack (0.7 m), and comes before this unit by role id: the one for whom this
-    // unit, standing at `point`, steps aside. Two whose walks ended on one spot while neither client yet saw the other
-    // there part so, however late either client hears of the other and wherever inside the other's room each walk
-    // stopped: the later by role id steps aside once his client sees the other stand in his room, and the other, who
-    // makes room for him on no client, stays.
-    bool MakesRoomAt(Vector3 point);
+    // than `apart` metres (at least a body's room) less a mirror's slack (0.7 m for a body's room, 0.9 m for the metre
+    // that two players keep at the end of the path walk's walks), and comes before this unit by role id: the one for
+    // whom this unit, standing at `point`, steps aside. Two whose walks ended on one spot while neither client yet saw
+    // the other there part so, however late either client hears of the other and wherever inside the other's room each
+    // walk stopped: the later by role id steps aside once his client sees the other stand in his room, and the other,
+    // who makes room for him on no client, stays.
+    bool MakesRoomAt(Vector3 point, float apart = MoveRules::kBodyRoom);
     // Where this unit, standing at `here` after a walk to a bare point whose last leg came from `from`, stands
     // `apart` metres off the middle of the nearest other player who stands still nearer than that, as this screen
     // draws him, and comes before this unit by role id (as for MakesRoomAt): beside him across the way that the walk

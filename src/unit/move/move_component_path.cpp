@@ -430,11 +430,11 @@ List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     return RoundBodies(route, bodies, PropRoom(), OnWalkableMesh, detail::ClearOfAirWalls);
 }
 
-Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
+Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest, float apart) {
     std::vector<StandingBody> bodies = PropBodies(UnitObject);
     // The side to turn to first: the other way from the nearest player whose body stands on the end, where he
     // comes before this unit by role id.
-    float side = 1, nearest = MoveRules::kBodyRoom;
+    float side = 1, nearest = std::max(apart, MoveRules::kBodyRoom);
     const int64_t own = RoleIdOf(UnitObject);
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
         for (const auto& [id, unit] : units->UnitObjects()) {
@@ -442,11 +442,17 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
                 continue;
             const Vector3 at = unit->Position();
             if (MoveRules::Horizontal(at, beside) < kSameSpot) continue;
-            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
-            const float apart = MoveRules::Horizontal(at, end);
-            if (Is<PlayerObject>(unit) && apart < nearest) {
-                nearest = apart;
-                side = RoleIdOf(unit) < own ? -1.0f : 1.0f;
+            const bool player = Is<PlayerObject>(unit);
+            const bool before = player && RoleIdOf(unit) < own;
+            // A player who comes before this unit by role id is kept `apart` from; one who comes after it, who keeps
+            // that room from this unit himself, a body's room, so that of two who stand nearer than `apart` but not
+            // in one another only the later steps.
+            const float room = before ? std::max(apart - MoveRules::kBodyRoom, 0.0f) : 0.0f;
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2, room});
+            const float off = MoveRules::Horizontal(at, end);
+            if (player && off < nearest) {
+                nearest = off;
+                side = before ? -1.0f : 1.0f;
             }
         }
     }
@@ -616,17 +622,17 @@ bool MoveComponent::WalkerNear(Vector3 point, float metres) {
     return false;
 }
 
-bool MoveComponent::MakesRoomAt(Vector3 point) {
+bool MoveComponent::MakesRoomAt(Vector3 point, float apart) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return false;
     // Two walks to one spot that each found it clear end anywhere inside each other's room, each stopping up to an
-    // arrival's reach short of its end: 0.51 m apart as well as 0.02 m. Nearer than a body's room, less a mirror's
-    // slack, the two stand in one another, as the arrival's own look at its end judges (StandClearOf).
-    constexpr float kInHisRoom = MoveRules::kBodyRoom - kMirrorSlack;
+    // arrival's reach short of its end: 0.51 m apart as well as 0.02 m. Nearer than that room, less a mirror's slack,
+    // the two stand too near, as the arrival's own look at its end judges (StandClearOf).
+    const float inHisRoom = std::max(apart, MoveRules::kBodyRoom) - kMirrorSlack;
     const int64_t own = RoleIdOf(UnitObject);
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == UnitObject || !Is<PlayerObject>(unit) || !unit->ModelObject || unit->IsLinked()) continue;
-        if (MoveRules::Horizontal(unit->Position(), point) < kInHisRoom && !Walks(unit) && RoleIdOf(unit) < own)
+        if (MoveRules::Horizontal(unit->Position(), point) < inHisRoom && !Walks(unit) && RoleIdOf(unit) < own)
             return true;
     }
     return false;

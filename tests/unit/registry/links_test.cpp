@@ -208,6 +208,45 @@ TEST_F(Links, TwoPlayersOnOneEndWaitForEachOtherAndStepToOppositeSides) {
     EXPECT_FALSE(mover->MakesRoomAt(end)) << "the earlier";
 }
 
+// Two players at the end of a walk to an NPC keep a metre between their middles, as after a walk to a bare point: the
+// later by role id steps from the earlier who stands nearer, to a metre and an arrival's reach, while the earlier
+// stays for one who stands clear of his body and steps, to his own side, only from one who stands in it; the room
+// kept after the walk moves the later from a mirror's slack inside the metre. A follower's walk keeps a body's room.
+TEST_F(Links, TwoPlayersAtTheEndOfAWalkToAnNpcKeepAMetreAndTheLaterSteps) {
+    const Vector3 end{-1.5f, 0, 0};
+    const auto [mate, own, mover] = WalkerAndMateAt(end);
+    ASSERT_TRUE(mate && mate->ModelObject && own);
+    mate->DataObject->SetMode(ClientConstDefine::MMODE_STOP);
+    constexpr float kQuarter = 1.5708f, kApart = 1.0f, kNear = 0.01f;
+    struct Case {
+        const char* what;
+        float off;  // the other's middle off the end, across the way to the NPC
+        int64_t ownId, mateId;
+        float apart;
+        bool steps, makesRoom;
+    };
+    const Case cases[] = {
+        {"the later, the earlier 0.85 m off", 0.85f, 20, 10, kApart, true, true},
+        {"the later, the earlier 0.95 m off, a mirror's slack inside", 0.95f, 20, 10, kApart, true, false},
+        {"the earlier, the later 0.85 m off", 0.85f, 10, 20, kApart, false, false},
+        {"the earlier, the later in his body", 0.5f, 10, 20, kApart, true, false},
+        {"a follower's walk, the earlier 0.85 m off", 0.85f, 20, 10, MoveRules::kBodyRoom, false, false},
+    };
+    for (const Case& row : cases) {
+        own->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, row.ownId));
+        mate->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, row.mateId));
+        const Vector3 other = end + Vector3{0, 0, row.off};
+        mate->SetPosition(other);
+        const Vector3 stand = mover->StandClearOf(end, {}, kQuarter, row.apart);
+        EXPECT_EQ(MoveRules::Horizontal(stand, end) > kNear, row.steps) << row.what;
+        if (row.steps) {
+            const float room = row.ownId > row.mateId ? row.apart : MoveRules::kBodyRoom;
+            EXPECT_GE(MoveRules::Horizontal(stand, other), room + MoveRules::kArrivalRadius - kNear) << row.what;
+        }
+        EXPECT_EQ(mover->MakesRoomAt(end, row.apart), row.makesRoom) << row.what;
+    }
+}
+
 // Two players whose walks to one bare point ended on or beside one spot, the camera behind each looking the way they
 // came: the later by role id steps to the other's side, across that way, to a metre's room and an arrival's reach, on
 // the side where he already stands off the other's line and as far ahead, so that the two show side by side and the

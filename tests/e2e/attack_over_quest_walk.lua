@@ -1,0 +1,54 @@
+-- An attack while the quest tracker's walk to Elder Haru is under way, pressed as a player fights his way out of the
+-- meadow: the attack cancels the walk, and the elder's talk does not open where the player stops to fight. The
+-- tracker's walk asked again then takes him to the elder, and the talk opens in front of him.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local QUEST, ELDER = 2001, 20001
+local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+-- Metres from the elder within which an opened talk is one in front of him.
+local NEAR = 2
+-- Seconds of the walk before the attack, and for which no talk may open once the player stands.
+local WALKED, WATCH = 1.5, 3
+
+steps.IntoTheVillage("Kiri")
+local grid = WalkableDataManager.Instance()
+Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
+Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+    "the elder's quest on offer")
+Run.Find(CELL, steps.AWHILE)
+local role = steps.Role()
+local views = GUIManager.Instance()
+local elder = steps.ShownUnit(ELDER, "the elder")
+
+local function fromElder() return steps.Flat(role.Position, elder.Position) end
+local function noTalk(where)
+    assert(not views:InShow("TalkDialogPanel"), ("the elder's talk opened %s, %.2f m from him"):format(where, fromElder()))
+end
+
+steps.Walk(Vector3(7.5, 0, -6.5), "the player beside the store")
+Run.Click(CELL)
+Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the quest's walk")
+local started = Time.RealNow
+while Time.RealNow - started < WALKED do
+    noTalk("on the way")
+    Run.WaitFrames(1)
+end
+Run.KeyDown(Key.J)
+Run.WaitUntil(function()
+    noTalk("as the attack stopped the walk")
+    return not role.IsFindingPath
+end, steps.AWHILE, "the attack to stop the walk")
+Run.KeyUp(Key.J)
+local stopped = Time.RealNow
+while Time.RealNow - stopped < WATCH do
+    noTalk("where the player stopped to fight")
+    Run.WaitFrames(1)
+end
+assert(fromElder() > NEAR, ("the attack left the player %.2f m from the elder"):format(fromElder()))
+print(("the attack stopped the quest's walk %.2f m from the elder, and no talk opened"):format(fromElder()))
+
+Run.Click(CELL)
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk after the walk")
+assert(fromElder() <= NEAR, ("the elder's talk opened %.2f m from him"):format(fromElder()))
+print(("the tracker's walk asked again opened the elder's talk %.2f m from him"):format(fromElder()))
+Run.Quit(0)

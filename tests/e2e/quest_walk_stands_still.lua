@@ -1,0 +1,61 @@
+-- The quest tracker's walk to Elder Haru from beside the store, held where the player stands with nothing told to the
+-- walk script: its route is taken from under the mover, as a scene's play takes it, and the mover keeps him walking
+-- on the spot. The walk is over within a few seconds, he stands where it left him, and no talk opens there, far short
+-- of the elder; the tracker's walk again then reaches him and opens his talk.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local QUEST, ELDER = 2001, 20001
+local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+-- Metres from the elder within which a talk is one opened in front of him.
+local NEAR = 2
+-- Seconds within which a walk that stands still must be over, and for which no talk may open after.
+local OVER_WITHIN, WATCH = 8, 3
+
+steps.IntoTheVillage("Tomo")
+local grid = WalkableDataManager.Instance()
+Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
+Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+    "the elder's quest on offer")
+Run.Find(CELL, steps.AWHILE)
+local role = steps.Role()
+local views = GUIManager.Instance()
+local elder = steps.ShownUnit(ELDER, "the elder")
+
+local function noTalk()
+    assert(not views:InShow("TalkDialogPanel"), ("the elder's talk opened %.2f m from him"):format(
+        steps.Flat(role.Position, elder.Position)))
+end
+
+steps.Walk(Vector3(7.5, 0, -6.5), "the player beside the store")
+Run.Click(CELL)
+Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the quest's walk")
+local started = Time.RealNow
+while Time.RealNow - started < 1 do Run.WaitFrames(1) end
+local mover = role.MoveComponent
+mover:ClearPathPoint()
+local corners = mover.FindingPaths
+while #corners > 0 do table.remove(corners) end
+local heldAt, heldSince = role.Position, Time.RealNow
+Run.WaitUntil(function()
+    noTalk()
+    return not role.IsFindingPath
+end, OVER_WITHIN, "the walk that stands still to be over")
+local over = Time.RealNow - heldSince
+local since = Time.RealNow
+while Time.RealNow - since < WATCH do
+    noTalk()
+    Run.WaitFrames(1)
+end
+local away = steps.Flat(role.Position, elder.Position)
+assert(away > NEAR, ("the held walk left the player %.2f m from the elder"):format(away))
+assert(steps.Flat(role.Position, heldAt) < 0.5, ("the held walk went on %.2f m"):format(
+    steps.Flat(role.Position, heldAt)))
+print(("the walk held %.2f m from the elder was over after %.1f s, and no talk opened"):format(away, over))
+
+Run.Click(CELL)
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE,
+    "the elder's talk after the walk again")
+away = steps.Flat(role.Position, elder.Position)
+assert(away < NEAR, ("the walk again opened the talk %.2f m from the elder"):format(away))
+print(("the walk again opened the talk %.2f m from the elder"):format(away))
+Run.Quit(0)
