@@ -3,22 +3,14 @@
 -- tracker's walk asked again then takes him to the elder, and the talk opens in front of him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER = 2001, 20001
-local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+local CELL = steps.TRACKER_CELL
 -- Metres from the elder within which an opened talk is one in front of him.
 local NEAR = 2
 -- Seconds of the walk before the attack, and for which no talk may open once the player stands.
 local WALKED, WATCH = 1.5, 3
 
-steps.IntoTheVillage("Kiri")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-    "the elder's quest on offer")
-Run.Find(CELL, steps.AWHILE)
-local role = steps.Role()
+local role, elder = steps.BeforeTheEldersQuest("Kiri")
 local views = GUIManager.Instance()
-local elder = steps.ShownUnit(ELDER, "the elder")
 
 local function fromElder() return steps.Flat(role.Position, elder.Position) end
 local function noTalk(where)

@@ -5,23 +5,15 @@
 -- Logs each start, the walls that broke the walk, and where the talk opened.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER = 2001, 20001
-local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+local CELL = steps.TRACKER_CELL
 -- Where the walks start: on the path beside the store, east of Sen's door, from where the route to the elder runs
 -- along the air wall's south end.
 local STARTS = { Vector3(7.5, 0, -6.5), Vector3(8.0, 0, -6.8) }
 -- Metres from the elder within which the talk must open: in front of him, as a walk to him ends.
 local NEAR = 2
 
-steps.IntoTheVillage("Hana")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-    "the elder's quest on offer")
-Run.Find(CELL, steps.AWHILE)
-local role = steps.Role()
+local role, elder = steps.BeforeTheEldersQuest("Hana")
 local views = GUIManager.Instance()
-local elder = steps.ShownUnit(ELDER, "the elder")
 
 -- The walls that break the walk, by the cause that each break names; a break of the player's own names none.
 local walls, own = {}, 0

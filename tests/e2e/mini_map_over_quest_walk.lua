@@ -4,8 +4,7 @@
 -- as he walks: no route reaches it, he stops where he is, and no talk opens there either.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER = 2001, 20001
-local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+local CELL = steps.TRACKER_CELL
 -- The meadow's mark, the sixth of the village's places on the mini map, and the world point that a tap on it walks to.
 local MEADOW_MARK = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/5"
 local MEADOW = Vector3(24, 0, 4)
@@ -14,16 +13,9 @@ local NEAR = 2
 -- Seconds for which no talk may open once the player stands.
 local WATCH = 3
 
-steps.IntoTheVillage("Mapo")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-    "the elder's quest on offer")
-Run.Find(CELL, steps.AWHILE)
-local role = steps.Role()
+local role, elder = steps.BeforeTheEldersQuest("Mapo")
 local views = GUIManager.Instance()
 local paths = FindPathManager.Instance()
-local elder = steps.ShownUnit(ELDER, "the elder")
 local mark = Run.Find(MEADOW_MARK, steps.AWHILE)
 
 local function noTalkFor(seconds, where)

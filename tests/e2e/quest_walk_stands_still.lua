@@ -4,22 +4,14 @@
 -- of the elder; the tracker's walk again then reaches him and opens his talk.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER = 2001, 20001
-local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+local CELL = steps.TRACKER_CELL
 -- Metres from the elder within which a talk is one opened in front of him.
 local NEAR = 2
 -- Seconds within which a walk that stands still must be over, and for which no talk may open after.
 local OVER_WITHIN, WATCH = 8, 3
 
-steps.IntoTheVillage("Tomo")
-local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-    "the elder's quest on offer")
-Run.Find(CELL, steps.AWHILE)
-local role = steps.Role()
+local role, elder = steps.BeforeTheEldersQuest("Tomo")
 local views = GUIManager.Instance()
-local elder = steps.ShownUnit(ELDER, "the elder")
 
 local function noTalk()
     assert(not views:InShow("TalkDialogPanel"), ("the elder's talk opened %.2f m from him"):format(

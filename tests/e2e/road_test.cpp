@@ -267,6 +267,12 @@ protected:
             if (line.find(mark) != std::string::npos) std::cout << line << "\n";
         }
     }
+    // Plays the script in the data folder "player", expects it to end well, and prints its log's lines that hold any
+    // of `marks`.
+    void PlayAndPrint(const std::string& script, std::initializer_list<std::string_view> marks) {
+        EXPECT_EQ(Play(script, "player"), 0);
+        for (const std::string_view mark : marks) PrintLogged("player", mark);
+    }
     // The one player that the server knows is in the scene.
     bool OnePlayerIsIn() const {
         const Json state = State();
@@ -890,9 +896,7 @@ TEST_F(Road, ByTheStoresFrontTheCameraNeverStandsInItsWall) {
 // opens (elder_past_air_wall.lua).
 TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("elder_past_air_wall.lua", "player"), 0);
-    PrintLogged("player", "opened the talk");
-    PrintLogged("player", "opened no talk");
+    PlayAndPrint("elder_past_air_wall.lua", {"opened the talk", "opened no talk"});
     EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: broken off by the air wall"));
     EXPECT_FALSE(Logged("player.log", "PathWalk: quest walk to 20001: broken off\n"));
     EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: held by an air wall"));
@@ -904,18 +908,14 @@ TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
 // (mini_map_over_quest_walk.lua).
 TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("mini_map_over_quest_walk.lua", "player"), 0);
-    PrintLogged("player", "no talk opened");
+    PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened"});
 }
 
 // An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
 // the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
 TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("attack_over_quest_walk.lua", "player"), 0);
-    PrintLogged("player", "PathWalk: quest walk");
-    PrintLogged("player", "the attack");
-    PrintLogged("player", "asked again");
+    PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});
 }
 
 // The tracker's walk to the elder held on the spot with no word to the walk script, its route taken from under the
@@ -923,9 +923,7 @@ TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight
 // (quest_walk_stands_still.lua).
 TEST_F(Road, AQuestWalkThatStandsStillIsOverAndOpensNoTalkShortOfItsEnd) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("quest_walk_stands_still.lua", "player"), 0);
-    PrintLogged("player", "no talk opened");
-    PrintLogged("player", "opened the talk");
+    PlayAndPrint("quest_walk_stands_still.lua", {"no talk opened", "opened the talk"});
     EXPECT_TRUE(Logged("player.log", "PathWalk: quest walk to 20001: stood still"));
 }
 

@@ -605,12 +605,30 @@ end
 -- Takes up Elder Haru's first quest at once, as a new player does from the tracker: once the village's grid is in and
 -- the quest is on offer, runs it, answers the elder's talk, and waits until the quest is held at its first step, the
 -- three kills, and the talk has closed.
-function steps.TakeUpTheEldersQuest()
-    local QUEST, KILLS, DOING = 2001, 200101, 1
+-- Elder Haru's first quest and the elder, by their rows; the quest tracker's cell of the quest that stands first in it.
+steps.ELDERS_QUEST, steps.ELDER = 2001, 20001
+steps.TRACKER_CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+
+-- Waits for the village's walkable grid and for Elder Haru's first quest to stand on offer.
+local function eldersQuestOnOffer()
     local grid = WalkableDataManager.Instance()
     Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(steps.ELDERS_QUEST) ~= nil end, steps.AWHILE,
                   "the elder's quest on offer")
+end
+
+-- A new player `name` in the village with Elder Haru's quest on offer and its cell in the quest tracker, a tap on
+-- which walks him to the elder: gives the player's unit and the elder's.
+function steps.BeforeTheEldersQuest(name)
+    steps.IntoTheVillage(name)
+    eldersQuestOnOffer()
+    Run.Find(steps.TRACKER_CELL, steps.AWHILE)
+    return steps.Role(), steps.ShownUnit(steps.ELDER, "the elder")
+end
+
+function steps.TakeUpTheEldersQuest()
+    local QUEST, KILLS, DOING = steps.ELDERS_QUEST, 200101, 1
+    eldersQuestOnOffer()
     QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
     Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
                   "the elder's talk")

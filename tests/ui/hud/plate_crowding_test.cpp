@@ -29,6 +29,26 @@ protected:
         mManager->GetHUD()->mNpcTemplate = NpcPlateTemplate();
     }
 
+    // A window of the game's shape, where a plate or a bubble is a small share of its width; the root spans it. With
+    // `lookingDown`, the lens stands 4 m up, turned 25 degrees down, as it follows a player.
+    void GameWindow(bool lookingDown) {
+        Screen::SetDisplaySize(1280, 720);
+        mHudRoot->SetSizeDelta({1280, 720});
+        if (!lookingDown) return;
+        mCamera->Transform()->SetPosition({0, 4, 0});
+        mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+    }
+
+    // Villagers' plates whose bubble stands on its lower edge `over` root units above the name's middle, as the
+    // sample's does.
+    void VillagersSpeakOver(float over) {
+        const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
+        const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
+        speak->SetPivot({0.5f, 0});
+        speak->SetAnchoredPosition({0, over});
+        mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    }
+
     // The NPC plate as the sample lays it out: the name, and the quest mark over it.
     static Ref<SceneObject> NpcPlateTemplate() {
         const Ref<SceneObject> root = NpcTemplate();
@@ -652,11 +672,7 @@ TEST_F(PlateCrowding, APlateOfAUnitInSightBesideASpeakerShows) {
 // aside, off his head and his plate, and stays beside her own head, drawn whole; with her bubble down, her plate
 // stands over her as before. Each row a place of hers before him, as an escort walking with him stands.
 TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
-    // A window of the game's shape, where a bubble is a small share of its width; the root spans it.
-    Screen::SetDisplaySize(1280, 720);
-    mHudRoot->SetSizeDelta({1280, 720});
-    mCamera->Transform()->SetPosition({0, 4, 0});
-    mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
+    GameWindow(true);
     const Vector3 player{0.4f, 0, 6};
     mRole->Transform()->SetPosition(player);
     const Ref<HUDMonster> own = Boar(player.z, player.x, "Mio");
@@ -716,14 +732,8 @@ TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
 // stands, in every frame, the one her words come up in too. Each row a place of hers behind him, with bodies drawn or
 // not, he silent or speaking too.
 TEST_F(PlateCrowding, AnEscortWhoSpeaksRightBehindThePlayerStandsClearOfHisPlate) {
-    Screen::SetDisplaySize(1280, 720);
-    mHudRoot->SetSizeDelta({1280, 720});
-    // The villager's bubble stands on its lower edge over her name, as the sample's does.
-    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
-    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
-    speak->SetPivot({0.5f, 0});
-    speak->SetAnchoredPosition({0, 38});
-    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    GameWindow(false);
+    VillagersSpeakOver(38);
     const Vector3 player{0.4f, 0, 6};
     mRole->Transform()->SetPosition(player);
     const struct {
@@ -798,15 +808,8 @@ TEST_F(PlateCrowding, AnEscortWhoSpeaksRightBehindThePlayerStandsClearOfHisPlate
 // standing on a step, his name just over hers. The words would read as his; his name stands under her name or over
 // her words, or hides, and never between them, in every frame.
 TEST_F(PlateCrowding, NoPlateStandsBetweenASpeakersNameAndHerWords) {
-    Screen::SetDisplaySize(1280, 720);
-    mHudRoot->SetSizeDelta({1280, 720});
-    mCamera->Transform()->SetPosition({0, 4, 0});
-    mCamera->Transform()->SetRotation(Quaternion::Euler(25, 0, 0));
-    const Ref<SceneObject> npcTemplate = NpcPlateTemplate();
-    const Ref<RectTransform> speak = RectTransform::Of(npcTemplate->Transform()->Find("speak"));
-    speak->SetPivot({0.5f, 0});
-    speak->SetAnchoredPosition({0, 80});
-    mManager->GetHUD()->mNpcTemplate = npcTemplate;
+    GameWindow(true);
+    VillagersSpeakOver(80);
     const Vector3 sen{0, 0, 7};
     const struct {
         const char* what;
