@@ -1,7 +1,8 @@
 -- The mini map from the village's paths, east and west of the square, south by the shrine and out in the meadow: the
 -- name of every place mark that shows in its window shows whole there, none cut at the window's edge nor lying under
--- the band of the place's name across its top, nor under its own mark, nor over another name. With MAP_PICTURES set,
--- a picture at each spot goes there.
+-- the band of the place's name across its top, nor under its own mark, nor over another name; and each name shown
+-- stands at its own mark, over the part of it that shows, none shown whose mark lies out of the window. With
+-- MAP_PICTURES set, a picture at each spot goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
@@ -10,11 +11,11 @@ local LABEL_WIDTH = 140
 -- How far a name may seem to reach past an edge that it lies flush with, in pixels.
 local NEAR = 0.5
 -- On the shrine's steps the names of the tea house and the store come under the band at the top; north of the
--- shrine its own name comes to the window's foot. From the meadow the tea house's name comes to the window's left
--- edge where the store's reads, at the foot too from its north; west of the square the meadow's comes to the right
--- edge beside the store's.
+-- shrine its own name comes to the window's foot. From the meadow the tea house's mark lies just beyond the window's
+-- left edge, its name reaching in where the store's reads, at the foot too from the meadow's north; west of the square
+-- the meadow's name comes to the right edge beside the store's.
 local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 }, { 0, -16 }, { 0, -8 }, { 26, -8 }, { 24, -16 },
-    { 23.5, 7.5 }, { -8, 6.5 } }
+    { 23.5, 7.5 }, { -8, 6.5 }, { 24, 3 } }
 
 steps.IntoTheVillage("Nao")
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
@@ -55,6 +56,12 @@ local function cutNames()
                 if not outside and left < icon[3] and icon[1] < right and over > (box[4] - box[2]) / 3 then
                     cut[#cut + 1] = text.Text .. " under its own mark"
                 end
+                -- At its own mark: the mark shows, and the name spans some of the part of it that shows.
+                local from, to = math.max(left, icon[1], clear[1]), math.min(right, icon[3], clear[3])
+                local seen = icon[1] < clear[3] and icon[3] > clear[1] and icon[2] < clear[4] and icon[4] > clear[2]
+                if not outside and (not seen or to - from <= NEAR) then
+                    cut[#cut + 1] = text.Text .. " away from its own mark"
+                end
             end
         end
     end
@@ -80,8 +87,8 @@ for _, spot in ipairs(SPOTS) do
     if pictures then Run.Screenshot(("%s/at_%g_%g.png"):format(pictures, spot[1], spot[2])) end
     local at = role.Position
     if #cut > 0 then
-        error(("at (%.1f, %.1f) the mini map cuts %s at its edge, or lays it under its mark or over another"):format(
-            at.x, at.z, table.concat(cut, ", ")))
+        local what = "at its edge, or lays it under its mark, away from it or over another"
+        error(("at (%.1f, %.1f) the mini map cuts %s %s"):format(at.x, at.z, table.concat(cut, ", "), what))
     end
     if shown < 2 then error(("at (%.1f, %.1f) the mini map shows %d names"):format(at.x, at.z, shown)) end
     print(("at (%.1f, %.1f) the mini map shows %d names whole"):format(at.x, at.z, shown))

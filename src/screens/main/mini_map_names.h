@@ -13,6 +13,7 @@ namespace kage {
 // map, `clear` the part of it where nothing lies over the map. A name that their edges would cut slides inside `clear`
 // along that edge by no more than it must, and stays at the edge while the map scrolls on, until it lies wholly outside
 // `window`, where it is left for the window to leave out. A name wider or taller than `clear` keeps its start inside.
+// It is for the caller to show a name only while its place's mark shows (`MarkShows`).
 inline Vector2 NameShiftIntoWindow(Rect window, Rect clear, Rect name) {
     if (!name.Overlaps(window)) return {};
     const auto along = [](float low, float high, float least, float most) {
@@ -21,6 +22,17 @@ inline Vector2 NameShiftIntoWindow(Rect window, Rect clear, Rect name) {
         return 0.f;
     };
     return {along(name.x, name.XMax(), clear.x, clear.XMax()), along(name.y, name.YMax(), clear.y, clear.YMax())};
+}
+
+// Whether a place's mark, `icon`, shows in `clear`, the part of the window where nothing lies over the map: more than a
+// sliver of it across and up lies there. A name stands for its mark, so one whose mark does not show is shown nowhere:
+// slid in at the edge from beyond it, or read under the band of the place's name with its mark hidden there, it would
+// read under another place's mark, or under none.
+inline bool MarkShows(Rect clear, Rect icon) {
+    constexpr float kSlack = 0.5f;
+    return icon.width > 0 && icon.height > 0 &&
+           std::min(icon.XMax(), clear.XMax()) - std::max(icon.x, clear.x) > kSlack &&
+           std::min(icon.YMax(), clear.YMax()) - std::max(icon.y, clear.y) > kSlack;
 }
 
 // How far a name, `name`, lies over a place's mark, `icon`, up and down: 0 where the two are apart.
@@ -49,8 +61,10 @@ inline std::optional<Rect> NameBesideItsIcon(Rect clear, Rect home, Rect slid, R
 // now. Two names on one line keep `gap` apart, so that they read as two words rather than one ("Tea houseStore"). Where
 // `slid` is clear of them it reads there; where it would read over one, it stacks just over or under that name, or
 // goes on past its end, whichever of those spots lies nearest `slid`, inside `clear`, clear of every name and of every
-// place's mark in `marks` (whose pictures would lie over its words), and no farther over its own mark, `icon`, than it
-// lies at `home`. Nothing where no such spot is left, and the name stays home.
+// place's mark in `marks` (whose pictures would lie over its words), no farther over its own mark, `icon`, than it
+// lies at `home`, and still under or over the part of that mark that shows: a name stepped on past another's end, away
+// from its own mark, would read as the other place's second name, or as the name of a spot where no place is. Nothing
+// where no such spot is left, and the name stays home.
 inline std::optional<Rect> NameClearOfOthers(Rect clear, Rect home, Rect slid, Rect icon, std::span<const Rect> names,
                                              std::span<const Rect> marks, float gap) {
     constexpr float kSlack = 0.5f;
@@ -62,11 +76,17 @@ inline std::optional<Rect> NameClearOfOthers(Rect clear, Rect home, Rect slid, R
         return std::all_of(names.begin(), names.end(), [&](Rect other) { return apart(at, other, gap); });
     };
     if (clearOfNames(slid)) return slid;
+    // Across, it shares some of the width of the part of its own mark that shows.
+    const auto atOwnMark = [&](Rect at) {
+        if (icon.width <= 0 || icon.height <= 0) return true;
+        const float from = std::max({at.x, icon.x, clear.x}), to = std::min({at.XMax(), icon.XMax(), clear.XMax()});
+        return to - from > kSlack;
+    };
     const auto readable = [&](Rect at) {
         return at.x >= clear.x - kSlack && at.XMax() <= clear.XMax() + kSlack && at.y >= clear.y - kSlack &&
                at.YMax() <= clear.YMax() + kSlack && clearOfNames(at) &&
                std::all_of(marks.begin(), marks.end(), [&](Rect mark) { return apart(at, mark, 0); }) &&
-               NameOverMark(at, icon) <= NameOverMark(home, icon) + kSlack;
+               NameOverMark(at, icon) <= NameOverMark(home, icon) + kSlack && atOwnMark(at);
     };
     std::optional<Rect> best;
     float nearest = 0;

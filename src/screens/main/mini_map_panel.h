@@ -87,7 +87,7 @@ public:
     void SetStaticIcons(std::string_view sceneId);
     void SetGroupSuffix();
     // Slides the place names that the window's edges would cut inside it, clear of the other names, after each scroll
-    // of the map.
+    // of the map, and shows the names of those places only whose marks show.
     void KeepNamesWhole();
 
     // ---- The buttons (mini_map_panel_controls.cpp)

@@ -201,6 +201,12 @@ void MiniMapPanel::KeepNamesWhole() {
         const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
         if (!label) continue;
         label->SetAnchoredPosition(icon->labelHome);
+        // A name shows only while its place's mark does: slid in from a mark beyond the edge, it would read under
+        // another place's mark or under none.
+        if (index != SIZE_MAX && icon->data && icon->data->ShowName == "1") {
+            const bool shows = MarkShows(clear, mark);
+            if (label->Object()->ActiveSelf() != shows) label->Object()->SetActive(shows);
+        }
         if (!label->Object()->ActiveInHierarchy() || icon->textLabel->Text().empty()) continue;
         // The text as it reads, centred in its rectangle.
         const Rect own = label->LocalRect();
@@ -222,8 +228,9 @@ void MiniMapPanel::KeepNamesWhole() {
     }
     // The names that slide are laid one by one among those that stay and those laid before them, so that none reads
     // over another where it ends, whatever the order of the places: one that would stacks over or under it, or goes
-    // on past it, or, with no such room, stays where it is, cut by the edge. One that stays is where it ends too: a
-    // name laid before it over that place is laid again, with it held there from the start.
+    // on past it where it still stands at its own mark, or, with no such room, stays where it is, cut by the edge.
+    // One that stays is where it ends too: a name laid before it over that place is laid again, with it held there
+    // from the start.
     std::vector<bool> held(names.size(), false);
     for (std::size_t round = 0; round <= names.size(); ++round) {
         std::vector<Rect> ends(names.size());

@@ -64,12 +64,13 @@ TEST(MiniMapNames, ANameSlidIntoTheWindowStandsBesideItsOwnMarkNotOverIt) {
 
 // A name slid in from the window's edge that would read over another place's name, or run on into it with no space
 // between, stacks over or under that name or goes on past its end, the nearest of those spots that lies inside the
-// window, over no other name and no mark; where no such spot is left it stays home.
+// window, over no other name and no mark, and still under the part of its own mark that shows; where no such spot is
+// left it stays home.
 TEST(MiniMapNames, ANameSlidOntoAnotherStacksBesideItOrGoesOnPastIt) {
-    // Slid in along the left edge, its own mark left beyond the edge.
+    // Slid in along the left edge, its own mark half beyond the edge.
     constexpr Rect kHome{-200, -10, 80, 20};
     constexpr Rect kSlid{-160, -10, 80, 20};
-    constexpr Rect kOwnMark{-192, 12, 24, 24};
+    constexpr Rect kOwnMark{-172, 12, 24, 24};
     constexpr float kGap = 5;
     struct Case {
         const char* what;
@@ -102,11 +103,16 @@ TEST(MiniMapNames, ANameSlidOntoAnotherStacksBesideItOrGoesOnPastIt) {
          {},
          {-150, 10, 24, 24},
          Vector2{-160, -30}},
-        {"names over and under that one: on past its end",
+        {"names over and under that one: home, for past its end it would stand away from its own mark, under none",
          {store, {-160, 10, 100, 20}, {-160, -30, 100, 20}},
          {},
          kOwnMark,
-         Vector2{-60 + kGap, -10}},
+         std::nullopt},
+        {"names over and under a name cut at the edge: on past its end, still under its own mark",
+         {{-200, -10, 40, 20}, {-160, 10, 100, 20}, {-160, -30, 100, 20}},
+         {},
+         kOwnMark,
+         Vector2{-160 + kGap, -10}},
         {"that line full to the window's right edge: home",
          {{-100, -10, 260, 20}, {-160, 10, 100, 20}, {-160, -30, 100, 20}},
          {},

@@ -2,8 +2,12 @@
 // bell circle, with the widgets at the paths the panel looks for.
 #include "screens/main/mini_map_panel.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -26,9 +30,11 @@
 #include "screens/combat/panel_fixture.h"
 #include "screens/main/team_damage_renderer.h"
 #include "social/aggro_data_provider.h"
+#include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/rect_in.h"
 #include "support/game/recording_sender.h"
+#include "support/game/resource_files.h"
 #include "support/game/sample_bundle.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/smart_grid.h"
@@ -380,8 +386,9 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
             << "the first at " << one.x << ", " << one.y << ", the second at " << two.x << ", " << two.y;
     }
     // Names too long for a spot beside the first, and no room under it above the window's foot: the second stays
-    // home, cut by the edge, and the first, held back by where the second stays, goes on past its end rather than
-    // read over it.
+    // home, cut by the edge, and so does the first, held back by where the second stays: the one spot clear of it,
+    // past its end, lies far from the first's mark at the edge, where the first would read as the second place's
+    // second name.
     for (const auto& [item, text] :
          {std::pair{first, "The tea house by the north gate"}, std::pair{second, "The old smithy of the west road"}}) {
         item->textLabel->SetText(text);
@@ -389,15 +396,170 @@ TEST_F(MiniMapTest, ANameSlidInIsHeldBackOnlyByWhereTheOtherNamesEnd) {
     }
     centreAt(*first, {-160, -50});
     centreAt(*second, {-160, -56});
-    const Rect secondAt = name(*second);
+    const Rect firstAt = name(*first), secondAt = name(*second);
     ASSERT_FLOAT_EQ(secondAt.width, 160) << "a name as wide as its rectangle";
     mPanel->KeepNamesWhole();
-    {
-        const Rect one = name(*first), two = name(*second);
-        EXPECT_EQ(two, secondAt) << "home";
-        EXPECT_TRUE(whole(one));
-        EXPECT_FALSE(one.Overlaps(two)) << "the first at " << one.x << ", " << one.y;
-        EXPECT_NEAR(one.x, two.XMax() + two.height, 0.5f) << "past the second's end";
+    EXPECT_EQ(name(*second), secondAt) << "home";
+    EXPECT_EQ(name(*first), firstAt) << "home, under its own mark";
+}
+
+// The sample's mini map over the village, from its own files and map tables: the window, its band and the marks as
+// the sample lays them, the places named as the sample names them.
+class MiniMapInTheVillage : public WithCanvas<FieldTest> {
+protected:
+    static constexpr int kVillage = 10600001;
+
+    MiniMapInTheVillage() {
+        for (const std::string path :
+             {"assets/Prefab/UI/MiniMapPanel.prefab.lua", "assets/Textures/Disc.png.lua", "lib/row_atlas.lua",
+              "assets/Textures/map_marks.files.lua", "tables/sceneidcomparision.xml", "tables/mapproperty.xml"})
+            EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
+        mFiles.Add("assets/MiniMap/village.png.lua", "return png(2, 2, function() return 0.5, 0.6, 0.4, 1 end)");
+        mFiles.Start(mEngine);
+        MapData().Init();
+        for (const auto& [id, text] :
+             {std::pair{"elder", "Elder"}, std::pair{"smithy", "Smithy"}, std::pair{"tea_house", "Tea house"},
+              std::pair{"store", "Store"}, std::pair{"shrine", "Shrine"}, std::pair{"meadow", "Meadow"}})
+            TextData::mTextDic.Set(std::string("map_") + id, text);
+        mScenes->SceneId = kVillage;
+        mScenes->MiniMap = "village";
+        mClient->GetCurrentScene()->UpdateProperty("ID", Var(VarType::Int, kVillage));
+        mRoot = mFiles.Instantiate("Prefab/UI/MiniMapPanel");
+        if (!mRoot) return;
+        mRoot->SetName("MiniMapPanel");
+        mRoot->Transform()->SetParent(mCanvas->Transform());
+        mPanel = Open<MiniMapPanel>(mRoot);
+        mPanel->OnStart({});
+        mPanel->OnShow();
+    }
+    ~MiniMapInTheVillage() override {
+        MapData::mMapDic.Clear();
+        MapData::mSceneNpcDic.Clear();
+        TextData::mTextDic.Clear();
+        MapDataProvider::ClearSyncPosList();
+        SwitchSceneManager::sCurrentMode = SceneMode::None;
+        TaskNpcManager::mTaskNpcDic.Clear();
+    }
+
+    // The map scrolled as it is every tenth of a second, to the player standing at (x, z), and its names laid.
+    void LookFrom(float x, float z) {
+        mRole->SetPosition({x, 0, z});
+        mPanel->mWidgets.map->Transform()->SetLocalPosition({mPanel->mMap.mOffsetX - x, mPanel->mMap.mOffsetZ - z, 0});
+        mPanel->KeepNamesWhole();
+    }
+    Ref<RectTransform> Window() const { return mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>(); }
+    // A part's rectangle in the window's units; `width`, where given, is the width of the text centred in it.
+    Rect InWindow(const Ref<RectTransform>& part, std::optional<float> width = std::nullopt) const {
+        const Rect own = part->LocalRect();
+        const float half = std::min(width.value_or(own.width), own.width) / 2, middle = own.x + own.width / 2;
+        const Vector3 low = Window()->InverseTransformPoint(part->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = Window()->InverseTransformPoint(part->TransformPoint({middle + half, own.YMax(), 0}));
+        return Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+    }
+    // What the window shows of the map: the window under the band of the place's name.
+    Rect Clear() const {
+        const Rect window = InWindow(Window());
+        const Rect band = InWindow(mPanel->mWidgets.mapName->Object()->GetComponent<RectTransform>());
+        return Rect::MinMax(window.Min(), {window.XMax(), band.y});
+    }
+
+    struct Place {
+        std::string name;
+        Rect mark;
+        // Where its name reads, or none where it is not shown.
+        std::optional<Rect> read;
+    };
+    std::vector<Place> Places() const {
+        std::vector<Place> places;
+        for (const Shared<NpcItemMini>& item : mPanel->mNpcItems) {
+            Place place{item->textLabel->Text(), InWindow(item->obj->GetComponent<RectTransform>()), std::nullopt};
+            if (item->textLabel->Object()->ActiveInHierarchy())
+                place.read = InWindow(item->textLabel->Object()->GetComponent<RectTransform>(),
+                                      item->textLabel->PreferredWidth());
+            places.push_back(place);
+        }
+        return places;
+    }
+
+    Ref<TaskNpcManager> mMarkers = mLaunch->AddComponent<TaskNpcManager>();
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+    TemporaryFolder mFolder;
+    ResourceFiles mFiles{mFolder.Path()};
+    Ref<SceneObject> mRoot;
+    Ref<MiniMapPanel> mPanel;
+};
+
+// Seen from the village's paths and out in the meadow, every name that the mini map shows stands at its own mark: under
+// it, or slid just inside the window's edge, or stepped over or under another name, still over the part of its mark
+// that shows, and no name shows whose mark does not. From the meadow east of the square (24, 3) the tea house lies west
+// of the store, its mark beyond the window's left edge; its name, slid in at that edge and stepped on past the store's
+// end so as not to run on into it, read in the grass under no mark: "Store Tea house".
+TEST_F(MiniMapInTheVillage, EveryNameShownStandsAtItsOwnMarkAndNoneWhoseMarkIsOutOfTheWindow) {
+    ASSERT_TRUE(mPanel);
+    ASSERT_EQ(mPanel->mNpcItems.Count(), 6);
+    struct Case {
+        const char* where;
+        Vector2 at;
+        std::set<std::string> shown;
+    };
+    const Case cases[] = {
+        {"the meadow, east of the square", {24, 3}, {"Smithy", "Store", "Meadow"}},
+        {"the meadow, a step south", {24, 2}, {"Smithy", "Store", "Meadow"}},
+        {"the meadow's north", {23.5f, 7.5f}, {"Smithy", "Store", "Meadow"}},
+        {"the meadow's south", {26, -8}, {"Store", "Shrine", "Meadow"}},
+        {"the meadow's east", {30, 0}, {"Smithy", "Store", "Meadow"}},
+        {"east of the square", {13, 4}, {"Elder", "Smithy", "Tea house", "Store", "Meadow"}},
+        {"by the tea house", {-5, -4}, {"Elder", "Smithy", "Tea house", "Store", "Meadow"}},
+        {"west of the square", {-20, 0}, {"Elder", "Smithy", "Tea house", "Store"}},
+        {"on the shrine's steps", {0, -16}, {"Tea house", "Store", "Shrine"}},
+    };
+    constexpr float kNear = 0.5f;
+    const auto across = [](Rect a, Rect b) { return std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x); };
+    const auto up = [](Rect a, Rect b) { return std::min(a.YMax(), b.YMax()) - std::max(a.y, b.y); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        LookFrom(c.at.x, c.at.y);
+        const Rect window = InWindow(Window()), clear = Clear();
+        std::vector<Place> shown;
+        std::set<std::string> names;
+        for (const Place& place : Places()) {
+            const std::string where = [&] {
+                std::ostringstream text;
+                text << place.name << ", its mark " << place.mark.x << ".." << place.mark.XMax() << " across, "
+                     << place.mark.y << ".." << place.mark.YMax() << " up";
+                if (place.read)
+                    text << ", its name " << place.read->x << ".." << place.read->XMax() << ", " << place.read->y
+                         << ".." << place.read->YMax();
+                return text.str();
+            }();
+            const bool markMiddleShows = clear.Contains(place.mark.Center());
+            if (!place.read || !place.read->Overlaps(window)) {
+                EXPECT_FALSE(markMiddleShows) << "no name shown at a mark in the window: " << where;
+                continue;
+            }
+            shown.push_back(place);
+            names.insert(place.name);
+            const Rect read = *place.read;
+            EXPECT_TRUE(read.x >= clear.x - kNear && read.XMax() <= clear.XMax() + kNear && read.y >= clear.y - kNear &&
+                        read.YMax() <= clear.YMax() + kNear)
+                << "cut: " << where;
+            // At its mark: some of the mark shows, the name spans some of that part, and it stands no more than a
+            // line over or under it.
+            const Rect showing =
+                Rect::MinMax(Vector2::Max(place.mark.Min(), clear.Min()), Vector2::Min(place.mark.Max(), clear.Max()));
+            EXPECT_TRUE(across(place.mark, clear) > 0 && up(place.mark, clear) > 0) << "its mark hidden: " << where;
+            EXPECT_GT(across(read, showing), kNear) << "away from its mark: " << where;
+            EXPECT_GE(up(read, place.mark), -read.height - kNear) << "a line or more off its mark: " << where;
+        }
+        EXPECT_EQ(names, c.shown);
+        // Two names read as two: apart, and a line's height apart on one line.
+        for (std::size_t one = 0; one < shown.size(); ++one)
+            for (std::size_t two = one + 1; two < shown.size(); ++two) {
+                const Rect a = *shown[one].read, b = *shown[two].read;
+                EXPECT_TRUE(up(a, b) <= kNear || -across(a, b) >= a.height - kNear)
+                    << shown[one].name << " and " << shown[two].name << " read as one";
+            }
     }
 }
 
