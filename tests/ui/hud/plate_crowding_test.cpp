@@ -777,6 +777,7 @@ TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
             this->Step();
             const Rect words = Drawn(mHudRoot, sen, "speak");
             EXPECT_FALSE(words.Overlaps(head)) << "frame " << frame << ": her words lie over his head";
+            EXPECT_FALSE(Faded(own, "")) << "frame " << frame << ": his plate hides";
             if (!Faded(own, "")) {
                 EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, own))) << "frame " << frame << ": over his name";
                 if (c.heSpeaks && !Faded(own, "speak")) {
