@@ -179,8 +179,8 @@ public:
     // The last verdict of the scenery test: walls, houses or ground stand between the camera and the unit's head and
     // chest alike, so the plate hides as the unit does.
     NO_SCRIPT bool mBehindScenery = false;
-    // Whether this frame's spreading found no room for the plate near its unit (kCrowdedOut), so that it hides for the
-    // frame (HUDManager::SpreadCrowdedPlates).
+    // Whether this frame's spreading found no room for the plate near its unit (kCrowdedOut), or would have stood it on
+    // another unit's head, so that it hides for the frame (HUDManager::SpreadCrowdedPlates).
     NO_SCRIPT bool mCrowdedOut = false;
     // Whether this frame a nearer unit's body stands between the camera and this unit's head and chest, so that the
     // plate hides for the frame as behind scenery (BehindNearerBodies, HUDManager::SpreadCrowdedPlates).

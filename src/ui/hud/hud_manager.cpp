@@ -1,5 +1,6 @@
 #include "ui/hud/hud_manager.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -295,9 +296,7 @@ void HUDManager::SpreadCrowdedPlates() {
     const List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
     List<Ref<HUD>> spread;
     List<List<Rect>> plates;
-    // A speaking unit's plate, whose words must be read, goes as high as it needs. The player's own does not: over a
-    // nearer unit's bubble it would stand far above his head as the name of nobody there (beside an escort's words),
-    // and his name and his bars read in his status block meanwhile.
+    // A speaking unit's plate, whose words must be read, goes as high as it needs.
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
@@ -318,8 +317,8 @@ void HUDManager::SpreadCrowdedPlates() {
             continue;
         }
         // A unit drawn in sight keeps his plate however far it must rise: one behind a nearer body has left above, and
-        // a player beside the elder, his head in plain view, is not to lose his name to the elder's. A prop's label and
-        // the player's own, which his status block shows, still give way where they find no room.
+        // a player beside the elder, his head in plain view, is not to lose his name to the elder's. A prop's label
+        // still gives way where it finds no room; the player's own is placed first then (below).
         const bool inSight =
             hud->mOnScreen.body && hud->ownerUnit && hud->hudType != ROLE && !hud->GivesWayToLocalPlayer();
         staysShown[static_cast<size_t>(spread.Count())] = speaks || inSight;
@@ -339,12 +338,54 @@ void HUDManager::SpreadCrowdedPlates() {
     List<float> asides;
     ScreenSides sides;
     if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
-    const List<float> lifts =
-        SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
-                         mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
-                         std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
-                         std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
-                         std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+    const auto spreadThem = [&] {
+        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
+                                mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
+                                std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
+                                std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
+                                std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+    };
+    List<float> lifts = spreadThem();
+    // The player's own plate is never the one that crowding hides: he does not expect to lose his name because a unit
+    // stands before him (an escort faded between the lens and him at her door, her words over his head). Where it finds
+    // no room, it is placed first, over his head, and the others keep clear of it or give way as they would of a
+    // nearer plate.
+    const int own = spread.FindIndex([](const Ref<HUD>& hud) { return hud->hudType == ROLE; });
+    if (own > 0 && lifts[own] == kCrowdedOut) {
+        const auto toFront = [own](auto& items) { std::rotate(&items[0], &items[own], &items[own] + 1); };
+        toFront(spread);
+        toFront(plates);
+        toFront(barsDrop);
+        toFront(staysShown);
+        toFront(stepsAside);
+        asides.Clear();
+        lifts = spreadThem();
+    }
+    // A plate that the spread lifts or steps aside onto another unit's head, where his name would be, reads as that
+    // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
+    // frame instead, but for the player's own. His head is the top of his drawn body, his head and hat (kHeadShare);
+    // one behind a nearer body shows none.
+    List<Rect> heads;
+    for (const auto& [distance, hud] : shown) {
+        if (!hud->mBehindBody && hud->mBodyOnRoot) {
+            const Rect body = *hud->mBodyOnRoot;
+            heads.Add(Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max()));
+        } else {
+            heads.Add(Rect{});
+        }
+    }
+    for (int i = 0; i < spread.Count(); ++i) {
+        if ((lifts[i] <= 0 && asides[i] == 0) || spread[i]->hudType == ROLE || plates[i].Count() == 0) continue;
+        Rect name = plates[i][0];
+        name.x += asides[i];
+        name.y += lifts[i];
+        for (int j = 0; j < shown.Count(); ++j) {
+            if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
+            lifts[i] = kCrowdedOut;
+            asides[i] = 0;
+            break;
+        }
+    }
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
         if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);

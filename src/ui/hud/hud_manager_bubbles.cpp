@@ -179,7 +179,7 @@ void HUDManager::KeepPlatesWhole() {
         bool bubbleCut = false;
         const bool listed =
             root && plate && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy();
-        // The player's own plate keeps its name over the blocks; it hides only where the crowd leaves it too far up.
+        // The player's own plate keeps its name over the blocks, and the crowd never hides it (SpreadCrowdedPlates).
         if (listed && hud->hudType == ROLE) {
             cut = hud->mCrowdedOut;
         } else if (listed) {

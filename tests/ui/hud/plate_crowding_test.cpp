@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "net/model/game_scene_obj.h"
+#include "ui/hud/body_sight.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_monster.h"
 #include "ui/hud/hud_npc.h"
@@ -190,8 +191,9 @@ protected:
         return {hud, Drawn(mHudRoot, hud, "speak"), NameLine(mHudRoot, hud)};
     }
 
-    // A boar that speaks and the plate of a second a little beyond it, the player's own with `own`.
-    void FarPlateBehindABubble(bool own);
+    // A boar or, with `villager`, a villager that speaks, and the plate of a boar a little beyond it, the player's own
+    // with `own`.
+    void FarPlateBehindABubble(bool own, bool villager);
 
     // The plate of a boar `ahead` metres in front of the camera whose model draws a body of `size` (1.7 m tall and
     // 0.6 m wide and deep), turned `turn` degrees from facing the camera, its head point 0.15 m over its top; with a
@@ -413,36 +415,106 @@ TEST_F(PlateCrowding, AFartherPlatesLowBarReadsAsItsOwn) {
     EXPECT_GE(toNearName, toOwnName + H::kPlateGap / 2) << "the bar reads as the nearer name's";
 }
 
-// A boar that speaks, and another a little beyond it as the camera looks: over the nearer one's bubble the farther
-// plate would stand far above its boar, as the name of nobody there, so it hides while the bubble is up; it neither
-// lies on the words nor on the nearer name. With the bubble gone it stands just over the nearer plate.
-// The player's own plate behind the boar does the same: over the bubble it would read as nobody's.
-TEST_F(PlateCrowding, AFartherPlateHidesRatherThanStandOverTheBubbleOfANearerFighter) {
-    for (const bool own : {false, true}) {
-        SCOPED_TRACE(own ? "the player's own" : "a boar's");
-        FarPlateBehindABubble(own);
+// A unit that speaks, and the plate of a second a little beyond it, right over it on the screen: over the words the
+// farther plate would stand far from its unit, as the name of nobody there, so a boar's hides while the words show
+// and stands just over the nearer name once they are down. The player's own never hides so: it stays over his head,
+// and the speaker's plate, a boar's or a villager's (an escort at her door), stands clear of his name, her words
+// read whole.
+TEST_F(PlateCrowding, AFartherPlateHidesRatherThanStandOverTheBubbleOfANearerSpeakerButThePlayersOwn) {
+    VillagersSpeakOver(38);
+    const struct {
+        const char* what;
+        bool own;
+        bool villager;
+    } cases[] = {
+        {"a boar's behind a boar's words", false, false},
+        {"the player's own behind a boar's words", true, false},
+        {"the player's own behind a villager's words", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FarPlateBehindABubble(c.own, c.villager);
     }
 }
 
-void PlateCrowding::FarPlateBehindABubble(bool own) {
-    const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.6f)};
-    if (own) plates[1]->SetType(H::ROLE);
-    plates[0]->ShowSpeakUI(true, "Grr!");
+void PlateCrowding::FarPlateBehindABubble(bool own, bool villager) {
+    const Ref<HUD> nearer = villager ? NpcPlate<NpcObject>({0, 0, 5}, "Villager Sen") : Ref<HUD>(Boar(5));
+    const Ref<HUDMonster> farther = Boar(5.6f);
+    if (own) farther->SetType(H::ROLE);
+    const auto speak = [&](bool up) {
+        if (villager)
+            nearer.As<HUDNpc>()->ShowSpeakUI(up, up ? "Home at last!" : "");
+        else
+            nearer.As<HUDMonster>()->ShowSpeakUI(up, up ? "Grr!" : "");
+    };
+    speak(true);
     StepToMultiple(HUD::kViewTestFrames);
-    this->Step();
-    ASSERT_TRUE(plates[0]->Transform()->Find("speak")->Object()->ActiveInHierarchy());
-    ASSERT_GT(NameLine(mHudRoot, plates[1]).width, 0);
-    EXPECT_TRUE(Faded(plates[1], "")) << "the farther plate stands over the crowd, far from its boar";
-    EXPECT_FALSE(Faded(plates[0], ""));
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+        this->Step();
+        ASSERT_TRUE(nearer->Transform()->Find("speak")->Object()->ActiveInHierarchy());
+        ASSERT_GT(NameLine(mHudRoot, farther).width, 0);
+        EXPECT_FALSE(Faded(nearer, "speak")) << "frame " << frame << ": the words do not show";
+        EXPECT_EQ(Faded(farther, ""), !own) << "frame " << frame;
+        if (!own) continue;
+        EXPECT_EQ(farther->RTransform()->AnchoredPosition(), farther->currPos) << "frame " << frame << ": he lost it";
+        const Rect his = NameLine(mHudRoot, farther);
+        EXPECT_FALSE(Drawn(mHudRoot, nearer, "speak").Overlaps(his)) << "frame " << frame << ": words on his name";
+        if (!Faded(nearer, "Name")) {
+            EXPECT_FALSE(NameLine(mHudRoot, nearer).Overlaps(his)) << "frame " << frame << ": a name on his";
+        }
+    }
 
-    plates[0]->ShowSpeakUI(false, "");
+    speak(false);
     this->Step();
-    EXPECT_FALSE(Faded(plates[1], "")) << "back once the bubble is down";
-    const Rect farName = NameLine(mHudRoot, plates[1]);
-    const Rect nearName = NameLine(mHudRoot, plates[0]);
+    EXPECT_FALSE(Faded(farther, "")) << "back once the bubble is down";
+    const Rect farName = NameLine(mHudRoot, farther);
+    const Rect nearName = NameLine(mHudRoot, nearer);
     EXPECT_FALSE(farName.Overlaps(nearName));
     EXPECT_LT(farName.y - nearName.YMax(), H::kPlateReach) << "the farther plate left its boar";
-    for (const Ref<HUDMonster>& plate : plates) Free(plate);
+    Remove(nearer);
+    Remove(farther);
+    this->Step();
+}
+
+// A boar that speaks and, half a metre beyond it and a little aside, a boar in sight whose plate steps up over the
+// words, far over its own head (the game's camera above them): where it would come to stand there on the head of a
+// third boar farther off and aside, it would read as his name (Villager Sen's over a teammate's head at her door), so
+// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words.
+TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
+    GameWindow(true);
+    mRole->Transform()->SetPosition({0, 0, 8});
+    const struct {
+        const char* what;
+        float third;
+        bool hides;
+    } cases[] = {
+        {"a head where her name would stand", 15, true},
+        {"a head under where her name stands", 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
+        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
+        const Ref<HUDMonster> third = BodiedBoar(c.third, 0.5f + 0.1f * c.third);
+        speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_TRUE(third->mBodyOnRoot && third->mShow && lifted->mShow);
+            const Rect body = *third->mBodyOnRoot;
+            const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+            const Rect name = NameLine(mHudRoot, lifted);
+            EXPECT_EQ(Faded(lifted, ""), c.hides) << "frame " << frame;
+            if (!Faded(lifted, "")) {
+                EXPECT_FALSE(name.Overlaps(head)) << "frame " << frame << ": on the third boar's head";
+                EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame << ": on the words";
+            }
+            EXPECT_FALSE(Faded(third, "")) << "frame " << frame;
+            EXPECT_FALSE(Faded(speaker, "speak")) << "frame " << frame;
+        }
+        for (const Ref<HUDMonster>& plate : {speaker, lifted, third}) Remove(plate);
+        this->Step();
+    }
 }
 
 // A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate
@@ -705,6 +777,7 @@ TEST_F(PlateCrowding, ABubbleBeforeThePlayerKeepsOffHisHeadAndHisPlate) {
             this->Step();
             const Rect words = Drawn(mHudRoot, sen, "speak");
             EXPECT_FALSE(words.Overlaps(head)) << "frame " << frame << ": her words lie over his head";
+            EXPECT_FALSE(Faded(own, "")) << "frame " << frame << ": his plate hides";
             if (!Faded(own, "")) {
                 EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, own))) << "frame " << frame << ": over his name";
                 if (c.heSpeaks && !Faded(own, "speak")) {
