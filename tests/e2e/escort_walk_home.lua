@@ -4,6 +4,9 @@
 -- reaches her door with her, and end with her step. Neither walks on the water: each frame, his middle and hers stay
 -- off it by more than a foot's reach. Logs his nearest approach to the pond's water and hers and, should the follow
 -- end on the way, where.
+-- The lens never stands in his body on the way nor at her door: each frame it stands a metre or more off his look-at
+-- point, the least that the follow leaves him. Logs where it came nearest him and what the follow did there, and the
+-- frames in which it stood in her body.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, ESCORT, SEN = 2001, 200102, 20202
@@ -60,6 +63,36 @@ local function Near(who, at)
     end
     return off
 end
+-- The lens each frame: how near his look-at point it comes, and whether it stands inside her body, below her head and
+-- within her body's reach of the line through her feet. The store's wall at her door brings the lens in to its face,
+-- where she stands: there she is drawn at the least share of her pixels, as a body about the lens is; the frames are
+-- counted and told, not failed.
+local camera = CameraManager.Instance()
+local LENS_OFF_HIM, BODY_REACH, BODY_TALL = 1 - 0.05, 0.3, 1.8
+local lensNearest = { off = math.huge }
+local inHer = { frames = 0 }
+local function WatchLens(phase)
+    local lens = camera.mCurrentCamera.Transform.Position
+    local off = Vector3.Distance(lens, role.LookAtPoint.Position)
+    if off < lensNearest.off then
+        lensNearest = { off = off, phase = phase, at = role.Transform.Position, lens = lens, rise = camera.mRiseShown,
+            swing = camera.mSwingYaw, shoulder = camera.mShoulder, scale = camera.tempScale }
+    end
+    local her = units:FindUnitObjectByConfigId(SEN)
+    if her then
+        local feet = her.Transform.Position
+        if steps.Flat(lens, feet) < BODY_REACH and lens.y > feet.y and lens.y < feet.y + BODY_TALL then
+            inHer.frames = inHer.frames + 1
+            if inHer.frames == 1 then
+                local at = role.Transform.Position
+                print(("%s the lens stands in Sen's body at (%.2f, %.2f, %.2f), she at (%.2f, %.2f), he at (%.2f, " ..
+                    "%.2f), %.2f m off his look-at point, risen %.1f, swung %.1f, beside him %.2f, zoom %.2f"):format(
+                    phase, lens.x, lens.y, lens.z, feet.x, feet.z, at.x, at.z, off, camera.mRiseShown, camera.mSwingYaw,
+                    camera.mShoulder, camera.tempScale))
+            end
+        end
+    end
+end
 local sen = units:FindUnitObjectByConfigId(SEN)
 local started = Time.RealNow
 while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
@@ -71,6 +104,7 @@ while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
         error(("the follow ended at (%.2f, %.2f), Sen at (%.2f, %.2f), %.2f m off the water"):format(at.x, at.z,
             her.x, her.z, off))
     end
+    WatchLens("on the way")
     Run.WaitFrames(1)
     sen = units:FindUnitObjectByConfigId(SEN)
 end
@@ -81,7 +115,24 @@ for _, who in ipairs { "player", "Sen" } do
 end
 -- Her step ends with her words at her door, and the follow with it: a walk key tapped once the server has counted her
 -- in ends no follow of hers.
-Run.WaitUntil(function() return held() and held().taskState == READY end, steps.AWHILE, "Sen counted in")
+Run.WaitUntil(function()
+    WatchLens("at her door")
+    return held() and held().taskState == READY
+end, steps.AWHILE, "Sen counted in")
+-- A few seconds more at her door, where she is counted in and the step ends: in play the lens stood in his back there.
+local counted = Time.RealNow
+while Time.RealNow - counted < 5 do
+    WatchLens("after her step")
+    Run.WaitFrames(1)
+end
+do
+    local n = lensNearest
+    print(("the lens came nearest him %s, %.2f m off his look-at point, he at (%.2f, %.2f), the lens at (%.2f, %.2f, " ..
+        "%.2f), risen %.1f, swung %.1f, beside him %.2f, zoom %.2f"):format(n.phase, n.off, n.at.x, n.at.z, n.lens.x,
+        n.lens.y, n.lens.z, n.rise, n.swing, n.shoulder, n.scale))
+    print(("the lens stood in Sen's body %d frames"):format(inHer.frames))
+    assert(n.off >= LENS_OFF_HIM, ("%s the lens stood %.2f m off his look-at point, in his body"):format(n.phase, n.off))
+end
 assert(not role.mIsFlowQuestNpc, "the follow outlives Sen's step")
 Run.KeyDown(Key.W)
 Run.WaitFrames(3)
