@@ -479,40 +479,79 @@ void PlateCrowding::FarPlateBehindABubble(bool own, bool villager) {
 // A boar that speaks and, half a metre beyond it and a little aside, a boar in sight whose plate steps up over the
 // words, far over its own head (the game's camera above them): where it would come to stand there on the head of a
 // third boar farther off and aside, it would read as his name (Villager Sen's over a teammate's head at her door), so
-// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words.
+// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words. The elder
+// beside the player, his head a little over hers on the screen, steps his name a little aside from hers; its corner
+// lies on her head, drawn wide at the shoulders, but it stands nearer his own head and reads as his: it shows.
 TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     GameWindow(true);
-    mRole->Transform()->SetPosition({0, 0, 8});
+    // The plate that moves, the unit on whose head it may come, and the one that speaks, if any.
+    struct Scene {
+        Ref<HUD> moved, other;
+        Ref<HUDMonster> speaker;
+    };
+    const auto boars = [&](float third) {
+        return [this, third] {
+            const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
+            speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+            return Scene{BodiedBoar(5.6f, 0.45f), BodiedBoar(third, 0.5f + 0.1f * third), speaker};
+        };
+    };
+    const auto elderBesideThePlayer = [this] {
+        // His head point and his feet show at (724 456) and (714 293), hers at (640 442) and (640 250).
+        mCamera->Transform()->SetPosition({0, 3.366f, 0});
+        const Vector3 player{0, 0, 4.807f};
+        mRole->Transform()->SetPosition(player);
+        const Ref<HUDMonster> own = Boar(player.z, player.x, "Kaede");
+        own->SetType(H::ROLE);
+        mManager->RoleHUD = own;
+        GiveABody(own->ownerUnit, {1.4f, 1.84f, 0.6f}, 0, 0, 1.85f);
+        const Ref<HUD> elder = NpcPlate<NpcObject>({0.78f, 0, 5.59f}, "Elder Haru");
+        GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
+        elder->UpdateHudTaskFlag(elder->Owner(), "quest_accept");
+        elder->Transform()->Find("Name")->Object()->GetComponent<TextLabel>()->SetFontSize(30);
+        return Scene{elder, own, nullptr};
+    };
     const struct {
         const char* what;
-        float third;
+        std::function<Scene()> scene;
         bool hides;
+        bool onTheHead;
     } cases[] = {
-        {"a head where her name would stand", 15, true},
-        {"a head under where her name stands", 10, false},
+        {"a head where her name would stand", boars(15), true, false},
+        {"a head under where her name stands", boars(10), false, false},
+        {"the elder's name a little aside, its corner on the player's head", elderBesideThePlayer, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
-        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
-        const Ref<HUDMonster> third = BodiedBoar(c.third, 0.5f + 0.1f * c.third);
-        speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+        mCamera->Transform()->SetPosition({0, 4, 0});
+        mRole->Transform()->SetPosition({0, 0, 8});
+        const Scene scene = c.scene();
         StepToMultiple(HUD::kViewTestFrames);
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
             this->Step();
-            ASSERT_TRUE(third->mBodyOnRoot && third->mShow && lifted->mShow);
-            const Rect body = *third->mBodyOnRoot;
+            ASSERT_TRUE(scene.other->mBodyOnRoot && scene.other->mShow && scene.moved->mShow);
+            const Rect body = *scene.other->mBodyOnRoot;
             const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
-            const Rect name = NameLine(mHudRoot, lifted);
-            EXPECT_EQ(Faded(lifted, ""), c.hides) << "frame " << frame;
-            if (!Faded(lifted, "")) {
-                EXPECT_FALSE(name.Overlaps(head)) << "frame " << frame << ": on the third boar's head";
-                EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame << ": on the words";
+            const Rect name = NameLine(mHudRoot, scene.moved);
+            EXPECT_EQ(Faded(scene.moved, ""), c.hides) << "frame " << frame;
+            if (!Faded(scene.moved, "")) {
+                EXPECT_EQ(name.Overlaps(head), c.onTheHead) << "frame " << frame << ": on the other's head";
+                if (scene.speaker) {
+                    EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, scene.speaker, "speak")))
+                        << "frame " << frame << ": on the words";
+                }
             }
-            EXPECT_FALSE(Faded(third, "")) << "frame " << frame;
-            EXPECT_FALSE(Faded(speaker, "speak")) << "frame " << frame;
+            EXPECT_FALSE(Faded(scene.other, "")) << "frame " << frame;
+            if (scene.speaker) {
+                EXPECT_FALSE(Faded(scene.speaker, "speak")) << "frame " << frame;
+            }
         }
-        for (const Ref<HUDMonster>& plate : {speaker, lifted, third}) Remove(plate);
+        mManager->RoleHUD = nullptr;
+        if (scene.speaker) {
+            scene.speaker->ShowSpeakUI(false, "");
+            Remove(scene.speaker);
+        }
+        for (const Ref<HUD>& plate : {scene.moved, scene.other}) Remove(plate);
         this->Step();
     }
 }
