@@ -364,9 +364,9 @@ void HUDManager::SpreadCrowdedPlates() {
     // A plate that the spread lifts or steps aside onto another unit's head, where his name would be, reads as that
     // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
     // frame instead, but for the player's own. His head is the top of his drawn body, his head and hat (kHeadShare);
-    // one behind a nearer body shows none. A name still nearer its own unit's head than the other's (or, for a unit
-    // with no body drawn, its own place) reads as his own: the elder's, stepped a little aside from the player's plate
-    // beside him, its corner on her shoulder, is his.
+    // one behind a nearer body shows none. A plate moved only a little, no higher than itself and still over its own
+    // unit's head point, reads as his own wherever its corner lies: the elder's, stepped three pixels aside from the
+    // player's beside him, its "!" on the head of a villager just behind him, is his.
     List<Rect> heads;
     for (const auto& [distance, hud] : shown) {
         if (!hud->mBehindBody && hud->mBodyOnRoot) {
@@ -376,22 +376,16 @@ void HUDManager::SpreadCrowdedPlates() {
             heads.Add(Rect{});
         }
     }
-    // How far a point lies from a box, squared: none inside it.
-    const auto apart = [](Vector2 point, const Rect& box) {
-        const float across = std::max({box.x - point.x, point.x - box.XMax(), 0.f});
-        const float up = std::max({box.y - point.y, point.y - box.YMax(), 0.f});
-        return across * across + up * up;
-    };
     for (int i = 0; i < spread.Count(); ++i) {
         if ((lifts[i] <= 0 && asides[i] == 0) || spread[i]->hudType == ROLE || plates[i].Count() == 0) continue;
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
-        const int self = shown.FindIndex([&](const auto& entry) { return entry.second == spread[i]; });
-        const float toOwn = apart(name.Center(), self >= 0 && heads[self].width > 0 ? heads[self] : plates[i][0]);
+        const bool overItsOwn =
+            lifts[i] <= plates[i][0].height && name.x <= spread[i]->currPos.x && spread[i]->currPos.x <= name.XMax();
+        if (overItsOwn) continue;
         for (int j = 0; j < shown.Count(); ++j) {
-            if (j == self || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
-            if (apart(name.Center(), heads[j]) >= toOwn) continue;
+            if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;
             asides[i] = 0;
             break;

@@ -480,20 +480,21 @@ void PlateCrowding::FarPlateBehindABubble(bool own, bool villager) {
 // words, far over its own head (the game's camera above them): where it would come to stand there on the head of a
 // third boar farther off and aside, it would read as his name (Villager Sen's over a teammate's head at her door), so
 // it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words. The elder
-// beside the player, his head a little over hers on the screen, steps his name a little aside from hers; its corner
-// lies on her head, drawn wide at the shoulders, but it stands nearer his own head and reads as his: it shows.
+// beside the player, his head a little over hers on the screen, steps his name a little aside from hers, no higher:
+// his "!" lies on the head of a villager behind him, but the name still stands over his own head and reads as his,
+// so it shows.
 TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     GameWindow(true);
-    // The plate that moves, the unit on whose head it may come, and the one that speaks, if any.
+    // The plate that moves, the unit on whose head it may come, the one that speaks and the player's, if any.
     struct Scene {
         Ref<HUD> moved, other;
-        Ref<HUDMonster> speaker;
+        Ref<HUDMonster> speaker, player;
     };
     const auto boars = [&](float third) {
         return [this, third] {
             const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
             speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
-            return Scene{BodiedBoar(5.6f, 0.45f), BodiedBoar(third, 0.5f + 0.1f * third), speaker};
+            return Scene{BodiedBoar(5.6f, 0.45f), BodiedBoar(third, 0.5f + 0.1f * third), speaker, nullptr};
         };
     };
     const auto elderBesideThePlayer = [this] {
@@ -504,12 +505,13 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
         const Ref<HUDMonster> own = Boar(player.z, player.x, "Kaede");
         own->SetType(H::ROLE);
         mManager->RoleHUD = own;
-        GiveABody(own->ownerUnit, {1.4f, 1.84f, 0.6f}, 0, 0, 1.85f);
+        GiveABody(own->ownerUnit);
         const Ref<HUD> elder = NpcPlate<NpcObject>({0.78f, 0, 5.59f}, "Elder Haru");
         GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
         elder->UpdateHudTaskFlag(elder->Owner(), "quest_accept");
-        elder->Transform()->Find("Name")->Object()->GetComponent<TextLabel>()->SetFontSize(30);
-        return Scene{elder, own, nullptr};
+        const Ref<HUD> villager = NpcPlate<NpcObject>({1.4f, 0, 8}, "Villager Ren");
+        GiveABody(villager->ownerUnit);
+        return Scene{elder, villager, nullptr, own};
     };
     const struct {
         const char* what;
@@ -519,7 +521,7 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     } cases[] = {
         {"a head where her name would stand", boars(15), true, false},
         {"a head under where her name stands", boars(10), false, false},
-        {"the elder's name a little aside, its corner on the player's head", elderBesideThePlayer, false, true},
+        {"the elder's name a little aside, his mark on a villager's head", elderBesideThePlayer, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -535,7 +537,11 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
             const Rect name = NameLine(mHudRoot, scene.moved);
             EXPECT_EQ(Faded(scene.moved, ""), c.hides) << "frame " << frame;
             if (!Faded(scene.moved, "")) {
-                EXPECT_EQ(name.Overlaps(head), c.onTheHead) << "frame " << frame << ": on the other's head";
+                const Ref<SceneTransform> mark = scene.moved->Transform()->Find("taskIcon");
+                const bool marked = mark && mark->Object()->ActiveInHierarchy();
+                EXPECT_EQ(name.Overlaps(head) || (marked && Drawn(mHudRoot, scene.moved, "taskIcon").Overlaps(head)),
+                          c.onTheHead)
+                    << "frame " << frame << ": on the other's head";
                 if (scene.speaker) {
                     EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, scene.speaker, "speak")))
                         << "frame " << frame << ": on the words";
@@ -551,7 +557,8 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
             scene.speaker->ShowSpeakUI(false, "");
             Remove(scene.speaker);
         }
-        for (const Ref<HUD>& plate : {scene.moved, scene.other}) Remove(plate);
+        for (const Ref<HUD>& plate : {scene.moved, scene.other, Ref<HUD>(scene.player)})
+            if (plate) Remove(plate);
         this->Step();
     }
 }
