@@ -479,24 +479,34 @@ void PlateCrowding::FarPlateBehindABubble(bool own, bool villager) {
 // A boar that speaks and, half a metre beyond it and a little aside, a boar in sight whose plate steps up over the
 // words, far over its own head (the game's camera above them): where it would come to stand there on the head of a
 // third boar farther off and aside, it would read as his name (Villager Sen's over a teammate's head at her door), so
-// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words.
+// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words. Where the
+// boar beyond speaks too, only its name hides: its words still show, over its own head, clear of the nearer words. The
+// player's own plate, lifted over a nearer name onto a head, stays: he never loses his name to the crowd.
 TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     GameWindow(true);
     mRole->Transform()->SetPosition({0, 0, 8});
     const struct {
         const char* what;
         float third;
-        bool hides;
+        float thirdAside;
+        bool nearerSpeaks;
+        bool farSpeaks;
+        bool own;
+        bool nameHides;
     } cases[] = {
-        {"a head where her name would stand", 15, true},
-        {"a head under where her name stands", 10, false},
+        {"a head where her name would stand", 15, 2, true, false, false, true},
+        {"a head under where her name stands", 10, 1.5f, true, false, false, false},
+        {"a head where a speaker's name would stand: her name hides, her words stay", 15, 2, true, true, false, true},
+        {"the player's own, lifted onto a head over a silent boar's name", 8, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
         const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
-        const Ref<HUDMonster> third = BodiedBoar(c.third, 0.5f + 0.1f * c.third);
-        speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+        const Ref<HUDMonster> third = BodiedBoar(c.third, c.thirdAside);
+        if (c.own) lifted->SetType(H::ROLE);
+        if (c.nearerSpeaks) speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+        if (c.farSpeaks) lifted->ShowSpeakUI(true, "Hm.");
         StepToMultiple(HUD::kViewTestFrames);
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
             this->Step();
@@ -504,15 +514,34 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
             const Rect body = *third->mBodyOnRoot;
             const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
             const Rect name = NameLine(mHudRoot, lifted);
-            EXPECT_EQ(Faded(lifted, ""), c.hides) << "frame " << frame;
-            if (!Faded(lifted, "")) {
+            EXPECT_EQ(Faded(lifted, "Name"), c.nameHides) << "frame " << frame;
+            EXPECT_EQ(Faded(lifted, ""), c.nameHides && !c.farSpeaks) << "frame " << frame;
+            if (c.own) {
+                EXPECT_GT(lifted->RTransform()->AnchoredPosition().y, lifted->currPos.y) << "frame " << frame;
+            } else if (!Faded(lifted, "Name")) {
                 EXPECT_FALSE(name.Overlaps(head)) << "frame " << frame << ": on the third boar's head";
+            }
+            if (c.nearerSpeaks && !Faded(lifted, "Name")) {
                 EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame << ": on the words";
             }
+            if (c.farSpeaks) {
+                const Rect words = Drawn(mHudRoot, lifted, "speak");
+                EXPECT_FALSE(Faded(lifted, "speak")) << "frame " << frame << ": her words hide";
+                EXPECT_TRUE(words.x <= lifted->currPos.x && lifted->currPos.x <= words.XMax())
+                    << "frame " << frame << ": her words left her head";
+                EXPECT_FALSE(words.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame;
+                EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, speaker))) << "frame " << frame;
+            }
             EXPECT_FALSE(Faded(third, "")) << "frame " << frame;
-            EXPECT_FALSE(Faded(speaker, "speak")) << "frame " << frame;
+            if (c.nearerSpeaks) {
+                EXPECT_FALSE(Faded(speaker, "speak")) << "frame " << frame;
+            }
         }
-        for (const Ref<HUDMonster>& plate : {speaker, lifted, third}) Remove(plate);
+        // As a unit's tear-down does, the words go down with it.
+        for (const Ref<HUDMonster>& plate : {speaker, lifted, third}) {
+            plate->ShowSpeakUI(false, "");
+            Remove(plate);
+        }
         this->Step();
     }
 }
