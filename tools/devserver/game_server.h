@@ -216,6 +216,8 @@ private:
     // Under mMutex: they set the players' properties and return what everyone is to be told, in that order.
     std::vector<Bytes> StartEmbrace(ObjectId embracer, ObjectId held);
     std::vector<Bytes> EndEmbraceOf(ObjectId player);
+    // Under mMutex: a player who has died is let go, and one who holds another lets him go, for everyone.
+    void EndEmbracesOfTheDead(std::vector<Outgoing>& out);
     // Drops the asks for an embrace that have lapsed unanswered and tells each asker that is still here so.
     void LapseEmbraceAsks(double now);
     // Custom 558: the combat screen's get-up button, and each quest run, free the player of what holds him.
