@@ -219,8 +219,8 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
 
 // A team mate on the road between the elder's house and the smithy, whose name under his dot would read over both
 // places' names: it stands over his dot instead. A second one at the same spot finds no clear spot, under, over or
-// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name or another
-// moving mark's name, nor runs on into one on its line.
+// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name, the player's
+// dot or another moving mark's name, nor runs on into one on its line, wherever the player walks.
 TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHides) {
     const auto mate = [this](int64_t guid, std::string name) {
         auto record = MakeShared<MsgSyncPos>();
@@ -258,8 +258,13 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
             const std::string path = "Marks/Mark" + std::to_string(index);
             if (const auto box = words(path)) shown.emplace_back(path, *box);
         }
+        ASSERT_EQ(shown.size(), 6u);
+        const Ref<RectTransform> pin = part("Role");
+        ASSERT_TRUE(pin);
+        const Vector3 at = pin->LocalPosition();
+        const Vector2 half = pin->SizeDelta() / 2.f;
+        shown.emplace_back("Role", Box{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y});
         const std::size_t places = shown.size();
-        ASSERT_EQ(places, 6u);
         for (const int64_t guid : {kNami, kSora}) {
             const std::string path = "Moving/Marker" + std::to_string(guid);
             if (!part(path)) continue;
@@ -284,6 +289,16 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
     Step();
     check(1);
     EXPECT_TRUE(part("Moving/Marker23/Name")->Object()->ActiveSelf());
+
+    // The player walks, at 8 units a metre from the world point (20, 0), to where the name stands and on beside it:
+    // the name keeps clear of his dot, or hides.
+    const Vector3 name = part("Moving/Marker23")->LocalPosition() + part("Moving/Marker23/Name")->LocalPosition();
+    for (const float across : {0.f, 1.5f, -1.5f, 3.f}) {
+        SCOPED_TRACE(across);
+        mRole->SetPosition({20 + name.x / 8 + across, 0, name.y / 8});
+        mGui->OnUpdate();
+        check(part("Moving/Marker23/Name")->Object()->ActiveSelf() ? 1 : 0);
+    }
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 
