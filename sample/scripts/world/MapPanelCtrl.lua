@@ -180,6 +180,10 @@ local function placeMark(record)
         mark:SetActive(true)
         local icon = iconOf(record)
         if icon then mark:GetComponent(GUISpriteName):SetSpriteName(icon) end
+        -- A quest NPC's mark lies under the players' marks, where the scene's entry lays it (its quest marks come
+        -- first, the team later), also when a quest's change marks an NPC anew: a team mate beside the NPC stays in
+        -- sight. The template is the layer's first child.
+        if record.type == QUEST_MAIN or record.type == QUEST_OTHER then mark.Transform:SetSiblingIndex(1) end
         mark.Transform:Find("Name").Object:GetComponent(TextLabel).Text = record.name or ""
         moving[guid] = mark
     end

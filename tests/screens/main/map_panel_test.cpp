@@ -196,6 +196,11 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
     EXPECT_EQ(icon(kMate), "Map_NPC");
     EXPECT_EQ(shown(kMate)->Transform()->LocalPosition(), Vector3(0, -16, 0));
     EXPECT_EQ(shown(kLeader)->Transform()->LocalPosition(), Vector3(80, 40, 0));
+    // A quest NPC marked anew while team mates show, beside one of them: his mark lies under theirs.
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kSmith, POS_TYPE_TASK_MAP_NPC_OTHER, 20.5f, -2, "")));
+    ASSERT_TRUE(shown(kSmith));
+    for (const int64_t mate : {kLeader, kMate})
+        EXPECT_LT(shown(kSmith)->Transform()->SiblingIndex(), shown(mate)->Transform()->SiblingIndex()) << mate;
 
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(kMate));
     auto quests = MakeShared<SyncPosData>();
