@@ -914,8 +914,9 @@ TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) 
     PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened"});
 }
 
-// An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
-// the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
+// An attack while the tracker walks the player to the elder cancels the walk: the elder's talk does not open where
+// the player stops to fight, and the tracker's cell loses the frame of the quest being run; the walk asked again
+// frames it again and opens the talk before him (attack_over_quest_walk.lua).
 TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
     ASSERT_NE(mWeb, 0);
     PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});
