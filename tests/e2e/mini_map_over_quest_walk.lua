@@ -2,7 +2,7 @@
 -- walk replaces the quest's, which stops first, the elder's talk opens neither where the player stops for it nor
 -- where it ends, and the tracker's cell loses the frame of the quest being run. Then the quest's own walk asked again
 -- with its end beyond the village's grid, as the player stands and as he walks: no route reaches it, he stops where
--- he is, no talk opens there either, and no frame stays on the cell.
+-- he is, no talk opens there either, and no frame stays on the cell; nor after the whole map's walk replaces it.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local CELL = steps.TRACKER_CELL
@@ -83,4 +83,12 @@ for _, walking in ipairs { false, true } do
     print(("a quest walk with no route, asked as the player %s, left him %.2f m from the elder, and no talk opened")
         :format(walking and "walked" or "stood", steps.Flat(role.Position, elder.Position)))
 end
+
+-- The whole map's walk to the meadow, asked as a tap on its mark asks it, replaces the quest's walk as it runs.
+Run.Click(CELL)
+Run.WaitUntil(function() return role.IsFindingPath and framed() end, steps.AWHILE, "the quest's walk, framed")
+paths:FindPathByLua(5, 0, MEADOW, 0, nil, nil, "", false, ObjID(), true)
+Run.WaitUntil(function() return not framed() end, 2, "the frame to go out as the whole map's walk replaced the quest's")
+print(("the whole map's walk replaced the quest's %.2f m from the elder, and the cell's frame went out"):format(
+    steps.Flat(role.Position, elder.Position)))
 Run.Quit(0)
