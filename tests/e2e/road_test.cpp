@@ -907,15 +907,17 @@ TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
 
 // A tap on the mini map's mark of the meadow while the tracker walks the player to the elder: the map's walk replaces
 // the quest's, and the elder's talk opens neither where the player stops for it nor in the meadow; the quest's walk
-// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there
+// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there;
+// the tracker's frame of the quest being run goes out each time, and as the whole map's walk replaces the quest's
 // (mini_map_over_quest_walk.lua).
 TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) {
     ASSERT_NE(mWeb, 0);
-    PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened"});
+    PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened", "frame went out"});
 }
 
-// An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
-// the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
+// An attack while the tracker walks the player to the elder cancels the walk: the elder's talk does not open where
+// the player stops to fight, and the tracker's cell loses the frame of the quest being run; the walk asked again
+// frames it again and opens the talk before him (attack_over_quest_walk.lua).
 TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
     ASSERT_NE(mWeb, 0);
     PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});

@@ -239,6 +239,18 @@ local function keepRoom(role, beside, apart)
     end)
 end
 
+-- The quest tracker frames the quest that the driver runs from the run's start (event 306) until the run is over
+-- (307). A quest walk that ends short of its arrival ends the run: broken off or cancelled by the player, given up for
+-- a walk of another kind, or with no route to its end; a quest run that takes over frames its own quest, and a walk
+-- that arrives leaves the frame to the driver's arrival.
+local lastQuestWalk
+local function runOver(info)
+    if not info or info.type ~= QUEST_WALK or not QuestManager.Excuting then return end
+    local current = FindPathManager.Instance().mCurrFindPathInfo
+    if current and current ~= info and current.type == QUEST_WALK then return end
+    events:DispatchEvent(ClientEventDefine.CloseExcuteTaskEffect, nil)
+end
+
 -- The log says why a walk to a quest step's target did or did not end in the driver's arrival.
 local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
@@ -327,6 +339,9 @@ local function watchArrival(role, info, beside)
 end
 
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
+    -- A walk of another kind, as the whole map's or a tap on a villager asks, replaces the quest's walk.
+    if info and info.type ~= QUEST_WALK then runOver(lastQuestWalk) end
+    if info and info.type == QUEST_WALK then lastQuestWalk = info end
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
     brokenOff, crossed, walkEnd = nil, nil, nil
@@ -344,6 +359,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             if off > (npc and NPC_APPROACH or REACH) then
                 tell(info, "has no route, %.2f m from its end", off)
                 stopWatching()
+                runOver(info)
                 local mover = moverOf(role)
                 if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
                 return
@@ -384,6 +400,7 @@ local function takenByThePlayer(info, what)
     if info ~= brokenOff then tell(info, what) end
     brokenOff = info
     stopWatching()
+    runOver(info)
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
@@ -423,6 +440,7 @@ events:AddEventListener(ClientEventDefine.ClearPathInfo, function()
     stopWatching()
     if not info then return end
     tell(info, "given up for another walk")
+    runOver(info)
     paths:LuaStopAutoMove()
 end)
 
