@@ -632,6 +632,21 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
     }
 }
 
+// Two new players, the elder's first quest handed in for them, take up his next one and tap its tracker line at once:
+// both walks run toward its place on the shrine path, a bare point, and the step ends as each comes within its reach,
+// where the quest driver stops the walk short of its end; the two still end a metre apart, where each says he stands
+// (shrine_together.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheShrinePathAtOnceEndClearOfEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"shrine_together_first.lua", "first"}, {"shrine_together_second.lua", "second"}});
+    for (const std::string_view data : {"first", "second"}) {
+        PrintLogged(std::string(data), "PathWalk");
+        PrintLogged(std::string(data), "says he stands");
+    }
+    EXPECT_TRUE(Logged("devserver.log", "Aki asks quest request 15 for 200201"));
+    EXPECT_TRUE(Logged("devserver.log", "Ren asks quest request 15 for 200201"));
+}
+
 // The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
 // player fights the meadow's boars (escort_meadow_fight.lua): Sen is made beside him as the lens sees him, the quest's
 // follow walks him beside her round the pond's rim to her door, holds the whole way, and ends with her step, not at a

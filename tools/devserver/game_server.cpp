@@ -2015,6 +2015,23 @@ bool GameServer::TalkedTo(ObjectId villager) const {
     });
 }
 
+int GameServer::HandInQuest(const std::string& player, int64_t quest) {
+    std::shared_ptr<Connection> target;
+    std::vector<Bytes> changes;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->inScene && connection->player.name == player;
+        });
+        if (found == mConnections.end()) return 0;
+        if (!mAccounts[(*found)->account].quests.HandInAtOnce(quest, (*found)->player.id, changes)) return 0;
+        target = *found;
+    }
+    Log(fmt::format("{} has quest {} handed in at once", player, quest));
+    for (const Bytes& message : changes) target->Send(message, *this);
+    return 1;
+}
+
 int GameServer::SendMenu(const std::string& player, const std::string& villager) {
     std::shared_ptr<Connection> target;
     Bytes menu;

@@ -97,6 +97,9 @@ public:
     void SetMeadowStill(bool on);
     // Sets the HP of the living player of that name; 0 when there is none.
     int SetPlayerHp(const std::string& player, int64_t hp);
+    // Hands the quest in for the player of that name as if he had done its steps (QuestBook::HandInAtOnce); 0 when
+    // there is no such player or the quest is neither on offer to him nor held.
+    int HandInQuest(const std::string& player, int64_t quest);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // Changes the village's weather for everyone; a player who comes in is told it when it asks.

@@ -10,7 +10,8 @@
 -- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
 -- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. A
 -- walk that stands still for a few seconds is over where it stands, and arrives only within an arrival's reach of its
--- end. The mini map shows the route while the player walks it.
+-- end. One whose request is cleared with none in its place, as its quest step ends on the way, is over where it stops,
+-- with no arrival. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -287,10 +288,20 @@ local function watchArrival(role, info, beside)
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
         if current ~= info then
-            tell(info, "dropped for %s", current and ("a walk of type " .. current.type) or "no walk")
-            return timers:RemoveTimer(ARRIVAL_TIMER)
+            timers:RemoveTimer(ARRIVAL_TIMER)
+            if current then return tell(info, "dropped for a walk of type %d", current.type) end
+            -- Cleared with no walk in its place: the step that the walk serves has ended under way (the driver stops
+            -- the walk to a place as the step's row goes, within the place's reach and short of its end), or the
+            -- quest has. The walk is over where he stands, with no arrival, and he keeps his room there as after
+            -- every other end: two who walked to one place at once stopped inside each other. His last steps, not
+            -- a last leg that he may not have reached, tell the way that he came.
+            local here = role.Transform.Position
+            if stillAt and flat(here, stillAt) > STILL_WITHIN then cameFrom = stillAt end
+            tell(info, "dropped for no walk at (%.2f, %.2f), and keeps his room there", here.x, here.z)
+            return keepRoom(role, beside, apartFor(info))
         end
         if role.IsFindingPath then
+            -- Where he stood at the last look that found him moved on: behind him on his way while he walks.
             local here = role.Transform.Position
             if not stillAt or flat(here, stillAt) > STILL_WITHIN then
                 stillAt, stillSince = here, Time.RealNow
