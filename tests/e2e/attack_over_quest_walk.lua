@@ -14,11 +14,7 @@ local role, elder = steps.BeforeTheEldersQuest("Kiri")
 local views = GUIManager.Instance()
 
 local function fromElder() return steps.Flat(role.Position, elder.Position) end
--- The gold frame stands in the cell while its quest is run, and is parked shrunk to nothing elsewhere.
-local function framed()
-    local frame = SceneObject.Find(CELL .. "/BG/ExcuteTask")
-    return frame ~= nil and frame.Transform.LocalScale.x > 0
-end
+local framed = steps.TrackerFramed
 local function noTalk(where)
     assert(not views:InShow("TalkDialogPanel"), ("the elder's talk opened %s, %.2f m from him"):format(where, fromElder()))
 end

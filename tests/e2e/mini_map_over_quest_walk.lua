@@ -19,11 +19,8 @@ local views = GUIManager.Instance()
 local paths = FindPathManager.Instance()
 local mark = Run.Find(MEADOW_MARK, steps.AWHILE)
 
--- The gold frame stands in the cell while its quest is run, and is parked shrunk to nothing elsewhere.
-local function framed()
-    local frame = SceneObject.Find(CELL .. "/BG/ExcuteTask")
-    return frame ~= nil and frame.Transform.LocalScale.x > 0 or QuestManager.Excuting
-end
+-- The tracker still frames the quest, or the driver still runs it.
+local function framed() return steps.TrackerFramed() or QuestManager.Excuting end
 
 local function noTalkFor(seconds, where)
     local since = Time.RealNow

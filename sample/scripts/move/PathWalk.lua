@@ -242,8 +242,8 @@ end
 
 -- The quest tracker frames the quest that the driver runs from the run's start (event 306) until the run is over
 -- (307). A quest walk that ends short of its arrival ends the run: broken off or cancelled by the player, given up for
--- a walk of another kind, or with no route to its end; a quest run that takes over frames its own quest, and a walk
--- that arrives leaves the frame to the driver's arrival.
+-- a walk of another kind, with no route to its end, or standing still or held by walls short of it; a quest run that
+-- takes over frames its own quest, and a walk that arrives leaves the frame to the driver's arrival.
 local lastQuestWalk
 local function runOver(info)
     if not info or info.type ~= QUEST_WALK or not QuestManager.Excuting then return end
@@ -326,6 +326,7 @@ local function watchArrival(role, info, beside)
                 tell(info, "held by an air wall %.2f m short of its end", short)
             end
             timers:RemoveTimer(ARRIVAL_TIMER)
+            runOver(info)
             return keepRoom(role, nil, apartFor(info))
         end
         held = false
