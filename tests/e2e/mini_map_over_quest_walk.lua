@@ -1,7 +1,8 @@
 -- A tap on the mini map's mark of the meadow while the quest tracker's walk to Elder Haru is under way: the mini map's
--- walk replaces the quest's, which stops first, and the elder's talk opens neither where the player stops for it nor
--- where it ends. Then the quest's own walk asked again with its end beyond the village's grid, as the player stands and
--- as he walks: no route reaches it, he stops where he is, and no talk opens there either.
+-- walk replaces the quest's, which stops first, the elder's talk opens neither where the player stops for it nor
+-- where it ends, and the tracker's cell loses the frame of the quest being run. Then the quest's own walk asked again
+-- with its end beyond the village's grid, as the player stands and as he walks: no route reaches it, he stops where
+-- he is, no talk opens there either, and no frame stays on the cell; nor after the whole map's walk replaces it.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local CELL = steps.TRACKER_CELL
@@ -18,6 +19,9 @@ local views = GUIManager.Instance()
 local paths = FindPathManager.Instance()
 local mark = Run.Find(MEADOW_MARK, steps.AWHILE)
 
+-- The tracker still frames the quest, or the driver still runs it.
+local function framed() return steps.TrackerFramed() or QuestManager.Excuting end
+
 local function noTalkFor(seconds, where)
     local since = Time.RealNow
     while Time.RealNow - since < seconds do
@@ -32,6 +36,7 @@ Run.Click(CELL)
 Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the quest's walk")
 local quest = paths.mCurrFindPathInfo
 assert(quest and quest.type == 1, "the tracker's walk is no quest walk")
+assert(framed(), "the cell of the quest being walked to wears no frame")
 local started = Time.RealNow
 while Time.RealNow - started < 1 do Run.WaitFrames(1) end
 local tapped = role.Position
@@ -51,6 +56,7 @@ end, function() return not role.IsFindingPath end, "the player in the meadow")
 noTalkFor(WATCH, "where the mini map's walk ended")
 local away = steps.Flat(role.Position, elder.Position)
 assert(away > NEAR, ("the mini map's walk ended %.2f m from the elder"):format(away))
+assert(not framed(), "the tracker's cell still wears the frame of the quest that the mini map's walk replaced")
 print(("the mini map's walk ended %.2f m from the meadow's point and %.2f m from the elder, and no talk opened")
     :format(steps.Flat(role.Position, MEADOW), away))
 
@@ -70,7 +76,16 @@ for _, walking in ipairs { false, true } do
     noTalkFor(WATCH, "for a quest walk with no route")
     assert(steps.Flat(role.Position, before) < 1, ("the player went %.2f m for a quest walk with no route"):format(
         steps.Flat(role.Position, before)))
+    assert(not framed(), "the tracker's cell still wears the frame of a quest walk with no route")
     print(("a quest walk with no route, asked as the player %s, left him %.2f m from the elder, and no talk opened")
         :format(walking and "walked" or "stood", steps.Flat(role.Position, elder.Position)))
 end
+
+-- The whole map's walk to the meadow, asked as a tap on its mark asks it, replaces the quest's walk as it runs.
+Run.Click(CELL)
+Run.WaitUntil(function() return role.IsFindingPath and framed() end, steps.AWHILE, "the quest's walk, framed")
+paths:FindPathByLua(5, 0, MEADOW, 0, nil, nil, "", false, ObjID(), true)
+Run.WaitUntil(function() return not framed() end, 2, "the frame to go out as the whole map's walk replaced the quest's")
+print(("the whole map's walk replaced the quest's %.2f m from the elder, and the cell's frame went out"):format(
+    steps.Flat(role.Position, elder.Position)))
 Run.Quit(0)

@@ -1,7 +1,8 @@
 -- The quest tracker's walk to Elder Haru from beside the store, held where the player stands with nothing told to the
 -- walk script: its route is taken from under the mover, as a scene's play takes it, and the mover keeps him walking
 -- on the spot. The walk is over within a few seconds, he stands where it left him, and no talk opens there, far short
--- of the elder; the tracker's walk again then reaches him and opens his talk.
+-- of the elder, and the tracker's cell no longer frames the quest; the tracker's walk again then reaches him and opens
+-- his talk.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local CELL = steps.TRACKER_CELL
@@ -42,7 +43,10 @@ local away = steps.Flat(role.Position, elder.Position)
 assert(away > NEAR, ("the held walk left the player %.2f m from the elder"):format(away))
 assert(steps.Flat(role.Position, heldAt) < 0.5, ("the held walk went on %.2f m"):format(
     steps.Flat(role.Position, heldAt)))
-print(("the walk held %.2f m from the elder was over after %.1f s, and no talk opened"):format(away, over))
+assert(not steps.TrackerFramed() and not QuestManager.Excuting,
+    "the tracker's cell still wears the frame of the quest being run after the walk that stood still was over")
+print(("the walk held %.2f m from the elder was over after %.1f s, no talk opened and the frame went out"):format(away,
+    over))
 
 Run.Click(CELL)
 Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE,

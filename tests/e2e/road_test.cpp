@@ -632,6 +632,21 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
     }
 }
 
+// Two new players, the elder's first quest handed in for them, take up his next one and tap its tracker line at once:
+// both walks run toward its place on the shrine path, a bare point, and the step ends as each comes within its reach,
+// where the quest driver stops the walk short of its end; the two still end a metre apart, where each says he stands
+// (shrine_together.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheShrinePathAtOnceEndClearOfEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"shrine_together_first.lua", "first"}, {"shrine_together_second.lua", "second"}});
+    for (const std::string_view data : {"first", "second"}) {
+        PrintLogged(std::string(data), "PathWalk");
+        PrintLogged(std::string(data), "says he stands");
+    }
+    EXPECT_TRUE(Logged("devserver.log", "Aki asks quest request 15 for 200201"));
+    EXPECT_TRUE(Logged("devserver.log", "Ren asks quest request 15 for 200201"));
+}
+
 // The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
 // player fights the meadow's boars (escort_meadow_fight.lua): Sen is made beside him as the lens sees him, the quest's
 // follow walks him beside her round the pond's rim to her door, holds the whole way, and ends with her step, not at a
@@ -907,15 +922,17 @@ TEST_F(Road, ATrackerWalkThatAnAirWallBreaksGoesOnAndOpensTheEldersTalk) {
 
 // A tap on the mini map's mark of the meadow while the tracker walks the player to the elder: the map's walk replaces
 // the quest's, and the elder's talk opens neither where the player stops for it nor in the meadow; the quest's walk
-// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there
+// asked again to a point beyond the grid, as he stands and as he walks, stops him where he is, and no talk opens there;
+// the tracker's frame of the quest being run goes out each time, and as the whole map's walk replaces the quest's
 // (mini_map_over_quest_walk.lua).
 TEST_F(Road, AMiniMapWalkReplacesTheQuestWalkAndNoTalkOpensWhereThePlayerStops) {
     ASSERT_NE(mWeb, 0);
-    PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened"});
+    PlayAndPrint("mini_map_over_quest_walk.lua", {"no talk opened", "frame went out"});
 }
 
-// An attack while the tracker walks the player to the elder cancels the walk, and the elder's talk does not open where
-// the player stops to fight; the walk asked again opens it before him (attack_over_quest_walk.lua).
+// An attack while the tracker walks the player to the elder cancels the walk: the elder's talk does not open where
+// the player stops to fight, and the tracker's cell loses the frame of the quest being run; the walk asked again
+// frames it again and opens the talk before him (attack_over_quest_walk.lua).
 TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight) {
     ASSERT_NE(mWeb, 0);
     PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});

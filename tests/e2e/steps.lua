@@ -609,6 +609,13 @@ end
 steps.ELDERS_QUEST, steps.ELDER = 2001, 20001
 steps.TRACKER_CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 
+-- Whether the tracker's cell wears the gold frame of the quest being run: it stands there while its quest is run, and
+-- is parked shrunk to nothing elsewhere.
+function steps.TrackerFramed()
+    local frame = SceneObject.Find(steps.TRACKER_CELL .. "/BG/ExcuteTask")
+    return frame ~= nil and frame.Transform.LocalScale.x > 0
+end
+
 -- Waits for the village's walkable grid and for Elder Haru's first quest to stand on offer.
 local function eldersQuestOnOffer()
     local grid = WalkableDataManager.Instance()

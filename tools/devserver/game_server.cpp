@@ -1133,6 +1133,7 @@ void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args
         // Told before the sting, so that a sting that kills reads in its order.
         Log(connection.player.name + " is stung by the " + trap.name);
         mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
+        EndEmbracesOfTheDead(out);
     }
     // Delivering takes the lock itself.
     Deliver(out);
@@ -1199,6 +1200,10 @@ void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>
             if (other == self || !partner) {
                 lock.unlock();
                 return Log("an embrace of " + name + " names itself or a player who is not here");
+            }
+            if (connection.player.fight.dead || partner->fight.dead) {
+                lock.unlock();
+                return Log("an embrace of " + name + " names a player who is dead");
             }
             if (IsBusy(self) || IsBusy(other)) {
                 lock.unlock();
@@ -1345,6 +1350,20 @@ std::vector<Bytes> GameServer::EndEmbraceOf(ObjectId player) {
     }
     Log("an embrace ends");
     return messages;
+}
+
+void GameServer::EndEmbracesOfTheDead(std::vector<Outgoing>& out) {
+    const auto dead = [&](ObjectId id) {
+        const Unit* unit = PlayerUnit(id);
+        return unit && unit->fight.dead;
+    };
+    std::vector<ObjectId> fallen;
+    for (const Embrace& embrace : mEmbraces) {
+        if (dead(embrace.held) || dead(embrace.embracer)) fallen.push_back(embrace.held);
+    }
+    for (const ObjectId id : fallen) {
+        for (Bytes& message : EndEmbraceOf(id)) out.push_back({std::move(message), std::nullopt});
+    }
 }
 
 // The carry property first and the link after it, so that the client takes the crate in its hands at once.
@@ -1753,6 +1772,7 @@ void GameServer::Tick() {
         const std::scoped_lock lock(mMutex);
         hpBefore = PlayersHp();
         mMeadow->Tick(Combatants(), now, WallMs(), fights);
+        EndEmbracesOfTheDead(fights);
     }
     Deliver(fights);
     if (now - mLastTeamHp >= kTeamHpSeconds) {
@@ -1993,6 +2013,23 @@ bool GameServer::TalkedTo(ObjectId villager) const {
     return std::ranges::any_of(mConnections, [&](const auto& connection) {
         return connection->inScene && connection->menuOwner == villager && !(villager == ObjectId{});
     });
+}
+
+int GameServer::HandInQuest(const std::string& player, int64_t quest) {
+    std::shared_ptr<Connection> target;
+    std::vector<Bytes> changes;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->inScene && connection->player.name == player;
+        });
+        if (found == mConnections.end()) return 0;
+        if (!mAccounts[(*found)->account].quests.HandInAtOnce(quest, (*found)->player.id, changes)) return 0;
+        target = *found;
+    }
+    Log(fmt::format("{} has quest {} handed in at once", player, quest));
+    for (const Bytes& message : changes) target->Send(message, *this);
+    return 1;
 }
 
 int GameServer::SendMenu(const std::string& player, const std::string& villager) {

@@ -97,6 +97,9 @@ public:
     void SetMeadowStill(bool on);
     // Sets the HP of the living player of that name; 0 when there is none.
     int SetPlayerHp(const std::string& player, int64_t hp);
+    // Hands the quest in for the player of that name as if he had done its steps (QuestBook::HandInAtOnce); 0 when
+    // there is no such player or the quest is neither on offer to him nor held.
+    int HandInQuest(const std::string& player, int64_t quest);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // Changes the village's weather for everyone; a player who comes in is told it when it asks.
@@ -216,6 +219,8 @@ private:
     // Under mMutex: they set the players' properties and return what everyone is to be told, in that order.
     std::vector<Bytes> StartEmbrace(ObjectId embracer, ObjectId held);
     std::vector<Bytes> EndEmbraceOf(ObjectId player);
+    // Under mMutex: a player who has died is let go, and one who holds another lets him go, for everyone.
+    void EndEmbracesOfTheDead(std::vector<Outgoing>& out);
     // Drops the asks for an embrace that have lapsed unanswered and tells each asker that is still here so.
     void LapseEmbraceAsks(double now);
     // Custom 558: the combat screen's get-up button, and each quest run, free the player of what holds him.

@@ -271,6 +271,29 @@ bool QuestBook::Remove(int64_t quest, ObjectId owner, std::vector<Bytes>& out) {
     return true;
 }
 
+bool QuestBook::HandInAtOnce(int64_t quest, ObjectId owner, std::vector<Bytes>& out) {
+    const QuestRow* row = FindQuest(quest);
+    if (!row || std::ranges::find(mDone, quest) != mDone.end()) return false;
+    if (const auto offered = std::ranges::find(mAcceptable, quest); offered != mAcceptable.end()) {
+        out.push_back(RecordRemoveRow(owner, RecordId::QuestAccept, static_cast<int>(offered - mAcceptable.begin())));
+        mAcceptable.erase(offered);
+    } else if (const int index = QuestRowOf(quest); index >= 0) {
+        if (mDoing[static_cast<size_t>(index)].state == kQuestDoing)
+            out.push_back(RecordRemoveRow(owner, RecordId::QuestCriteria, CriterionRowOf(static_cast<size_t>(index))));
+        mDoing.erase(mDoing.begin() + index);
+        out.push_back(RecordRemoveRow(owner, RecordId::Quests, index));
+    } else {
+        return false;
+    }
+    mDone.push_back(quest);
+    if (row->next && std::ranges::find(mDone, row->next) == mDone.end()) {
+        mAcceptable.push_back(row->next);
+        out.push_back(RecordAddRow(owner, RecordId::QuestAccept, static_cast<int>(mAcceptable.size()) - 1,
+                                   {Cell::Int64(row->next), Cell::Int64(0)}));
+    }
+    return true;
+}
+
 std::vector<QuestBook::Held> QuestBook::Quests() const {
     std::vector<Held> held;
     for (const Doing& doing : mDoing) {

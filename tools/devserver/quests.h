@@ -106,6 +106,9 @@ public:
     bool Accept(int64_t quest, ObjectId owner, std::vector<Bytes>& out);
     bool Submit(int64_t quest, ObjectId owner, std::vector<Bytes>& out);
     bool Remove(int64_t quest, ObjectId owner, std::vector<Bytes>& out);
+    // For the tests: the quest, on offer or held, is handed in at once as if its steps were done, and the next quest
+    // of the chain comes on offer, so that a run may start further along the chain.
+    bool HandInAtOnce(int64_t quest, ObjectId owner, std::vector<Bytes>& out);
     // A meadow monster that the player killed advances every kill step in hand.
     bool Killed(int64_t monsterConfigId, ObjectId owner, std::vector<Bytes>& out);
     // The escort of the criterion is home; a reached place; a story played; each finishes a step of that kind.

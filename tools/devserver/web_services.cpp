@@ -438,6 +438,14 @@ struct WebServices::State {
             if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
                 return void(response.status = 400);
             result["players"] = game->SetPlayerHp(to, hp);
+        } else if (what == "hand_in") {
+            const std::string to = Value(request, "to");
+            const std::string text = Value(request, "quest");
+            int64_t quest = 0;
+            const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), quest);
+            if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
+                return void(response.status = 400);
+            result["players"] = game->HandInQuest(to, quest);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

@@ -10,7 +10,8 @@
 -- (event 69) has none, nor one given up, nor one that no route reaches unless the player already stands at its end,
 -- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. A
 -- walk that stands still for a few seconds is over where it stands, and arrives only within an arrival's reach of its
--- end. The mini map shows the route while the player walks it.
+-- end. One whose request is cleared with none in its place, as its quest step ends on the way, is over where it stops,
+-- with no arrival. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -239,6 +240,18 @@ local function keepRoom(role, beside, apart)
     end)
 end
 
+-- The quest tracker frames the quest that the driver runs from the run's start (event 306) until the run is over
+-- (307). A quest walk that ends short of its arrival ends the run: broken off or cancelled by the player, given up for
+-- a walk of another kind, with no route to its end, or standing still or held by walls short of it; a quest run that
+-- takes over frames its own quest, and a walk that arrives leaves the frame to the driver's arrival.
+local lastQuestWalk
+local function runOver(info)
+    if not info or info.type ~= QUEST_WALK or not QuestManager.Excuting then return end
+    local current = FindPathManager.Instance().mCurrFindPathInfo
+    if current and current ~= info and current.type == QUEST_WALK then return end
+    events:DispatchEvent(ClientEventDefine.CloseExcuteTaskEffect, nil)
+end
+
 -- The log says why a walk to a quest step's target did or did not end in the driver's arrival.
 local function tell(info, what, ...)
     if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
@@ -275,10 +288,20 @@ local function watchArrival(role, info, beside)
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
         if current ~= info then
-            tell(info, "dropped for %s", current and ("a walk of type " .. current.type) or "no walk")
-            return timers:RemoveTimer(ARRIVAL_TIMER)
+            timers:RemoveTimer(ARRIVAL_TIMER)
+            if current then return tell(info, "dropped for a walk of type %d", current.type) end
+            -- Cleared with no walk in its place: the step that the walk serves has ended under way (the driver stops
+            -- the walk to a place as the step's row goes, within the place's reach and short of its end), or the
+            -- quest has. The walk is over where he stands, with no arrival, and he keeps his room there as after
+            -- every other end: two who walked to one place at once stopped inside each other. His last steps, not
+            -- a last leg that he may not have reached, tell the way that he came.
+            local here = role.Transform.Position
+            if stillAt and flat(here, stillAt) > STILL_WITHIN then cameFrom = stillAt end
+            tell(info, "dropped for no walk at (%.2f, %.2f), and keeps his room there", here.x, here.z)
+            return keepRoom(role, beside, apartFor(info))
         end
         if role.IsFindingPath then
+            -- Where he stood at the last look that found him moved on: behind him on his way while he walks.
             local here = role.Transform.Position
             if not stillAt or flat(here, stillAt) > STILL_WITHIN then
                 stillAt, stillSince = here, Time.RealNow
@@ -303,6 +326,7 @@ local function watchArrival(role, info, beside)
                 tell(info, "held by an air wall %.2f m short of its end", short)
             end
             timers:RemoveTimer(ARRIVAL_TIMER)
+            runOver(info)
             return keepRoom(role, nil, apartFor(info))
         end
         held = false
@@ -327,6 +351,9 @@ local function watchArrival(role, info, beside)
 end
 
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
+    -- A walk of another kind, as the whole map's or a tap on a villager asks, replaces the quest's walk.
+    if info and info.type ~= QUEST_WALK then runOver(lastQuestWalk) end
+    if info and info.type == QUEST_WALK then lastQuestWalk = info end
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
     brokenOff, crossed, walkEnd = nil, nil, nil
@@ -344,6 +371,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             if off > (npc and NPC_APPROACH or REACH) then
                 tell(info, "has no route, %.2f m from its end", off)
                 stopWatching()
+                runOver(info)
                 local mover = moverOf(role)
                 if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
                 return
@@ -384,6 +412,7 @@ local function takenByThePlayer(info, what)
     if info ~= brokenOff then tell(info, what) end
     brokenOff = info
     stopWatching()
+    runOver(info)
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
         if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
@@ -423,6 +452,7 @@ events:AddEventListener(ClientEventDefine.ClearPathInfo, function()
     stopWatching()
     if not info then return end
     tell(info, "given up for another walk")
+    runOver(info)
     paths:LuaStopAutoMove()
 end)
 

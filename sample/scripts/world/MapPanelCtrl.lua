@@ -18,6 +18,8 @@ local NAME_MARGIN = 6
 local NAME_GAP, BESIDE_GAP = 16, 6
 -- Units from a moving mark's dot to the middle of its name under or over it, as the template has it under.
 local NAME_OFF = 24
+-- Units that the player's dot moves before the moving marks' names are laid again round it.
+local PIN_MOVED = 1
 
 local geometry
 local perMetre = 0
@@ -95,10 +97,13 @@ local function iconOf(record)
     return KIND_ICONS[record.type]
 end
 
--- Lays each moving mark's name where it reads clear of the places' names and dots, of the names laid before it and
--- of the frame's edges: under its dot, else over it, else beside it on the right or the left. Where none of those is
--- clear the name hides and the dot shows alone. The marks go in the order of their ids, so that a name keeps its spot
--- while the others stay.
+-- Where the player's dot stands in the frame's units, as the names were last laid round it.
+local pinAt
+
+-- Lays each moving mark's name where it reads clear of the places' names and dots, of the player's dot, of the names
+-- laid before it and of the frame's edges: under its dot, else over it, else beside it on the right or the left. Where
+-- none of those is clear the name hides and the dot shows alone. The marks go in the order of their ids, so that a
+-- name keeps its spot while the others stay.
 local function layNames()
     local frame = self:GetChildGameObject("Window/Frame")
     if not frame then return end
@@ -111,6 +116,19 @@ local function layNames()
     table.sort(guids)
     local taken = {}
     for _, box in ipairs(placeBoxes) do taken[#taken + 1] = box end
+    -- The dot turns with the player, so it takes the square that holds it and the notch of his facing at any turn.
+    local pin = self:GetChildGameObject("Window/Frame/Role")
+    if pin then
+        local at, dot = pin.Transform.LocalPosition, pin:GetComponent(RectTransform).SizeDelta
+        local reach = math.sqrt(dot.x * dot.x + dot.y * dot.y) / 2
+        local notch = pin.Transform:Find("NoseRim")
+        if notch then
+            local rim = notch.Object:GetComponent(RectTransform)
+            reach = math.max(reach, rim.AnchoredPosition.y + rim.SizeDelta.y / 2)
+        end
+        pinAt = { x = at.x, y = at.y }
+        taken[#taken + 1] = boxAt(at.x, at.y, 2 * reach, 2 * reach)
+    end
     for _, guid in ipairs(guids) do
         local mark = moving[guid]
         local at, dot = spots[guid], mark:GetComponent(RectTransform).SizeDelta
@@ -162,6 +180,10 @@ local function placeMark(record)
         mark:SetActive(true)
         local icon = iconOf(record)
         if icon then mark:GetComponent(GUISpriteName):SetSpriteName(icon) end
+        -- A quest NPC's mark lies under the players' marks, where the scene's entry lays it (its quest marks come
+        -- first, the team later), also when a quest's change marks an NPC anew: a team mate beside the NPC stays in
+        -- sight. The template is the layer's first child.
+        if record.type == QUEST_MAIN or record.type == QUEST_OTHER then mark.Transform:SetSiblingIndex(1) end
         mark.Transform:Find("Name").Object:GetComponent(TextLabel).Text = record.name or ""
         moving[guid] = mark
     end
@@ -214,6 +236,8 @@ local function showPlayer()
     local at = role.Position
     place(dot, at.x - geometry.MapOffsetX, at.z - geometry.MapOffsetY)
     dot.Transform:SetLocalEulerAngles(Vector3(0, 0, -role.Rotation.EulerAngles.y))
+    local now = dot.Transform.LocalPosition
+    if not pinAt or math.abs(now.x - pinAt.x) > PIN_MOVED or math.abs(now.y - pinAt.y) > PIN_MOVED then layNames() end
 end
 
 function start()
@@ -249,5 +273,5 @@ end
 function ondestroy()
     local events = ClientEventManager.Instance()
     for id, handler in pairs(LISTENERS) do events:RemoveEventListener(id, handler) end
-    moving, spots, placeBoxes = {}, {}, {}
+    moving, spots, placeBoxes, pinAt = {}, {}, {}, nil
 end

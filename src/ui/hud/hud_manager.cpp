@@ -363,10 +363,11 @@ void HUDManager::SpreadCrowdedPlates() {
     }
     // A plate that the spread lifts or steps aside onto another unit's head, where his name would be, reads as that
     // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
-    // frame instead, but for the player's own. His head is the top of his drawn body, his head and hat (kHeadShare);
-    // one behind a nearer body shows none. A plate moved only a little, no higher than itself and still over its own
-    // unit's head point, reads as his own wherever its corner lies: the elder's, stepped three pixels aside from the
-    // player's beside him, its "!" on the head of a villager just behind him, is his.
+    // frame instead, but for the player's own; a speaker's words stay over her own head, her name alone hiding
+    // (HUD::FadeCut). His head is the top of his drawn body, his head and hat (kHeadShare); one behind a nearer body
+    // shows none. A plate moved only a little, no higher than itself and still over its own unit's head point, reads
+    // as his own wherever its corner lies: the elder's, stepped three pixels aside from the player's beside him, its
+    // "!" on the head of a villager just behind him, is his.
     List<Rect> heads;
     for (const auto& [distance, hud] : shown) {
         if (!hud->mBehindBody && hud->mBodyOnRoot) {

@@ -526,6 +526,8 @@ public:
     void EndEmbrace();
     // The embraced unit's timer: `args` holds the timer's name.
     void ReSetEmbrace(const List<Any>& args);
+    // Out of the embrace's poses: a living unit to its idle, a dead one onto the ground where it is.
+    void RestAfterEmbrace();
     // The embraced partner walks (true) or idles with this unit.
     void PlayBEmbraceMoceStatus(bool move);
     void SetEmbraceStatus(bool flag, bool bFlag);

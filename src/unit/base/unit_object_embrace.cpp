@@ -87,7 +87,7 @@ void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj> /*sceneObj*/) {
                 }
             }
         } else {
-            AnimatorComponent->PlayerPlayIdle();
+            RestAfterEmbrace();
             if (partner) partner->UnLink();
         }
     } else if (mIsBeEmbrace()) {
@@ -100,7 +100,7 @@ void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj> /*sceneObj*/) {
                                      List<Any>{Any(name)});
             }
         } else {
-            AnimatorComponent->PlayerPlayIdle();
+            RestAfterEmbrace();
         }
     }
     SetEmbraceStatus(false, false);
@@ -171,7 +171,14 @@ void IUnitObject::ReSetEmbrace(const List<Any>& args) {
     if (args.IsEmpty()) return;
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(args[0].ToString());
     UnLink();
-    if (PlaysOneOf(AnimatorComponent, kHeldStates)) AnimatorComponent->PlayerPlayIdle();
+    if (PlaysOneOf(AnimatorComponent, kHeldStates)) RestAfterEmbrace();
+}
+
+void IUnitObject::RestAfterEmbrace() {
+    if (!AnimatorComponent) return;
+    if (!DataObject || DataObject->QueryPropInt("Dead") != 1) return AnimatorComponent->PlayerPlayIdle();
+    AnimatorComponent->OnSocialActionEnd();
+    CheckPlayerBornDead();
 }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool move) {

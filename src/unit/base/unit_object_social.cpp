@@ -154,6 +154,8 @@ void IUnitObject::OnChangeRoleState(const std::string& timerName, const std::str
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(timerName);
     if (!DataObject || DataObject->QueryPropInt("ActionState") != 0 || !AnimatorComponent) return;
     GiveBack(mSaEffect);
+    // A unit that died during the action stays down.
+    if (DataObject->QueryPropInt("Dead") == 1) return;
     if (UnitKinds::IsRole(*this)) {
         if (!IsFindingPath()) AnimatorComponent->MoveStateIdle();
     } else {

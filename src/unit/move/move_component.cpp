@@ -64,6 +64,8 @@ constexpr float kFastMove = 30;
 constexpr float kBackOff = 0.1f;
 // Metres under which a route's step that an air wall stops has not moved at all.
 constexpr float kHeldByWall = 0.001f;
+// The share of its stride at or under which a step that the local player's body stops or slides is held there.
+constexpr float kHeldShare = 0.1f;
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -212,6 +214,7 @@ void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool 
     unit->mMoveType = GameDefine::MoveType::MOVE;
     unit->SetIsMoving(true);
     freshMove = true;
+    mHeldByLocalPlayer = false;
     mSpeed = speed;
     if (Is<NpcObject>(unit) && unit->Script() == kConvoyScript && unit->DataObject) {
         mSpeed = unit->DataObject->QueryPropFloat("MoveSpeed");
@@ -354,6 +357,7 @@ void MoveComponent::ResetWalk() {
     moveDistance = 0;
     pieceDistance = 1;
     mFindingPathMoveData = nullptr;
+    mHeldByLocalPlayer = false;
     mMovePosList = {};
     mFindingPaths = {};
     mMotionList = {};
@@ -474,6 +478,8 @@ void MoveComponent::WalkStep() {
             const Vector3 along = now;
             now = KeptOffLocalPlayer(prev, now);
             if (now != along) mCurMovePosIndex = heading;
+            mHeldByLocalPlayer =
+                now != along && MoveRules::Horizontal(prev, now) <= kHeldShare * MoveRules::Horizontal(prev, along);
         }
         if (role && unit->IsFindingPath()) {
             // A step that a villager who walks slid round reached none of the points that it would have passed.

@@ -91,6 +91,14 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
     return bodies;
 }
 
+// Whether a unit goes anywhere: it has a move under way that the local player's body does not hold. The mirror of a
+// boar or a villager whom the server ran to a place that the player has walked into since stands at his room, its move
+// still under way; and the player's route, which slides round or waits for one that goes, waited for it for good, the
+// two standing each other off with the route's walk under way.
+bool Goes(const Ref<IUnitObject>& unit) {
+    return unit->IsMoving() && !(unit->MoveComponent && unit->MoveComponent->mHeldByLocalPlayer);
+}
+
 // The scripts of the townsfolk who stand or walk about among the players: those one talks to, the watchmen and an
 // escort. A monster is fought, and stands in the dynamic grid that skill dashes read instead.
 constexpr std::string_view kEscortScript = "QuestFlowNpc";
@@ -123,7 +131,7 @@ std::vector<StandingBody> VillagerBodies(Villagers which = Villagers::kAll, cons
         if (!unit->ModelObject || !unit->SelfVisible || unit->IsLinked()) continue;
         const bool townsfolk = std::ranges::find(kTownsfolk, unit->ScriptText()) != std::end(kTownsfolk);
         if (!townsfolk && !unit.As<LocalUnitObject>()) continue;
-        const bool walks = unit->IsMoving() || WalksHisCircle(unit);
+        const bool walks = Goes(unit) || WalksHisCircle(unit);
         if (which == Villagers::kStanding && walks) continue;
         if (which == Villagers::kWalking && !walks) continue;
         const Vector3 at = unit->Position();
@@ -154,7 +162,7 @@ std::vector<StandingBody> MonsterBodies(Monsters which = Monsters::kAll) {
         if (unit->IsDead() || (unit->DataObject && unit->DataObject->QueryPropInt("Dead") == 1)) continue;
         if (std::ranges::find(kFighters, unit->ScriptText()) == std::end(kFighters)) continue;
         if (which != Monsters::kAll && unit.As<LocalUnitObject>()) continue;
-        if (which == Monsters::kServersStanding && unit->IsMoving()) continue;
+        if (which == Monsters::kServersStanding && Goes(unit)) continue;
         const Vector3 at = unit->Position();
         bodies.push_back({{at.x, at.z}, DrawnReach(*unit->ModelObject, at)});
     }

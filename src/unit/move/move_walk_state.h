@@ -28,6 +28,10 @@ struct WalkState {
     // True from the start of a move until the mover's next frame: a run that has had no frame to walk yet is not one
     // that goes nowhere, whatever the watchdog (IUnitObject::VertifyMove) sees on that frame.
     bool freshMove = false;
+    // Whether the local player's body held this unit's last step (KeptOffLocalPlayer) to a tenth of its stride or
+    // less: a mirror that the server ran to a place that he has walked into since stands at his room, going nowhere,
+    // until he moves or the server tells it anew. A new move clears it.
+    bool mHeldByLocalPlayer = false;
     // The index in mMovePosList of the section point being approached.
     int mCurMovePosIndex = 1;
     float moveDistance = 0;

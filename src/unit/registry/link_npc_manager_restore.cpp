@@ -137,7 +137,7 @@ void LinkNpcManager::UnLinkEmbrece() {
     if (embracer) embracer->SetCharacterCtrl(true, 0.f);
     if (!held || !held->AnimatorComponent) return;
     if (const auto player = DynamicCast<PlayerObject>(held.Get())) player->SetCircleShadowVisible(true);
-    held->AnimatorComponent->PlayerPlayIdle();
+    held->RestAfterEmbrace();
     if (held->ModelObject) held->ModelObject->Transform()->SetLocalPosition({});
     held->LookAtPoint = held->RealLookPoint();
     if (!embracer) {

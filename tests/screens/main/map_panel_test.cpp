@@ -196,6 +196,11 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
     EXPECT_EQ(icon(kMate), "Map_NPC");
     EXPECT_EQ(shown(kMate)->Transform()->LocalPosition(), Vector3(0, -16, 0));
     EXPECT_EQ(shown(kLeader)->Transform()->LocalPosition(), Vector3(80, 40, 0));
+    // A quest NPC marked anew while team mates show, beside one of them: his mark lies under theirs.
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(mark(kSmith, POS_TYPE_TASK_MAP_NPC_OTHER, 20.5f, -2, "")));
+    ASSERT_TRUE(shown(kSmith));
+    for (const int64_t mate : {kLeader, kMate})
+        EXPECT_LT(shown(kSmith)->Transform()->SiblingIndex(), shown(mate)->Transform()->SiblingIndex()) << mate;
 
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(kMate));
     auto quests = MakeShared<SyncPosData>();
@@ -219,8 +224,8 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
 
 // A team mate on the road between the elder's house and the smithy, whose name under his dot would read over both
 // places' names: it stands over his dot instead. A second one at the same spot finds no clear spot, under, over or
-// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name or another
-// moving mark's name, nor runs on into one on its line.
+// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name, the player's
+// dot or another moving mark's name, nor runs on into one on its line, wherever the player walks.
 TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHides) {
     const auto mate = [this](int64_t guid, std::string name) {
         auto record = MakeShared<MsgSyncPos>();
@@ -258,8 +263,13 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
             const std::string path = "Marks/Mark" + std::to_string(index);
             if (const auto box = words(path)) shown.emplace_back(path, *box);
         }
+        ASSERT_EQ(shown.size(), 6u);
+        const Ref<RectTransform> pin = part("Role");
+        ASSERT_TRUE(pin);
+        const Vector3 at = pin->LocalPosition();
+        const Vector2 half = pin->SizeDelta() / 2.f;
+        shown.emplace_back("Role", Box{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y});
         const std::size_t places = shown.size();
-        ASSERT_EQ(places, 6u);
         for (const int64_t guid : {kNami, kSora}) {
             const std::string path = "Moving/Marker" + std::to_string(guid);
             if (!part(path)) continue;
@@ -284,6 +294,16 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
     Step();
     check(1);
     EXPECT_TRUE(part("Moving/Marker23/Name")->Object()->ActiveSelf());
+
+    // The player walks, at 8 units a metre from the world point (20, 0), to where the name stands and on beside it:
+    // the name keeps clear of his dot, or hides.
+    const Vector3 name = part("Moving/Marker23")->LocalPosition() + part("Moving/Marker23/Name")->LocalPosition();
+    for (const float across : {0.f, 1.5f, -1.5f, 3.f}) {
+        SCOPED_TRACE(across);
+        mRole->SetPosition({20 + name.x / 8 + across, 0, name.y / 8});
+        mGui->OnUpdate();
+        check(part("Moving/Marker23/Name")->Object()->ActiveSelf() ? 1 : 0);
+    }
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }
 

@@ -512,6 +512,9 @@ TEST_F(MiniMapInTheVillage, EveryNameShownStandsAtItsOwnMarkAndNoneWhoseMarkIsOu
         {"east of the square", {13, 4}, {"Elder", "Smithy", "Tea house", "Store", "Meadow"}},
         {"by the tea house", {-5, -4}, {"Elder", "Smithy", "Tea house", "Store", "Meadow"}},
         {"west of the square", {-20, 0}, {"Elder", "Smithy", "Tea house", "Store"}},
+        {"west of the square, the meadow's mark just beyond the right edge",
+         {-8, 1},
+         {"Elder", "Smithy", "Tea house", "Store"}},
         {"on the shrine's steps", {0, -16}, {"Tea house", "Store", "Shrine"}},
     };
     constexpr float kNear = 0.5f;

@@ -1301,6 +1301,46 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
 }
 
+// A player who dies in another's arms is let go at once, for everyone: his arms are free, and nobody lifts the dead.
+TEST_F(DevserverGame, APlayerWhoDiesHeldIsLetGo) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object, bob = MakeAndEnter(bo, "bo", "Bo").object;
+    const auto play = [](Client& client, int kind, ObjectId partner) {
+        client.Send(Custom(
+            {Arg::Int(custom::kPlayAction), Arg::Int(kind), Arg::Int(play_action::kEmbrace), Arg::Object(partner)}));
+    };
+    // Bo stands in the thorn trap, where a sting can kill him, and Kai takes him in his arms.
+    bo.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                    Arg::Float(-9), Arg::Float(0), Arg::Float(-10.5f), Arg::Float(3), Arg::Float(6)}));
+    play(ann, play_action::kSet, bob);
+    ASSERT_TRUE(Awaited(bo, custom::kPlayAction));
+    play(bo, play_action::kAccept, kai);
+    ASSERT_EQ(About(ann, server::kObjectChanges, bob, 0.5).size(), 2u);
+    ann.Receive(100, 0.2);
+
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 10), 1);
+    testing::internal::CaptureStderr();
+    bo.Send(Custom({Arg::Int(custom::kTrapEvent), Arg::Object({2, 5})}));
+    const std::vector<Bytes> told = ann.Receive(100, 0.5);
+    const auto toldOf = [&](const Bytes& change) { return std::ranges::find(told, change) != told.end(); };
+    for (const ObjectId partner : {kai, bob}) {
+        EXPECT_TRUE(toldOf(ObjectChanges(partner, {{"SnsActObj", Arg::Object({})}})))
+            << "the partner of " << partner.serial << " is cleared";
+        EXPECT_TRUE(toldOf(ObjectChanges(partner, {{"SnsActivity", Arg::Int(0)}, {"SnsActStep", Arg::Int(0)}})));
+    }
+    bo.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
+    play(ann, play_action::kSet, bob);
+    ann.Receive(100, 0.4);
+    const std::string log = testing::internal::GetCapturedStderr();
+    const size_t kills = log.find("Thorn Trap kills a player"), ends = log.find("an embrace ends");
+    ASSERT_NE(kills, std::string::npos) << log;
+    ASSERT_NE(ends, std::string::npos) << log;
+    EXPECT_LT(kills, ends);
+    EXPECT_THAT(log, testing::HasSubstr("Bo asks to get up, and nothing holds him"));
+    EXPECT_THAT(log, testing::HasSubstr("an embrace of Kai names a player who is dead"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Kai asks Bo for an embrace")));
+}
+
 // An ask for an embrace that is not taken in time lapses: its asker is told, in a system line, who did not answer, and
 // a take that comes after it starts nothing. An ask that was taken tells nobody so.
 TEST(DevserverEmbraceAsk, AnAskNotTakenInTimeLapsesAndItsAskerIsTold) {

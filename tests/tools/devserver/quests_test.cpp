@@ -86,6 +86,30 @@ TEST(DevserverQuests, AClientThatEntersAgainGetsEachRecordAnew) {
     EXPECT_THAT(Kinds(book.All(kOwner)), ElementsAre(kClear, kClear, kClear, kAddRow));
 }
 
+// A test's hand-in at once, of a quest on offer and of one held at a step: its rows go and the next comes on offer.
+TEST(DevserverQuests, AHandInAtOnceTakesTheQuestsRowsAndOffersTheNext) {
+    QuestBook book;
+    std::vector<Bytes> out;
+    EXPECT_FALSE(book.HandInAtOnce(2002, kOwner, out)) << "neither on offer nor held";
+    EXPECT_FALSE(book.HandInAtOnce(9999, kOwner, out)) << "no such quest";
+    EXPECT_THAT(out, IsEmpty());
+    ASSERT_TRUE(book.HandInAtOnce(2001, kOwner, out));
+    EXPECT_THAT(Kinds(out), ElementsAre(kRemoveRow, kAddRow));
+    EXPECT_THAT(book.Acceptable(), ElementsAre(2002));
+    EXPECT_THAT(book.Done(), ElementsAre(2001));
+    EXPECT_FALSE(book.HandInAtOnce(2001, kOwner, out)) << "handed in already";
+
+    out.clear();
+    ASSERT_TRUE(book.Accept(2002, kOwner, out));
+    out.clear();
+    // Its step's row, then its own; the chain ends here, so nothing more comes on offer.
+    ASSERT_TRUE(book.HandInAtOnce(2002, kOwner, out));
+    EXPECT_THAT(Kinds(out), ElementsAre(kRemoveRow, kRemoveRow));
+    EXPECT_THAT(book.Quests(), IsEmpty());
+    EXPECT_THAT(book.Acceptable(), IsEmpty());
+    EXPECT_THAT(book.Done(), ElementsAre(2001, 2002));
+}
+
 TEST(DevserverQuests, RequestsAreReadOnlyInTheLayoutsThatClientsSend) {
     const auto read = [](std::vector<Arg> args) {
         args.insert(args.begin(), Arg::Int(custom::kQuest));

@@ -479,88 +479,110 @@ void PlateCrowding::FarPlateBehindABubble(bool own, bool villager) {
 // A boar that speaks and, half a metre beyond it and a little aside, a boar in sight whose plate steps up over the
 // words, far over its own head (the game's camera above them): where it would come to stand there on the head of a
 // third boar farther off and aside, it would read as his name (Villager Sen's over a teammate's head at her door), so
-// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words. The elder
-// beside the player, his head a little over hers on the screen, steps his name a little aside from hers, no higher:
-// his "!" lies on the head of a villager behind him, but the name still stands over his own head and reads as his,
-// so it shows.
+// it hides; with that head lower on the screen, under where it stands, it shows there, clear of the words. Where the
+// boar beyond speaks too, only its name hides: its words still show, over its own head, clear of the nearer words. The
+// player's own plate, lifted over a nearer name onto a head, stays: he never loses his name to the crowd.
 TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     GameWindow(true);
-    // The plate that moves, the unit on whose head it may come, the one that speaks and the player's, if any.
-    struct Scene {
-        Ref<HUD> moved, other;
-        Ref<HUDMonster> speaker, player;
-    };
-    const auto boars = [&](float third) {
-        return [this, third] {
-            const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
-            speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
-            return Scene{BodiedBoar(5.6f, 0.45f), BodiedBoar(third, 0.5f + 0.1f * third), speaker, nullptr};
-        };
-    };
-    const auto elderBesideThePlayer = [this] {
-        // His head point and his feet show at (724 456) and (714 293), hers at (640 442) and (640 250).
-        mCamera->Transform()->SetPosition({0, 3.366f, 0});
-        const Vector3 player{0, 0, 4.807f};
-        mRole->Transform()->SetPosition(player);
-        const Ref<HUDMonster> own = Boar(player.z, player.x, "Kaede");
-        own->SetType(H::ROLE);
-        mManager->RoleHUD = own;
-        GiveABody(own->ownerUnit);
-        const Ref<HUD> elder = NpcPlate<NpcObject>({0.78f, 0, 5.59f}, "Elder Haru");
-        GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
-        elder->UpdateHudTaskFlag(elder->Owner(), "quest_accept");
-        const Ref<HUD> villager = NpcPlate<NpcObject>({1.4f, 0, 8}, "Villager Ren");
-        GiveABody(villager->ownerUnit);
-        return Scene{elder, villager, nullptr, own};
-    };
+    mRole->Transform()->SetPosition({0, 0, 8});
     const struct {
         const char* what;
-        std::function<Scene()> scene;
-        bool hides;
-        bool onTheHead;
+        float third;
+        float thirdAside;
+        bool nearerSpeaks;
+        bool farSpeaks;
+        bool own;
+        bool nameHides;
     } cases[] = {
-        {"a head where her name would stand", boars(15), true, false},
-        {"a head under where her name stands", boars(10), false, false},
-        {"the elder's name a little aside, his mark on a villager's head", elderBesideThePlayer, false, true},
+        {"a head where her name would stand", 15, 2, true, false, false, true},
+        {"a head under where her name stands", 10, 1.5f, true, false, false, false},
+        {"a head where a speaker's name would stand: her name hides, her words stay", 15, 2, true, true, false, true},
+        {"the player's own, lifted onto a head over a silent boar's name", 8, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        mCamera->Transform()->SetPosition({0, 4, 0});
-        mRole->Transform()->SetPosition({0, 0, 8});
-        const Scene scene = c.scene();
+        const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
+        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
+        const Ref<HUDMonster> third = BodiedBoar(c.third, c.thirdAside);
+        if (c.own) lifted->SetType(H::ROLE);
+        if (c.nearerSpeaks) speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
+        if (c.farSpeaks) lifted->ShowSpeakUI(true, "Hm.");
         StepToMultiple(HUD::kViewTestFrames);
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
             this->Step();
-            ASSERT_TRUE(scene.other->mBodyOnRoot && scene.other->mShow && scene.moved->mShow);
-            const Rect body = *scene.other->mBodyOnRoot;
+            ASSERT_TRUE(third->mBodyOnRoot && third->mShow && lifted->mShow);
+            const Rect body = *third->mBodyOnRoot;
             const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
-            const Rect name = NameLine(mHudRoot, scene.moved);
-            EXPECT_EQ(Faded(scene.moved, ""), c.hides) << "frame " << frame;
-            if (!Faded(scene.moved, "")) {
-                const Ref<SceneTransform> mark = scene.moved->Transform()->Find("taskIcon");
-                const bool marked = mark && mark->Object()->ActiveInHierarchy();
-                EXPECT_EQ(name.Overlaps(head) || (marked && Drawn(mHudRoot, scene.moved, "taskIcon").Overlaps(head)),
-                          c.onTheHead)
-                    << "frame " << frame << ": on the other's head";
-                if (scene.speaker) {
-                    EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, scene.speaker, "speak")))
-                        << "frame " << frame << ": on the words";
-                }
+            const Rect name = NameLine(mHudRoot, lifted);
+            EXPECT_EQ(Faded(lifted, "Name"), c.nameHides) << "frame " << frame;
+            EXPECT_EQ(Faded(lifted, ""), c.nameHides && !c.farSpeaks) << "frame " << frame;
+            if (c.own) {
+                EXPECT_GT(lifted->RTransform()->AnchoredPosition().y, lifted->currPos.y) << "frame " << frame;
+            } else if (!Faded(lifted, "Name")) {
+                EXPECT_FALSE(name.Overlaps(head)) << "frame " << frame << ": on the third boar's head";
             }
-            EXPECT_FALSE(Faded(scene.other, "")) << "frame " << frame;
-            if (scene.speaker) {
-                EXPECT_FALSE(Faded(scene.speaker, "speak")) << "frame " << frame;
+            if (c.nearerSpeaks && !Faded(lifted, "Name")) {
+                EXPECT_FALSE(name.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame << ": on the words";
+            }
+            if (c.farSpeaks) {
+                const Rect words = Drawn(mHudRoot, lifted, "speak");
+                EXPECT_FALSE(Faded(lifted, "speak")) << "frame " << frame << ": her words hide";
+                EXPECT_TRUE(words.x <= lifted->currPos.x && lifted->currPos.x <= words.XMax())
+                    << "frame " << frame << ": her words left her head";
+                EXPECT_FALSE(words.Overlaps(Drawn(mHudRoot, speaker, "speak"))) << "frame " << frame;
+                EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, speaker))) << "frame " << frame;
+            }
+            EXPECT_FALSE(Faded(third, "")) << "frame " << frame;
+            if (c.nearerSpeaks) {
+                EXPECT_FALSE(Faded(speaker, "speak")) << "frame " << frame;
             }
         }
-        mManager->RoleHUD = nullptr;
-        if (scene.speaker) {
-            scene.speaker->ShowSpeakUI(false, "");
-            Remove(scene.speaker);
+        // As a unit's tear-down does, the words go down with it.
+        for (const Ref<HUDMonster>& plate : {speaker, lifted, third}) {
+            plate->ShowSpeakUI(false, "");
+            Remove(plate);
         }
-        for (const Ref<HUD>& plate : {scene.moved, scene.other, Ref<HUD>(scene.player)})
-            if (plate) Remove(plate);
         this->Step();
     }
+}
+
+// The elder beside the player, his head a little over hers on the screen, steps his name a little aside from hers, no
+// higher: his "!" lies on the head of a villager behind him, but the name still stands over his own head and reads as
+// his, so it shows.
+TEST_F(PlateCrowding, APlateMovedOnlyALittleReadsAsItsOwnThoughItsMarkLiesOnAnotherHead) {
+    GameWindow(true);
+    // His head point and his feet show at (724 456) and (714 293), hers at (640 442) and (640 250).
+    mCamera->Transform()->SetPosition({0, 3.366f, 0});
+    const Vector3 player{0, 0, 4.807f};
+    mRole->Transform()->SetPosition(player);
+    const Ref<HUDMonster> own = Boar(player.z, player.x, "Kaede");
+    own->SetType(H::ROLE);
+    mManager->RoleHUD = own;
+    GiveABody(own->ownerUnit);
+    const Ref<HUD> elder = NpcPlate<NpcObject>({0.78f, 0, 5.59f}, "Elder Haru");
+    GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
+    elder->UpdateHudTaskFlag(elder->Owner(), "quest_accept");
+    const Ref<HUD> villager = NpcPlate<NpcObject>({1.4f, 0, 8}, "Villager Ren");
+    GiveABody(villager->ownerUnit);
+    StepToMultiple(HUD::kViewTestFrames);
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+        this->Step();
+        ASSERT_TRUE(villager->mBodyOnRoot && villager->mShow && elder->mShow);
+        const Rect body = *villager->mBodyOnRoot;
+        const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+        EXPECT_FALSE(Faded(elder, "")) << "frame " << frame;
+        EXPECT_FALSE(Faded(villager, "")) << "frame " << frame;
+        if (Faded(elder, "")) continue;
+        // What the case is for: his name or his mark does lie on the villager's head.
+        const Ref<SceneTransform> mark = elder->Transform()->Find("taskIcon");
+        const bool marked = mark && mark->Object()->ActiveInHierarchy();
+        EXPECT_TRUE(NameLine(mHudRoot, elder).Overlaps(head) ||
+                    (marked && Drawn(mHudRoot, elder, "taskIcon").Overlaps(head)))
+            << "frame " << frame << ": nothing of his on the villager's head";
+    }
+    mManager->RoleHUD = nullptr;
+    for (const Ref<HUD>& plate : {elder, villager, Ref<HUD>(own)}) Remove(plate);
+    this->Step();
 }
 
 // A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate

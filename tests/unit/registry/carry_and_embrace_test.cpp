@@ -272,6 +272,63 @@ TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlow
     }
 }
 
+// A player killed in another's arms used to be let go into the idle of the living, and so stood up dead: he now lies
+// where he is let go, and his holder's arms are free.
+TEST_F(CarryAndEmbrace, APlayerKilledInAnothersArmsIsLetGoOntoTheGround) {
+    const auto body = MakeShared<AnimatorController>();
+    body->name = "body";
+    AnimatorLayer rest{.name = "Base"};
+    for (const char* state : {"Idle", "NormalIdle", "GetHitGroundLay"}) rest.states.Add({.name = state, .loop = true});
+    body->layers.Add(std::move(rest));
+    mModels->model->GetComponent<Animator>()->SetController(body);
+    const Ref<IUnitObject> holder = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    mModels->DeliverAll();
+    IResManager::SetInstance(mLaunch->AddComponent<SocialShelf>());
+    auto row = MakeShared<SocialActionViewData>();
+    row->ID = 13;
+    row->ItemId = 13;
+    row->ActionEndTime = 1;
+    SocialactionsData::mDoubleActionList.Add(row);
+    const auto server = [this](ObjID id, std::string_view name, const Var& value) {
+        Set(*mClient->GetCurrentScene()->GetSceneObj(id), name, value);
+        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, id, std::string(name));
+    };
+    const auto object = [](ObjID id) {
+        Var value;
+        value.SetObject(id);
+        return value;
+    };
+    for (const auto& [unit, guid] : {std::pair{holder, 30}, std::pair{held, 40}}) {
+        unit->Job = 1;
+        unit->Sex = 0;
+        server(unit->Ident, "RGuid", Var(VarType::Int64, int64_t{guid}));
+    }
+    for (const auto& [id, step] : {std::pair{Id(3), 3}, std::pair{Id(4), 2}}) {
+        server(id, "SnsActivity", Var(VarType::Int, 13));
+        server(id, "SnsActStep", Var(VarType::Int, step));
+    }
+    server(Id(3), "SnsActObj", object(Id(4)));
+    server(Id(4), "SnsActObj", object(Id(3)));
+    ASSERT_TRUE(held->linkObj && holder->mIsEmbrace() && held->mIsBeEmbrace());
+    Step(45);
+    ASSERT_TRUE(held->AnimatorComponent->isBEmbrace());
+
+    // As the server tells of the death: the one held dies, and the embrace ends for both.
+    server(Id(4), "Dead", Var(VarType::Int, 1));
+    for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActObj", object(ObjID()));
+    for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActivity", Var(VarType::Int, 0));
+    for (double passed = 0; passed < 2.5; passed += kFrameSeconds) {
+        mTimers->OnUpdate();
+        Step(1);
+    }
+    EXPECT_FALSE(held->linkObj);
+    EXPECT_TRUE(holder->bLinkNpcList.IsEmpty());
+    EXPECT_FALSE(holder->mIsEmbrace() || held->mIsBeEmbrace() || holder->mPutEmbraceing);
+    EXPECT_TRUE(held->AnimatorComponent->IsCurrentState("GetHitGroundLay")) << "the dead one lies on the ground";
+    EXPECT_FALSE(holder->AnimatorComponent->IsCurrentState("GetHitGroundLay")) << "the living holder stands";
+}
+
 // A carrier asked to channel used to show its tip every second until it put its load down, and then channel.
 TEST_F(CarryAndEmbrace, ATransferAskedWhileCarryingTipsOnceAndIsGivenUp) {
     const Ref<IUnitObject> role = mUnits->mRoleObject;

@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine/flat_nav_mesh.h"
+#include "unit/anim/animator_component.h"
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
@@ -964,6 +965,62 @@ TEST_F(VillagerBodies, TheServersVillagerWalkedAtThePlayerStopsAtHisRoomOrSlides
         } else {
             EXPECT_LT(Flat(smith->Position(), player), MoveRules::kBodyRoom + 0.1f) << "short of the player";
         }
+    }
+}
+
+// A boar or a villager whom the server runs to a place on the local player's route that he walks into meanwhile, as a
+// boar of the meadow runs at a player who walks the tracker's way to the boars' spot: its mirror stops at his room and
+// stands there, its move still under way, and he, whose route waits for one that goes or slides round it, stood at its
+// room in turn, the two holding each other for good while his walk still went on. He now goes round the one that his
+// body holds, keeping its room, and arrives.
+TEST_F(VillagerBodies, ARouteGoesRoundAMirrorThatItsWalkerHoldsAtHisRoomAndArrives) {
+    Object(Id(7), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+    Arrive(Id(7));
+    mUnits->AddObj(Id(7));
+    Object(Id(5), Units::UnitObjectType_Npc, "FunctionNpc", kVillager);
+    Arrive(Id(5));
+    mUnits->AddObj(Id(5));
+    const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(7));
+    const Ref<IUnitObject> smith = mUnits->FindUnitObject(Id(5));
+    mModels->DeliverAll();
+    ASSERT_TRUE(Own() && boar && boar->ModelObject && smith && smith->ModelObject);
+    const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+    hide->mesh = MakeShared<Mesh>();
+    hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+    smith->MoveComponent = smith->Object()->AddComponent<MoveComponent>();
+    smith->MoveComponent->UnitObject = smith;
+    smith->MoveComponent->Initialize();
+    const float boarRoom = 0.776f + MoveRules::kBodyRoom / 2;
+    const Vector3 end{7, 0, 0}, aside{0, 0, 30};
+
+    struct Row {
+        const char* what;
+        Ref<IUnitObject> unit;
+        Vector3 from, to;
+        float speed, room;
+    };
+    for (const Row row :
+         {Row{"a boar run to a place on his way", boar, {4, 0, 3}, {2, 0, 0}, 3.5f, boarRoom},
+          Row{"a boar run head on at him", boar, {4, 0, 0}, {-1, 0, 0}, 3.5f, boarRoom},
+          Row{"the smith walked head on at him", smith, {4, 0, 0}, {-1, 0, 0}, 1.5f, MoveRules::kBodyRoom}}) {
+        SCOPED_TRACE(row.what);
+        boar->SetPosition(aside);
+        smith->SetPosition(aside + Vector3{3, 0, 0});
+        row.unit->SetPosition(row.from);
+        Tick();
+        const Ref<MoveComponent> mover = RouteFrom({-3, 0, 0}, end);
+        row.unit->Move(row.to, row.speed, true, true);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 300 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
+            row.unit->MoveComponent->UpdateMove();
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), row.unit->Position()));
+        }
+        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath())
+            << "stood walking at " << Flat(mover->Transform()->Position(), row.unit->Position()) << " m from it";
+        EXPECT_LT(Flat(mover->Transform()->Position(), end), 0.5f) << "short of the end";
+        EXPECT_GE(nearest, row.room - 0.05f) << "into it";
     }
 }
 
