@@ -365,7 +365,9 @@ void HUDManager::SpreadCrowdedPlates() {
     // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
     // frame instead, but for the player's own; a speaker's words stay over her own head, her name alone hiding
     // (HUD::FadeCut). His head is the top of his drawn body, his head and hat (kHeadShare); one behind a nearer body
-    // shows none.
+    // shows none. A plate moved only a little, no higher than itself and still over its own unit's head point, reads
+    // as his own wherever its corner lies: the elder's, stepped three pixels aside from the player's beside him, its
+    // "!" on the head of a villager just behind him, is his.
     List<Rect> heads;
     for (const auto& [distance, hud] : shown) {
         if (!hud->mBehindBody && hud->mBodyOnRoot) {
@@ -380,6 +382,9 @@ void HUDManager::SpreadCrowdedPlates() {
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
+        const bool overItsOwn =
+            lifts[i] <= plates[i][0].height && name.x <= spread[i]->currPos.x && spread[i]->currPos.x <= name.XMax();
+        if (overItsOwn) continue;
         for (int j = 0; j < shown.Count(); ++j) {
             if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;

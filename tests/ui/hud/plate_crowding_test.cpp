@@ -546,6 +546,45 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
     }
 }
 
+// The elder beside the player, his head a little over hers on the screen, steps his name a little aside from hers, no
+// higher: his "!" lies on the head of a villager behind him, but the name still stands over his own head and reads as
+// his, so it shows.
+TEST_F(PlateCrowding, APlateMovedOnlyALittleReadsAsItsOwnThoughItsMarkLiesOnAnotherHead) {
+    GameWindow(true);
+    // His head point and his feet show at (724 456) and (714 293), hers at (640 442) and (640 250).
+    mCamera->Transform()->SetPosition({0, 3.366f, 0});
+    const Vector3 player{0, 0, 4.807f};
+    mRole->Transform()->SetPosition(player);
+    const Ref<HUDMonster> own = Boar(player.z, player.x, "Kaede");
+    own->SetType(H::ROLE);
+    mManager->RoleHUD = own;
+    GiveABody(own->ownerUnit);
+    const Ref<HUD> elder = NpcPlate<NpcObject>({0.78f, 0, 5.59f}, "Elder Haru");
+    GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
+    elder->UpdateHudTaskFlag(elder->Owner(), "quest_accept");
+    const Ref<HUD> villager = NpcPlate<NpcObject>({1.4f, 0, 8}, "Villager Ren");
+    GiveABody(villager->ownerUnit);
+    StepToMultiple(HUD::kViewTestFrames);
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+        this->Step();
+        ASSERT_TRUE(villager->mBodyOnRoot && villager->mShow && elder->mShow);
+        const Rect body = *villager->mBodyOnRoot;
+        const Rect head = Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+        EXPECT_FALSE(Faded(elder, "")) << "frame " << frame;
+        EXPECT_FALSE(Faded(villager, "")) << "frame " << frame;
+        if (Faded(elder, "")) continue;
+        // What the case is for: his name or his mark does lie on the villager's head.
+        const Ref<SceneTransform> mark = elder->Transform()->Find("taskIcon");
+        const bool marked = mark && mark->Object()->ActiveInHierarchy();
+        EXPECT_TRUE(NameLine(mHudRoot, elder).Overlaps(head) ||
+                    (marked && Drawn(mHudRoot, elder, "taskIcon").Overlaps(head)))
+            << "frame " << frame << ": nothing of his on the villager's head";
+    }
+    mManager->RoleHUD = nullptr;
+    for (const Ref<HUD>& plate : {elder, villager, Ref<HUD>(own)}) Remove(plate);
+    this->Step();
+}
+
 // A boar that stands right behind another as the camera looks, its head and chest behind the nearer body: its plate
 // would sit on the nearer boar's head or just over his name, and read as his, so it hides as behind a wall, and the
 // nearer plate stands over its boar. So it does with the camera above them, as the game's stands, where the farther
