@@ -20,6 +20,38 @@ constexpr int64_t kMarker = 1001;
 class CarryAndEmbrace : public Links {
 protected:
     ~CarryAndEmbrace() override { SocialactionsData::mDoubleActionList.Clear(); }
+
+    // As the server sets a unit's property and tells of it.
+    void ServerSets(ObjID id, std::string_view name, const Var& value) {
+        Set(*mClient->GetCurrentScene()->GetSceneObj(id), name, value);
+        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, id, std::string(name));
+    }
+
+    static Var Partner(ObjID id) {
+        Var value;
+        value.SetObject(id);
+        return value;
+    }
+
+    // Two players who may embrace, 3 to hold and 4 to be held, under the players' own controller, whose base layer
+    // holds the looping states `rests`, and the embrace's row (13).
+    std::pair<Ref<IUnitObject>, Ref<IUnitObject>> TwoPlayersWhoMayEmbrace(std::initializer_list<const char*> rests);
+
+    // As the server starts an embrace of 4 by 3: the action and the steps, then the partners.
+    void ServerStartsTheEmbrace() {
+        for (const auto& [id, step] : {std::pair{Id(3), 3}, std::pair{Id(4), 2}}) {
+            ServerSets(id, "SnsActivity", Var(VarType::Int, 13));
+            ServerSets(id, "SnsActStep", Var(VarType::Int, step));
+        }
+        ServerSets(Id(3), "SnsActObj", Partner(Id(4)));
+        ServerSets(Id(4), "SnsActObj", Partner(Id(3)));
+    }
+
+    // As the server ends it: the partners, then the action.
+    void ServerEndsTheEmbrace() {
+        for (const ObjID id : {Id(3), Id(4)}) ServerSets(id, "SnsActObj", Partner(ObjID()));
+        for (const ObjID id : {Id(3), Id(4)}) ServerSets(id, "SnsActivity", Var(VarType::Int, 0));
+    }
 };
 
 TEST_F(CarryAndEmbrace, ACarryEndsSmashingOnlyWithinTheRadiusOfAMarkerNamedByAWellFormedText) {
@@ -205,15 +237,13 @@ private:
     }
 };
 
-// The holder's end clip runs on game time, which a slow frame advances by a third of a second at most, and its return
-// to rest on a timer of real time; on a loaded machine the rest came first, left the clip before its event, and the
-// one held stayed linked to the holder, carried about after the embrace had ended on both sides.
-TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlowTheFrames) {
-    // The players' own controller, to which a unit at rest goes back.
+std::pair<Ref<IUnitObject>, Ref<IUnitObject>> CarryAndEmbrace::TwoPlayersWhoMayEmbrace(
+    std::initializer_list<const char*> rests) {
     const auto body = MakeShared<AnimatorController>();
     body->name = "body";
-    body->layers.Add(
-        {.name = "Base", .states = {{.name = "Idle", .loop = true}, {.name = "NormalIdle", .loop = true}}});
+    AnimatorLayer base{.name = "Base"};
+    for (const char* state : rests) base.states.Add({.name = state, .loop = true});
+    body->layers.Add(std::move(base));
     mModels->model->GetComponent<Animator>()->SetController(body);
     const Ref<IUnitObject> holder = Player(3);
     const Ref<IUnitObject> held = Player(4);
@@ -224,42 +254,35 @@ TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlow
     row->ItemId = 13;
     row->ActionEndTime = 1;
     SocialactionsData::mDoubleActionList.Add(row);
-    const auto server = [this](ObjID id, std::string_view name, const Var& value) {
-        Set(*mClient->GetCurrentScene()->GetSceneObj(id), name, value);
-        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, id, std::string(name));
-    };
-    const auto object = [](ObjID id) {
-        Var value;
-        value.SetObject(id);
-        return value;
-    };
     for (const auto& [unit, guid] : {std::pair{holder, 30}, std::pair{held, 40}}) {
         unit->Job = 1;
         unit->Sex = 0;
-        server(unit->Ident, "RGuid", Var(VarType::Int64, int64_t{guid}));
+        ServerSets(unit->Ident, "RGuid", Var(VarType::Int64, int64_t{guid}));
     }
+    return {holder, held};
+}
+
+// The holder's end clip runs on game time, which a slow frame advances by a third of a second at most, and its return
+// to rest on a timer of real time; on a loaded machine the rest came first, left the clip before its event, and the
+// one held stayed linked to the holder, carried about after the embrace had ended on both sides.
+TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlowTheFrames) {
+    // The players' own controller, to which a unit at rest goes back.
+    const auto [holder, held] = TwoPlayersWhoMayEmbrace({"Idle", "NormalIdle"});
     const auto plays = [](const Ref<IUnitObject>& unit, std::string_view state) {
         return unit->AnimatorComponent->IsCurrentState(state);
     };
 
     for (const double frame : {kFrameSeconds, 0.6}) {
         SCOPED_TRACE(frame);
-        // As the server starts an embrace: the action and the steps, then the partners.
-        for (const auto& [id, step] : {std::pair{Id(3), 3}, std::pair{Id(4), 2}}) {
-            server(id, "SnsActivity", Var(VarType::Int, 13));
-            server(id, "SnsActStep", Var(VarType::Int, step));
-        }
-        server(Id(3), "SnsActObj", object(Id(4)));
-        server(Id(4), "SnsActObj", object(Id(3)));
+        ServerStartsTheEmbrace();
         ASSERT_TRUE(held->linkObj && holder->mIsEmbrace() && held->mIsBeEmbrace());
         Step(45);
         holder->AnimatorComponent->PlayerEmbraceWalk();
         Step(2);
         ASSERT_TRUE(plays(holder, "EmbraceWalkMM") && plays(held, "BEmbraceMove"));
 
-        // The server's end, while the holder walks: the partners, then the action.
-        for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActObj", object(ObjID()));
-        for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActivity", Var(VarType::Int, 0));
+        // The server's end, while the holder walks.
+        ServerEndsTheEmbrace();
         EXPECT_FALSE(holder->mIsEmbrace() || held->mIsBeEmbrace());
         for (double passed = 0; passed < 1.5; passed += frame) {
             mTimers->OnUpdate();
@@ -275,49 +298,15 @@ TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlow
 // A player killed in another's arms used to be let go into the idle of the living, and so stood up dead: he now lies
 // where he is let go, and his holder's arms are free.
 TEST_F(CarryAndEmbrace, APlayerKilledInAnothersArmsIsLetGoOntoTheGround) {
-    const auto body = MakeShared<AnimatorController>();
-    body->name = "body";
-    AnimatorLayer rest{.name = "Base"};
-    for (const char* state : {"Idle", "NormalIdle", "GetHitGroundLay"}) rest.states.Add({.name = state, .loop = true});
-    body->layers.Add(std::move(rest));
-    mModels->model->GetComponent<Animator>()->SetController(body);
-    const Ref<IUnitObject> holder = Player(3);
-    const Ref<IUnitObject> held = Player(4);
-    mModels->DeliverAll();
-    IResManager::SetInstance(mLaunch->AddComponent<SocialShelf>());
-    auto row = MakeShared<SocialActionViewData>();
-    row->ID = 13;
-    row->ItemId = 13;
-    row->ActionEndTime = 1;
-    SocialactionsData::mDoubleActionList.Add(row);
-    const auto server = [this](ObjID id, std::string_view name, const Var& value) {
-        Set(*mClient->GetCurrentScene()->GetSceneObj(id), name, value);
-        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, id, std::string(name));
-    };
-    const auto object = [](ObjID id) {
-        Var value;
-        value.SetObject(id);
-        return value;
-    };
-    for (const auto& [unit, guid] : {std::pair{holder, 30}, std::pair{held, 40}}) {
-        unit->Job = 1;
-        unit->Sex = 0;
-        server(unit->Ident, "RGuid", Var(VarType::Int64, int64_t{guid}));
-    }
-    for (const auto& [id, step] : {std::pair{Id(3), 3}, std::pair{Id(4), 2}}) {
-        server(id, "SnsActivity", Var(VarType::Int, 13));
-        server(id, "SnsActStep", Var(VarType::Int, step));
-    }
-    server(Id(3), "SnsActObj", object(Id(4)));
-    server(Id(4), "SnsActObj", object(Id(3)));
+    const auto [holder, held] = TwoPlayersWhoMayEmbrace({"Idle", "NormalIdle", "GetHitGroundLay"});
+    ServerStartsTheEmbrace();
     ASSERT_TRUE(held->linkObj && holder->mIsEmbrace() && held->mIsBeEmbrace());
     Step(45);
     ASSERT_TRUE(held->AnimatorComponent->isBEmbrace());
 
     // As the server tells of the death: the one held dies, and the embrace ends for both.
-    server(Id(4), "Dead", Var(VarType::Int, 1));
-    for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActObj", object(ObjID()));
-    for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActivity", Var(VarType::Int, 0));
+    ServerSets(Id(4), "Dead", Var(VarType::Int, 1));
+    ServerEndsTheEmbrace();
     for (double passed = 0; passed < 2.5; passed += kFrameSeconds) {
         mTimers->OnUpdate();
         Step(1);
