@@ -26,7 +26,7 @@ local ROUNDS = tonumber(os.getenv("ROUNDS") or "") or 1
 local HP = tonumber(os.getenv("HP") or "") or 372
 local QUEST = os.getenv("QUEST") == "1"
 -- The quest to the shrine, its place reached, and how long the leader waits for the boars to be fought off.
-local SHRINE_QUEST, PLACE_REACHED, QUEST_SECONDS = 2002, 2, 20 * steps.AWHILE
+local PLACE_REACHED, QUEST_SECONDS = 2, 20 * steps.AWHILE
 -- Seconds after the tracker shows again by which the team's page has refreshed (a second's timer, and a margin).
 local TEAM_REFRESH = 1.5
 -- Frames drawn by night before the day comes back, or the player leaves.
@@ -52,18 +52,11 @@ return function(name, other, leads)
     end
 
     local sky = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE, "the sky")
-    local function shrineQuest() return QuestData.GetOneServerData(SHRINE_QUEST) end
+    local shrineQuest = steps.ShrinesQuest
     if QUEST then
         assert(Run.Dev("still_meadow?on=1"), "still meadow")
         dofile(here .. "quest_shots.lua")()
-        QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(SHRINE_QUEST))
-        Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
-            "the elder's talk of the shrine")
-        Run.Click("TalkDialogPanel/Band/Answer")
-        Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == 1 end, steps.AWHILE,
-            "the shrine's quest taken up")
-        Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE,
-            "the talk to close")
+        steps.TakeUpTheShrinesQuest()
         print("the shrine's quest is taken up")
     end
     steps.JoinTeamOf(other, otherGuid)

@@ -34,12 +34,7 @@ local function talk(what)
     Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE, what)
     Run.Click("TalkDialogPanel/Band/Answer")
 end
-driver:ExcutTask(QuestData.GetOneCanAcceptByID(NEXT))
-talk("the elder's talk of the shrine")
-Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == 1 end, steps.AWHILE,
-              "the shrine's quest taken up")
-Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE,
-              "the talk to close")
+steps.TakeUpTheShrinesQuest()
 steps.Walk(SHRINE, "the shrine path")
 Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == 2 end, steps.AWHILE,
               "the place reached")

@@ -648,6 +648,63 @@ function steps.TakeUpTheEldersQuest()
                   "the talk to close")
 end
 
+-- Elder Haru's second quest, to the shrine, and the player's row of it.
+steps.SHRINE_QUEST = 2002
+function steps.ShrinesQuest() return QuestData.GetOneServerData(steps.SHRINE_QUEST) end
+
+-- Takes up the shrine's quest, on offer: runs it, answers the elder's talk, and waits until it is held and the talk
+-- has closed.
+function steps.TakeUpTheShrinesQuest()
+    QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(steps.SHRINE_QUEST))
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
+                  "the elder's talk of the shrine")
+    Run.Click("TalkDialogPanel/Band/Answer")
+    Run.WaitUntil(function() return steps.ShrinesQuest() and steps.ShrinesQuest().taskState == 1 end, steps.AWHILE,
+                  "the shrine's quest taken up")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE,
+                  "the talk to close")
+end
+
+-- Two players beside each other, each with a quest to walk to, tap the tracker's cell within a moment of each other
+-- (`first` as soon as the other is ready, the other as soon as he hears it), and are walked to the place `at` that
+-- it names. Once `together()` holds as this client sees them (both by the place, this one standing), and a step
+-- aside that the other's stand starts has ended, each tells where he stands and takes a picture of the two (`shot`);
+-- the two must stand `apart` metres apart, by where each says he stands. Returns then, before the two part.
+local READY, GO, STANDS = "ready", "go", "stands at"
+function steps.WalkTogetherFromTheTracker(t)
+    local role, other = steps.Role(), t.other
+    if t.first then
+        steps.WaitToBeTold(other, READY, "the other to have the quest")
+        steps.Tell(other, GO)
+    else
+        steps.Tell(other, READY)
+        steps.WaitToBeTold(other, GO, "the other to tap")
+    end
+    local cell = Run.Find(steps.TRACKER_CELL, steps.AWHILE)
+    Run.WaitUntil(function() return cell.ActiveInHierarchy end, steps.AWHILE, "the quest's cell")
+    Run.Click(steps.TRACKER_CELL)
+    Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to " .. t.place)
+    local ok, failed = pcall(Run.WaitUntil, t.together, steps.AWHILE, "both to stand by " .. t.place)
+    if not ok then
+        local unit = steps.Player(other)
+        print(("%s at %.2f, %.2f, %.2f m from %s, sees %s %.2f m from it"):format(t.name, role.Position.x,
+            role.Position.z, steps.Flat(role.Position, t.at), t.place, other,
+            unit and steps.Flat(unit.Position, t.at) or -1))
+        error(failed)
+    end
+    Run.WaitSeconds(2)
+    Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand")
+    steps.TellPlace(other, STANDS, role.Position)
+    local told = steps.WaitToBeToldPlace(other, STANDS, "the other to say where he stands")
+    local apart = steps.Flat(role.Position, told)
+    print(("%s stands at %.2f, %.2f, %.2f m from %s and %.2f m from where %s says he stands, %.2f m from him"
+        .. " as this client draws him"):format(t.name, role.Position.x, role.Position.z,
+        steps.Flat(role.Position, t.at), t.place, apart, other, steps.Flat(role.Position, steps.Player(other).Position)))
+    Run.WaitFrames(5)
+    steps.Screenshot(t.shot)
+    return apart
+end
+
 function steps.IntoTheVillageWith(name, other)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
