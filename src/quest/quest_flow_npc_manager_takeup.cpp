@@ -340,9 +340,15 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
 }
 
 void QuestFlowNpcManager::RoleEndFindPath(const Any& why) {
-    if (!LocalPlayer()) return;
-    // The break's raiser names its cause; a raiser that names none is the player's own stick, key or button.
-    EndFollow("the walk is broken off by " + why.TryAs<std::string>().value_or("the player's own input"));
+    const Ref<RoleObject> role = LocalPlayer();
+    if (!role) return;
+    // The break's raiser names its cause; a raiser that names none is the player's own stick, key or button. A break
+    // that the client names, an air wall that the route brushes, ends the escort's follow, but a quest step's walk
+    // goes on through it to its end (the path walk script), and so does the run of its quest, whose frame the tracker
+    // keeps.
+    const std::optional<std::string> cause = why.TryAs<std::string>();
+    if (cause && !role->mIsFlowQuestNpc) return;
+    EndFollow("the walk is broken off by " + cause.value_or("the player's own input"));
 }
 
 void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,

@@ -365,6 +365,11 @@ TEST_F(QuestEscortsTest, TheFollowEndsWithItsEscortsWalkAndIsToldOnceAsItEnds) {
         {"a key broke the walk off",
          [&](const Ref<IUnitObject>&) { mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath); },
          "the walk is broken off by the player's own input"},
+        {"an air wall broke the walk off",
+         [&](const Ref<IUnitObject>&) {
+             mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath, std::string("the air wall AirWall"));
+         },
+         "the walk is broken off by the air wall AirWall"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1040,6 +1045,20 @@ TEST_F(QuestEscortsTest, TheRemovalCheckDropsEscortsWhoseQuestIsNotInProgress) {
     quests->SetValue(0, 1, Var(VarType::Byte, uint8_t{2}));
     mFlows->CheckQuestFailOrRemove();
     EXPECT_TRUE(Live().IsEmpty());
+}
+
+// A quest step's walk goes on through a break that the client names, an air wall that its route brushes, to its end:
+// with no escort followed, the run of its quest goes on, and the tracker keeps the frame of the quest being run. The
+// player's own break ends it.
+TEST_F(QuestEscortsTest, ABreakThatTheClientNamesEndsNoQuestRunButTheEscortsFollow) {
+    int runsOver = 0;
+    mEvents->AddEventListener(ClientEventDefine::CloseExcuteTaskEffect, [&runsOver](const Any&) { ++runsOver; });
+    ASSERT_FALSE(mRole->mIsFlowQuestNpc);
+    mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath,
+                           std::string("the air wall AirWall that the player's probe touches at (8.76, 4.41)"));
+    EXPECT_EQ(runsOver, 0) << "the air wall's break put out the frame of a walk that goes on";
+    mEvents->DispatchEvent(ClientEventDefine::BreakAutoPath);
+    EXPECT_EQ(runsOver, 1) << "the player's own break left the run on";
 }
 
 }  // namespace
