@@ -26,8 +26,14 @@ for _, from in ipairs(STARTS) do
     steps.Walk(from, "the player beside the store")
     walls = {}
     Run.Click(CELL)
-    Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE,
-        ("the elder's talk after the walk from (%.1f, %.1f)"):format(from.x, from.z))
+    -- The tracker keeps the frame of the quest being run while its walk goes on past a wall's break.
+    local unframed = false
+    Run.WaitUntil(function()
+        unframed = unframed or (next(walls) ~= nil and role.IsFindingPath and not steps.TrackerFramed())
+        return views:InShow("TalkDialogPanel")
+    end, steps.AWHILE, ("the elder's talk after the walk from (%.1f, %.1f)"):format(from.x, from.z))
+    assert(not unframed, ("the tracker's frame went out at a wall's break while the walk from (%.1f, %.1f) went on")
+        :format(from.x, from.z))
     local away = steps.Flat(role.Position, elder.Position)
     local broke = {}
     for wall in pairs(walls) do broke[#broke + 1] = wall end
