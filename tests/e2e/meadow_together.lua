@@ -18,7 +18,6 @@ local NEAR_THE_SPOT, APART, MIRROR = 4, 0.9, 0.1
 -- Where the way runs on from the air wall across the cross path (at x 9) toward the spot: the other's mirror must be
 -- seen walking there, and not stand at the wall until it is put at his walk's end.
 local PAST_THE_WALL, SHORT_OF_THE_SPOT = 12, 20
-local SEEN = "seen"
 
 return function(name, other, first)
     steps.IntoTheVillage(name)
@@ -45,8 +44,5 @@ return function(name, other, first)
     })
     assert(mateOnTheWay, ("%s was not seen on his way past the cross path's wall"):format(other))
     assert(apart >= APART, ("the two walks to the meadow ended %.2f m apart"):format(apart))
-    steps.Tell(other, SEEN)
-    steps.WaitToBeTold(other, SEEN, "the other to have looked")
-    if first then Run.WaitUntil(function() return not mate() end, 2 * steps.AWHILE, "the other to leave") end
-    Run.Quit(0)
+    steps.PartAfterLooking(other, first)
 end

@@ -527,6 +527,17 @@ protected:
         for (const std::string_view mark : leaderMarks) PrintLogged("leader", mark);
         for (const std::string_view mark : memberMarks) PrintLogged("member", mark);
     }
+
+    // Plays `<run>_first.lua` and `<run>_second.lua`, two players whom the tracker walks to one place at once, and
+    // prints each one's walk and where he says he stands.
+    void WalkTogether(std::string_view run) {
+        ASSERT_NE(mWeb, 0);
+        PlayTogether({{fmt::format("{}_first.lua", run), "first"}, {fmt::format("{}_second.lua", run), "second"}});
+        for (const std::string data : {"first", "second"}) {
+            PrintLogged(data, "PathWalk");
+            PrintLogged(data, "says he stands");
+        }
+    }
 };
 
 // Two players find each other and a bot in the village, and see the bot move; one then sees the other run and stop.
@@ -624,12 +635,7 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEachTalkToHimTho
 // the way each sees the other walk on past the cross path's air wall, which breaks both walks without stopping them
 // (meadow_together.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachOther) {
-    ASSERT_NE(mWeb, 0);
-    PlayTogether({{"meadow_together_first.lua", "first"}, {"meadow_together_second.lua", "second"}});
-    for (const std::string_view data : {"first", "second"}) {
-        PrintLogged(std::string(data), "PathWalk");
-        PrintLogged(std::string(data), "says he stands");
-    }
+    WalkTogether("meadow_together");
 }
 
 // Two new players, the elder's first quest handed in for them, take up his next one and tap its tracker line at once:
@@ -637,12 +643,7 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheMeadowAtOnceEndClearOfEachO
 // where the quest driver stops the walk short of its end; the two still end a metre apart, where each says he stands
 // (shrine_together.lua).
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheShrinePathAtOnceEndClearOfEachOther) {
-    ASSERT_NE(mWeb, 0);
-    PlayTogether({{"shrine_together_first.lua", "first"}, {"shrine_together_second.lua", "second"}});
-    for (const std::string_view data : {"first", "second"}) {
-        PrintLogged(std::string(data), "PathWalk");
-        PrintLogged(std::string(data), "says he stands");
-    }
+    WalkTogether("shrine_together");
     EXPECT_TRUE(Logged("devserver.log", "Aki asks quest request 15 for 200201"));
     EXPECT_TRUE(Logged("devserver.log", "Ren asks quest request 15 for 200201"));
 }

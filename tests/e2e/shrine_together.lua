@@ -13,7 +13,6 @@ local PLACE = Vector3(0, 0, -11)
 -- Metres from the place within which the step ends (its reach, 3 m, and a stride), and between two middles that stand
 -- apart as drawn, less a mirror's slack (meadow_together.lua).
 local NEAR_THE_PLACE, APART, MIRROR = 4.5, 0.9, 0.1
-local SEEN = "seen"
 
 return function(name, other, first)
     steps.BeforeTheEldersQuest(name)
@@ -38,8 +37,5 @@ return function(name, other, first)
         end,
     })
     assert(apart >= APART, ("the two walks to the shrine path ended %.2f m apart"):format(apart))
-    steps.Tell(other, SEEN)
-    steps.WaitToBeTold(other, SEEN, "the other to have looked")
-    if first then Run.WaitUntil(function() return not mate() end, 2 * steps.AWHILE, "the other to leave") end
-    Run.Quit(0)
+    steps.PartAfterLooking(other, first)
 end

@@ -705,6 +705,16 @@ function steps.WalkTogetherFromTheTracker(t)
     return apart
 end
 
+-- After WalkTogetherFromTheTracker and its checks: each tells the other he has looked, and the first waits for the
+-- other to leave before he quits.
+function steps.PartAfterLooking(other, first)
+    local SEEN = "seen"
+    steps.Tell(other, SEEN)
+    steps.WaitToBeTold(other, SEEN, "the other to have looked")
+    if first then Run.WaitUntil(function() return not steps.Player(other) end, 2 * steps.AWHILE, "the other to leave") end
+    Run.Quit(0)
+end
+
 function steps.IntoTheVillageWith(name, other)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject

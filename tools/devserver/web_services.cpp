@@ -357,6 +357,19 @@ struct WebServices::State {
         return std::stoi(text);
     }
 
+    // A player's name ("to") and a whole number, which may be signed, under `name`; none where either is missing or
+    // the number is not one whole.
+    static std::optional<std::pair<std::string, int64_t>> PlayerAndNumber(const httplib::Request& request,
+                                                                          const std::string& name) {
+        const std::string to = Value(request, "to");
+        const std::string text = Value(request, name);
+        int64_t number = 0;
+        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+        return std::pair{to, number};
+    }
+
     // "on=1" or "on=0"; on if it is not given.
     static std::optional<bool> Switch(const httplib::Request& request) {
         const std::string text = Value(request, "on");
@@ -431,21 +444,13 @@ struct WebServices::State {
             if (!count || !rate || *rate == 0) return void(response.status = 400);
             result["connections"] = game->Flood(*count, *rate);
         } else if (what == "hp") {
-            const std::string to = Value(request, "to");
-            const std::string text = Value(request, "hp");
-            int64_t hp = 0;
-            const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), hp);
-            if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
-                return void(response.status = 400);
-            result["players"] = game->SetPlayerHp(to, hp);
+            const std::optional<std::pair<std::string, int64_t>> asked = PlayerAndNumber(request, "hp");
+            if (!asked) return void(response.status = 400);
+            result["players"] = game->SetPlayerHp(asked->first, asked->second);
         } else if (what == "hand_in") {
-            const std::string to = Value(request, "to");
-            const std::string text = Value(request, "quest");
-            int64_t quest = 0;
-            const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), quest);
-            if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
-                return void(response.status = 400);
-            result["players"] = game->HandInQuest(to, quest);
+            const std::optional<std::pair<std::string, int64_t>> asked = PlayerAndNumber(request, "quest");
+            if (!asked) return void(response.status = 400);
+            result["players"] = game->HandInQuest(asked->first, asked->second);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

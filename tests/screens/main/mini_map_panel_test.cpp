@@ -52,6 +52,15 @@ using Events = ClientEventDefine;
 
 constexpr int kScene = 5;
 
+// The map's tables and what the panel keeps of a scene, as a fixture leaves them for the next.
+void ClearTheMapsTables() {
+    MapData::mMapDic.Clear();
+    MapData::mSceneNpcDic.Clear();
+    MapDataProvider::ClearSyncPosList();
+    SwitchSceneManager::sCurrentMode = SceneMode::None;
+    TaskNpcManager::mTaskNpcDic.Clear();
+}
+
 class MiniMapTest : public WithCanvas<FieldTest> {
 protected:
     MiniMapTest() {
@@ -115,14 +124,10 @@ protected:
         mPanel->OnShow();
     }
     ~MiniMapTest() override {
-        MapData::mMapDic.Clear();
-        MapData::mSceneNpcDic.Clear();
+        ClearTheMapsTables();
         GameData::mSceneInfoDic.Clear();
         GameData::mGameDataDic.Clear();
-        MapDataProvider::ClearSyncPosList();
-        SwitchSceneManager::sCurrentMode = SceneMode::None;
         QuestData::mDefaultShowFlagList.Clear();
-        TaskNpcManager::mTaskNpcDic.Clear();
     }
 
     static Shared<MsgSyncPos> Record(int64_t guid, int type, float x = 0, float z = 0, int kind = 0) {
@@ -433,12 +438,8 @@ protected:
         mPanel->OnShow();
     }
     ~MiniMapInTheVillage() override {
-        MapData::mMapDic.Clear();
-        MapData::mSceneNpcDic.Clear();
+        ClearTheMapsTables();
         TextData::mTextDic.Clear();
-        MapDataProvider::ClearSyncPosList();
-        SwitchSceneManager::sCurrentMode = SceneMode::None;
-        TaskNpcManager::mTaskNpcDic.Clear();
     }
 
     // The map scrolled as it is every tenth of a second, to the player standing at (x, z), and its names laid.
