@@ -939,6 +939,16 @@ TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight
     PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});
 }
 
+// A death while the tracker walks the player to the elder ends the walk with no arrival: the body lies where it fell,
+// the tracker's cell loses the frame of the quest being run, and no talk opens as he rises at the spawn place; the
+// walk asked again opens the talk before him (death_over_quest_walk.lua).
+TEST_F(Road, ADeathEndsTheQuestWalkAndNoTalkOpensWhereThePlayerRises) {
+    ASSERT_NE(mWeb, 0);
+    PlayAndPrint("death_over_quest_walk.lua", {"PathWalk: quest walk", "fell", "rose", "asked again"});
+    // Only the walk asked after he rose arrives.
+    EXPECT_EQ(TimesLogged("player.log", "PathWalk: quest walk to 20001: arrives"), 1u);
+}
+
 // The step on the shrine path ends as the player comes within its place's reach, short of the tracker walk's end:
 // the run of the quest ends with it and the tracker's cell loses its frame; a tap runs the next step, framed
 // (shrine_walk_ends.lua).
