@@ -1,4 +1,6 @@
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/world/loop_quest_data.h"
 #include "config/world/quest_data.h"
 #include "game_tools/game_tools.h"
@@ -142,7 +144,13 @@ void QuestManager::QuestCriteriaDeleteEvent(int64_t criteriaId) {
     const Ref<FindPathManager> paths = FindPathManager::Instance();
     if (paths && paths->mCurrFindPathInfo && paths->mCurrFindPathInfo->type == 1) {
         const Shared<QuestCriteriaItem> criteria = ConfOf<QuestCriteriaItem>(paths->mCurrFindPathInfo);
-        if (criteria && criteria->ID == criteriaId) paths->LuaStopAutoMove();
+        if (criteria && criteria->ID == criteriaId) {
+            paths->LuaStopAutoMove();
+            // The step that the run walks to is over under way: so is the run, whose frame goes out with it, as at
+            // an arrival that ends a step. A run that has gone on to the next step walks to that one's row instead.
+            const Ref<ClientEventManager> events = ClientEventManager::Instance();
+            if (isExcuting && events) events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
+        }
     }
     const Shared<QuestCriteriaItem> row = QuestCriteriaData::GetQuestCriteriaItem(criteriaId);
     if (!row) return;

@@ -939,6 +939,25 @@ TEST_F(Road, AnAttackCancelsTheQuestWalkAndNoTalkOpensWhereThePlayerStopsToFight
     PlayAndPrint("attack_over_quest_walk.lua", {"PathWalk: quest walk", "the attack", "asked again"});
 }
 
+// A death while the tracker walks the player to the elder ends the walk with no arrival: the body lies where it fell,
+// the tracker's cell loses the frame of the quest being run, and no talk opens as he rises at the spawn place; the
+// walk asked again opens the talk before him (death_over_quest_walk.lua).
+TEST_F(Road, ADeathEndsTheQuestWalkAndNoTalkOpensWhereThePlayerRises) {
+    ASSERT_NE(mWeb, 0);
+    PlayAndPrint("death_over_quest_walk.lua", {"PathWalk: quest walk", "fell", "rose", "asked again"});
+    // Only the walk asked after he rose arrives.
+    EXPECT_EQ(TimesLogged("player.log", "PathWalk: quest walk to 20001: arrives"), 1u);
+}
+
+// The step on the shrine path ends as the player comes within its place's reach, short of the tracker walk's end:
+// the run of the quest ends with it and the tracker's cell loses its frame; a tap runs the next step, framed
+// (shrine_walk_ends.lua).
+TEST_F(Road, AShrineStepThatEndsOnTheWayEndsTheRunOfItsQuest) {
+    ASSERT_NE(mWeb, 0);
+    PlayAndPrint("shrine_walk_ends.lua", {"PathWalk: quest walk", "frame went out", "walks him back"});
+    EXPECT_TRUE(Logged("player.log", "dropped for no walk"));
+}
+
 // The tracker's walk to the elder held on the spot with no word to the walk script, its route taken from under the
 // mover: the walk is over within seconds where it stood, no talk opens there, and the walk again opens the talk
 // (quest_walk_stands_still.lua).

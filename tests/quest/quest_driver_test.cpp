@@ -140,6 +140,30 @@ TEST_F(QuestDriverTest, AFirstCriterionNotToBeWalkedToEndsTheRun) {
     EXPECT_FALSE(mPaths->mCurrFindPathInfo);
 }
 
+// The server takes the row of the step that a run walks to while the walk is under way (a place whose reach the
+// player comes within short of the walk's end): the walk stops and the run is over, its frame out. The row of a step
+// that the run does not walk to leaves both as they are.
+TEST_F(QuestDriverTest, AStepThatEndsUnderItsWalkEndsTheRun) {
+    constexpr int64_t kPlace = 45, kOther = 46;
+    Criterion(kPlace, QUEST_CRITERIA_TYPE_POS)->TargetNpcPos = {0, 0, -11};
+    Criterion(kOther, QUEST_CRITERIA_TYPE_POS);
+    mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{kPlace, QUEST_CRITERIA_STATUS_DOING}}));
+    ASSERT_TRUE(mPaths->mCurrFindPathInfo);
+    ASSERT_EQ(Effects(), "307 306 ");
+    const Shared<List<Any>> stops = RecordEvents(ClientEventDefine::LuaStopAutoMove);
+
+    mDriver->QuestCriteriaDeleteEvent(kOther);
+    EXPECT_EQ(Effects(), "307 306 ");
+    EXPECT_TRUE(mPaths->mCurrFindPathInfo);
+    EXPECT_TRUE(mDriver->Excuting());
+
+    mDriver->QuestCriteriaDeleteEvent(kPlace);
+    EXPECT_EQ(stops->Count(), 1);
+    EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+    EXPECT_EQ(Effects(), "307 306 307 ");
+    EXPECT_FALSE(mDriver->Excuting());
+}
+
 // A run of an escort's step follows her where she is on this client. Where she is not (her step's row has not made her
 // yet, or she is gone), it walks to where she is met, her born point in this scene, unless the step names a target of
 // its own: the step's unset target would read as the scene's origin, away from her.

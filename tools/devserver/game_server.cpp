@@ -1932,6 +1932,28 @@ int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
     return 1;
 }
 
+int GameServer::KillPlayer(const std::string& player) {
+    std::vector<Outgoing> out;
+    std::map<int64_t, int64_t> hpBefore;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->inScene && connection->player.name == player && !connection->player.fight.dead;
+        });
+        if (found == mConnections.end()) return 0;
+        hpBefore = PlayersHp();
+        const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
+        Log(fmt::format("{} is stung to death by the {}", player, trap.name));
+        std::vector<Outgoing> lowered;
+        Meadow::SetHp(CombatantOf(**found), 1, lowered);
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(**found), Now(), out);
+        EndEmbracesOfTheDead(out);
+    }
+    Deliver(out);
+    TellTeammatesHp(hpBefore);
+    return 1;
+}
+
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;

@@ -97,6 +97,9 @@ public:
     void SetMeadowStill(bool on);
     // Sets the HP of the living player of that name; 0 when there is none.
     int SetPlayerHp(const std::string& player, int64_t hp);
+    // Kills the living player of that name where he stands, as the thorn trap's sting on his last HP does; 0 when
+    // there is none.
+    int KillPlayer(const std::string& player);
     // Hands the quest in for the player of that name as if he had done its steps (QuestBook::HandInAtOnce); 0 when
     // there is no such player or the quest is neither on offer to him nor held.
     int HandInQuest(const std::string& player, int64_t quest);

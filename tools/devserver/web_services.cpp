@@ -447,6 +447,10 @@ struct WebServices::State {
             const std::optional<std::pair<std::string, int64_t>> asked = PlayerAndNumber(request, "hp");
             if (!asked) return void(response.status = 400);
             result["players"] = game->SetPlayerHp(asked->first, asked->second);
+        } else if (what == "kill") {
+            const std::string to = Value(request, "to");
+            if (to.empty()) return void(response.status = 400);
+            result["players"] = game->KillPlayer(to);
         } else if (what == "hand_in") {
             const std::optional<std::pair<std::string, int64_t>> asked = PlayerAndNumber(request, "quest");
             if (!asked) return void(response.status = 400);

@@ -11,7 +11,8 @@
 -- and one that an air wall breaks goes on to its end and arrives there, but not where walls hold it short of it. A
 -- walk that stands still for a few seconds is over where it stands, and arrives only within an arrival's reach of its
 -- end. One whose request is cleared with none in its place, as its quest step ends on the way, is over where it stops,
--- with no arrival. The mini map shows the route while the player walks it.
+-- with no arrival. A death ends a walk where the player fell, with no arrival, and a dead body is walked nowhere. The
+-- mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -157,6 +158,8 @@ end
 -- none, and the mover ends it at the room of a player who stands on its end, as it does at a villager.
 local function walk(role, route, beside)
     local mover = moverOf(role)
+    -- A dead body lies where it fell.
+    if role.IsDead then return end
     if not mover or #route < 2 then
         LogManager.Log("PathWalk: no route")
         return
@@ -217,7 +220,7 @@ local function keepRoom(role, beside, apart)
     local spot, way
     timers:AddLuaRepeatTimer(ROOM_TIMER, ARRIVAL_CHECK, -1, function()
         local mover = moverOf(role)
-        if not mover then return timers:RemoveTimer(ROOM_TIMER) end
+        if not mover or role.IsDead then return timers:RemoveTimer(ROOM_TIMER) end
         if role.IsFindingPath then return end
         local here = role.Transform.Position
         -- Where the last step aside brought him.
@@ -243,7 +246,8 @@ end
 -- The quest tracker frames the quest that the driver runs from the run's start (event 306) until the run is over
 -- (307). A quest walk that ends short of its arrival ends the run: broken off or cancelled by the player, given up for
 -- a walk of another kind, with no route to its end, or standing still or held by walls short of it; a quest run that
--- takes over frames its own quest, and a walk that arrives leaves the frame to the driver's arrival.
+-- takes over frames its own quest, and a walk that arrives leaves the frame to the driver's arrival. A death ends
+-- the run too.
 local lastQuestWalk
 local function runOver(info)
     if not info or info.type ~= QUEST_WALK or not QuestManager.Excuting then return end
@@ -287,6 +291,14 @@ local function watchArrival(role, info, beside)
     local stillAt, stillSince, held
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         local current = FindPathManager.Instance().mCurrFindPathInfo
+        -- A death ends the walk where he fell, whether or not its request was cleared as he fell (it is not where a
+        -- death keeps the player's follow on): he arrives nowhere, and the run of its quest is over.
+        if role.IsDead then
+            timers:RemoveTimer(ARRIVAL_TIMER)
+            local here = role.Transform.Position
+            tell(info, "ended by the player's death at (%.2f, %.2f)", here.x, here.z)
+            return runOver(info)
+        end
         if current ~= info then
             timers:RemoveTimer(ARRIVAL_TIMER)
             if current then return tell(info, "dropped for a walk of type %d", current.type) end
