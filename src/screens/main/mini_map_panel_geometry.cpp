@@ -250,7 +250,15 @@ void MiniMapPanel::KeepNamesWhole() {
             name.wanted = NameBesideItsIcon(
                 clear, name.read, {name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height},
                 name.icon);
-        if (covers.empty()) continue;
+        // Only the dots about the name can lie on it or on a spot it steps to: a crowd's markers elsewhere in the
+        // window cost nothing.
+        const Rect from = name.wanted.value_or(name.read);
+        const float across = 2 * from.width, up = 2 * from.height + name.icon.height;
+        const Rect about{from.x - across, from.y - up, from.width + 2 * across, from.height + 2 * up};
+        std::vector<Rect> near;
+        for (const Rect cover : covers)
+            if (cover.Overlaps(about)) near.push_back(cover);
+        if (near.empty()) continue;
         std::vector<Rect> others;
         std::vector<Rect> otherMarks;
         for (std::size_t other = 0; other < names.size(); ++other)
@@ -258,8 +266,7 @@ void MiniMapPanel::KeepNamesWhole() {
         for (std::size_t index = 0; index < marks.size(); ++index)
             if (index != name.mark) otherMarks.push_back(marks[index]);
         if (const std::optional<Rect> aside =
-                NameClearOfCovers(clear, name.read, name.wanted.value_or(name.read), name.icon, covers, others,
-                                  otherMarks, name.read.height);
+                NameClearOfCovers(clear, name.read, from, name.icon, near, others, otherMarks, name.read.height);
             aside && *aside != name.read)
             name.wanted = aside;
     }
