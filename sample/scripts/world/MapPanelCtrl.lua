@@ -148,11 +148,11 @@ end
 
 -- Lays out what the map shows over its picture, so that each thing reads: the moving marks' dots clear of the
 -- player's dot and of one another (the quest NPCs' first, where they stand, then the team's), the places' names clear
--- of those dots (over their marks, or under them where a dot would lie on their words), and each moving mark's name
--- where it reads clear of the places' names and dots, of every dot, of the names laid before it and of the frame's
--- edges: under its dot, else over it, else beside it on the right or the left. Where none of those is clear the name
--- hides and the dot shows alone. The marks go in the order of their ids, so that each keeps its spot while the others
--- stay.
+-- of those dots (over their marks, else under them or just over or under a dot that would lie on their words,
+-- whichever is nearest), and each moving mark's name where it reads clear of the places' names and dots, of every
+-- dot, of the names laid before it and of the frame's edges: under its dot, else over it, else beside it on the right
+-- or the left. Where none of those is clear the name hides and the dot shows alone. The marks go in the order of their
+-- ids, so that each keeps its spot while the others stay.
 local function layNames()
     local frame = self:GetChildGameObject("Window/Frame")
     if not frame then return end
