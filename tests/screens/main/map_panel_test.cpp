@@ -399,8 +399,8 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
             const Ref<TextLabel> label = name->Object()->GetComponent<TextLabel>();
             ASSERT_TRUE(name->Object()->ActiveInHierarchy()) << path;
             // Its words, as wide as they read and as tall as their line.
-            const Box words = boxOf(mark->LocalPosition() + name->LocalPosition(),
-                                    {label->PreferredWidth(), name->SizeDelta().y});
+            const Box words =
+                boxOf(mark->LocalPosition() + name->LocalPosition(), {label->PreferredWidth(), name->SizeDelta().y});
             EXPECT_LT(std::abs(name->LocalPosition().x), 0.01f) << path << " off its mark";
             for (const auto& [dot, box] : dots) EXPECT_FALSE(overlap(words, box)) << dot << " on " << label->Text();
         }
