@@ -60,11 +60,11 @@ inline std::optional<Rect> NameBesideItsIcon(Rect clear, Rect home, Rect slid, R
 
 // Where a name at `at` reads clear of `covers`, the pictures that lie over the map's names or among them (the player's
 // pin, the markers of units), which would break its words wherever they cross them: where it is clear of them it reads
-// there; else it stands on its own mark's other side, as far from it as at `home`, or just over or under a cover that
-// it meets, or past its either end, whichever of those spots lies nearest `at`, inside `clear`, clear of every cover,
-// of the other names, `names`, as they read now (`gap` apart on a line), and of the other places' marks, `marks`, no
-// farther over its own mark, `icon`, than at `home`, and still over or under the part of that mark that shows. Nothing
-// where no such spot is left.
+// there; else on its own mark's other side, as far from it as at `home`, where it reads nearest its mark; else just
+// over or under a cover that it meets, or past its either end, whichever lies nearest `at`. A spot reads inside
+// `clear`, clear of every cover, of the other names, `names`, as they read now (`gap` apart on a line), and of the
+// other places' marks, `marks`, no farther over its own mark, `icon`, than at `home`, and still over or under the part
+// of that mark that shows. Nothing where no such spot is left.
 inline std::optional<Rect> NameClearOfCovers(Rect clear, Rect home, Rect at, Rect icon, std::span<const Rect> covers,
                                              std::span<const Rect> names, std::span<const Rect> marks, float gap) {
     constexpr float kSlack = 0.5f;
@@ -87,15 +87,15 @@ inline std::optional<Rect> NameClearOfCovers(Rect clear, Rect home, Rect at, Rec
                clearOf(spot, marks, 0) && NameOverMark(spot, icon) <= NameOverMark(home, icon) + kSlack &&
                atOwnMark(spot);
     };
-    std::vector<Rect> spots;
     if (icon.width > 0 && icon.height > 0) {
         Rect beside = at;
         if (home.y + home.height / 2 < icon.y + icon.height / 2)
             beside.y = icon.YMax() + std::max(icon.y - home.YMax(), 0.f);
         else
             beside.y = icon.y - std::max(home.y - icon.YMax(), 0.f) - home.height;
-        spots.push_back(beside);
+        if (readable(beside)) return beside;
     }
+    std::vector<Rect> spots;
     for (const Rect cover : covers) {
         if (apart(at, cover, 0)) continue;
         spots.push_back({at.x, cover.YMax(), at.width, at.height});

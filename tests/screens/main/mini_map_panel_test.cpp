@@ -285,7 +285,9 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
         return readName(*place);
     }();
     ASSERT_NE(label->AnchoredPosition(), place->labelHome);
-    // The store's name centred on the slid name's right end, clear of where the first name reads at home.
+    // The store's name centred on the slid name's right end, clear of where the first name reads at home. Where it
+    // stands now, by the player's dot in the window's middle, its name has stepped aside: it is measured at home.
+    storeLabel->SetAnchoredPosition(store->labelHome);
     const Rect storeAt = readName(*store);
     const Vector3 besideIt = window->TransformPoint({slidTo.XMax(), slidTo.y + slidTo.height / 2, 0}) -
                              window->TransformPoint({storeAt.x + storeAt.width / 2, storeAt.y + storeAt.height / 2, 0});
@@ -573,8 +575,8 @@ TEST_F(MiniMapInTheVillage, EveryNameShownStandsAtItsOwnMarkAndNoneWhoseMarkIsOu
 
 // The player's pin and the markers of units lie over the map's names or among them, and their pictures break the words
 // that they cross: a name that one would lie on steps aside, over its mark where it stood under it, and reads whole
-// there. Beside the tea house (-6, -5) the pin lay on "house"; from the meadow (24, 4) the elder's quest mark lay on
-// "Smithy".
+// there, within a line of its mark. Beside the tea house (-6, -5) the pin lay on "house"; from the meadow (24, 4) the
+// elder's quest mark lay on "Smithy".
 TEST_F(MiniMapInTheVillage, ANameThatThePinOrAMarkerWouldLieOnStepsAsideAndReadsWhole) {
     ASSERT_TRUE(mPanel);
     struct Case {
@@ -588,6 +590,7 @@ TEST_F(MiniMapInTheVillage, ANameThatThePinOrAMarkerWouldLieOnStepsAsideAndReads
         {"beside the tea house", {-6, -5}, nullptr, "Tea house"},
         {"on the tea house's name", {-8, -5.6f}, nullptr, "Tea house"},
         {"on the store's name", {8.5f, -5.6f}, nullptr, "Store"},
+        {"east of the square, on the smithy's name", {9.3f, 5}, nullptr, "Smithy"},
         {"in the meadow, the elder's mark on the smithy's name", {24, 4}, "Smithy", "Smithy"},
         {"east of the square, a mark on the store's name", {13, 4}, "Store", "Store"},
     };
@@ -635,6 +638,8 @@ TEST_F(MiniMapInTheVillage, ANameThatThePinOrAMarkerWouldLieOnStepsAsideAndReads
             << "cut";
         EXPECT_GT(std::min(read.XMax(), stepped.mark.XMax()) - std::max(read.x, stepped.mark.x), kNear)
             << "away from its mark";
+        EXPECT_GE(std::min(read.YMax(), stepped.mark.YMax()) - std::max(read.y, stepped.mark.y), -read.height - kNear)
+            << "a line or more off its mark";
         for (const Place& place : Places()) {
             if (!place.read) continue;
             for (const auto& [cover, box] : covers)
