@@ -1,8 +1,8 @@
 -- The mini map from the village's paths, east and west of the square, south by the shrine and out in the meadow: the
 -- name of every place mark that shows in its window shows whole there, none cut at the window's edge nor lying under
--- the band of the place's name across its top, nor under its own mark, nor over another name; and each name shown
--- stands at its own mark, over the part of it that shows, none shown whose mark lies out of the window. With
--- MAP_PICTURES set, a picture at each spot goes there.
+-- the band of the place's name across its top, nor under its own mark, nor over another name, nor under the player's
+-- dot or a unit's marker; and each name shown stands at its own mark, over the part of it that shows, none shown whose
+-- mark lies out of the window. With MAP_PICTURES set, a picture at each spot goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
@@ -15,7 +15,7 @@ local NEAR = 0.5
 -- left edge, its name reaching in where the store's reads, at the foot too from the meadow's north; west of the square
 -- the meadow's name comes to the right edge beside the store's.
 local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 }, { 0, -16 }, { 0, -8 }, { 26, -8 }, { 24, -16 },
-    { 23.5, 7.5 }, { -8, 6.5 }, { 24, 3 } }
+    { 23.5, 7.5 }, { -8, 6.5 }, { 24, 3 }, { -6, -5 } }
 
 steps.IntoTheVillage("Nao")
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
@@ -65,6 +65,33 @@ local function cutNames()
             end
         end
     end
+    -- The player's dot with the notch of his facing, and the markers of units, lie over the names' words or among
+    -- them, and break them.
+    local covers = {}
+    local pin = SceneObject.Find(MASK .. "/Role")
+    if pin and pin.ActiveInHierarchy then
+        covers[#covers + 1] = { name = "the player's dot", box = screenBox(pin:GetComponent("RectTransform")) }
+        local nose = pin.Transform:Find("Nose")
+        if nose and nose.Object.ActiveInHierarchy then
+            covers[#covers + 1] = { name = "his notch", box = screenBox(nose.Object:GetComponent("RectTransform")) }
+        end
+    end
+    for index = 0, marks.ChildCount - 1 do
+        local marker = marks:GetChild(index)
+        local icon = not marker.Object.Name:match("^%d+$") and marker:Find("Icon")
+        if marker.Object.ActiveInHierarchy and icon and icon.Object.ActiveInHierarchy then
+            covers[#covers + 1] = { name = "the marker " .. marker.Object.Name,
+                box = screenBox(icon.Object:GetComponent("RectTransform")) }
+        end
+    end
+    for _, name in ipairs(whole) do
+        for _, cover in ipairs(covers) do
+            local a, b = name.box, cover.box
+            if a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5 and a[2] < b[4] - 0.5 and b[2] < a[4] - 0.5 then
+                cut[#cut + 1] = name.text .. " under " .. cover.name
+            end
+        end
+    end
     -- Two whole names that read over each other read as neither.
     for i = 1, #whole do
         for j = i + 1, #whole do
@@ -87,7 +114,7 @@ for _, spot in ipairs(SPOTS) do
     if pictures then Run.Screenshot(("%s/at_%g_%g.png"):format(pictures, spot[1], spot[2])) end
     local at = role.Position
     if #cut > 0 then
-        local what = "at its edge, or lays it under its mark, away from it or over another"
+        local what = "at its edge, or lays it under its mark, away from it, over another or under a dot"
         error(("at (%.1f, %.1f) the mini map cuts %s %s"):format(at.x, at.z, table.concat(cut, ", "), what))
     end
     if shown < 2 then error(("at (%.1f, %.1f) the mini map shows %d names"):format(at.x, at.z, shown)) end

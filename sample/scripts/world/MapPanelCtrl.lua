@@ -4,7 +4,9 @@
 -- provider's, as on the mini map: team mates with their names, the team's leader in his ring, and the quest NPCs that
 -- wait for the player; they come, move and go with the provider's events while the map is open. The circle of a bell
 -- event shows for as long as the mini map shows it. The player's dot follows him in every frame while the map is
--- open. A tap on a mark, its dot or its name, closes the map and walks the player there.
+-- open. Each dot reads: one whose spot lies on another dot shows just beside it, and a place's name that a dot would
+-- lie on steps under its mark or past the dot. A tap on a mark, its dot or its name, closes the map and walks the
+-- player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
@@ -23,9 +25,9 @@ local PIN_MOVED = 1
 
 local geometry
 local perMetre = 0
--- What a moving mark's name must not read over: the places' names and dots, as boxes of the frame's units, each with
--- the room it keeps clear on its line.
-local placeBoxes = {}
+-- The places' marks as the map shows them, in the frame's units: each one's dot, and its name with where the template
+-- puts it over the dot, which steps under the dot where a moving mark or the player's dot would lie on its words.
+local places = {}
 
 local function boxAt(x, y, width, height, gap)
     return { x - width / 2, y - height / 2, x + width / 2, y + height / 2, gap or 0 }
@@ -73,18 +75,18 @@ local function showMarks(row)
         box.SizeDelta = Vector2(name.Text == "" and 0 or name.PreferredWidth + 2 * NAME_MARGIN, box.SizeDelta.y)
         local x, y = at.x * perMetre, at.y * perMetre
         local dot = mark:GetComponent(RectTransform).SizeDelta
-        placeBoxes[#placeBoxes + 1] = boxAt(x, y, dot.x, dot.y)
-        if name.Text ~= "" then
-            local from = box.AnchoredPosition
-            placeBoxes[#placeBoxes + 1] = boxAt(x + from.x, y + from.y, name.PreferredWidth, box.SizeDelta.y, NAME_GAP)
-        end
+        places[#places + 1] = {
+            x = x, y = y, dot = boxAt(x, y, dot.x, dot.y),
+            name = name.Text ~= "" and box or nil, home = box.AnchoredPosition,
+            width = name.PreferredWidth, height = box.SizeDelta.y,
+        }
         GUIEventListener.Get(mark).onClick = function() walkTo(data) end
     end
 end
 
 -- The moving marks by their ids, where each stands in the frame's units, and the icons of their kinds (the atlas Textures/MapMarks, the mini map's own); a
 -- kind that names none shows the template's.
-local moving, spots = {}, {}
+local moving, spots, kinds = {}, {}, {}
 local TEAM, GROUP_PK, QUEST_MAIN, QUEST_OTHER = 1, 2, 14, 15
 local KIND_ICONS = { [QUEST_MAIN] = "Map_Mission02", [QUEST_OTHER] = "Map_Mission03" }
 
@@ -100,10 +102,57 @@ end
 -- Where the player's dot stands in the frame's units, as the names were last laid round it.
 local pinAt
 
--- Lays each moving mark's name where it reads clear of the places' names and dots, of the player's dot, of the names
--- laid before it and of the frame's edges: under its dot, else over it, else beside it on the right or the left. Where
--- none of those is clear the name hides and the dot shows alone. The marks go in the order of their ids, so that a
--- name keeps its spot while the others stay.
+local function clearOf(box, boxes)
+    for index = 1, #boxes do
+        if overlaps(box, boxes[index]) then return false end
+    end
+    return true
+end
+
+-- A name's words alone, without the room it keeps from another name on its line, which a dot may take.
+local function bare(name) return { name[1], name[2], name[3], name[4], 0 } end
+
+local function insideOf(box, inside)
+    return box[1] >= inside[1] and box[2] >= inside[2] and box[3] <= inside[3] and box[4] <= inside[4]
+end
+
+-- Where a moving mark's dot shows: at its spot, or, where that lies on the player's dot or on a dot shown before it,
+-- just beside that one, on the side its spot lies (the nearest way round first), so that both read, off the places'
+-- names, `names`, where a side allows; at its spot where no side is clear.
+local function besideOthers(at, size, shown, names, inside)
+    local box = boxAt(at.x, at.y, size.x, size.y)
+    local under
+    for _, other in ipairs(shown) do
+        if overlaps(box, other) then
+            under = other
+            break
+        end
+    end
+    if not under then return at end
+    local cx, cy = (under[1] + under[3]) / 2, (under[2] + under[4]) / 2
+    local dx, dy = at.x - cx, at.y - cy
+    local heading = (dx * dx + dy * dy > 0.01) and math.atan(dy, dx) or math.pi / 2
+    local reach = math.max(under[3] - under[1], under[4] - under[2]) / 2 + math.max(size.x, size.y) / 2 + 2
+    for _, offNames in ipairs({ true, false }) do
+        for turn = 0, 7 do
+            local angle = heading + (turn % 2 == 0 and 1 or -1) * math.ceil(turn / 2) * math.pi / 4
+            local spot = { x = cx + reach * math.cos(angle), y = cy + reach * math.sin(angle) }
+            local moved = boxAt(spot.x, spot.y, size.x, size.y)
+            if insideOf(moved, inside) and clearOf(moved, shown) and (not offNames or clearOf(moved, names)) then
+                return spot
+            end
+        end
+    end
+    return at
+end
+
+-- Lays out what the map shows over its picture, so that each thing reads: the moving marks' dots clear of the
+-- player's dot and of one another (the quest NPCs' first, where they stand, then the team's), the places' names clear
+-- of those dots (over their marks, else under them or just over or under a dot that would lie on their words,
+-- whichever is nearest), and each moving mark's name where it reads clear of the places' names and dots, of every
+-- dot, of the names laid before it and of the frame's edges: under its dot, else over it, else beside it on the right
+-- or the left. Where none of those is clear the name hides and the dot shows alone. The marks go in the order of their
+-- ids, so that each keeps its spot while the others stay.
 local function layNames()
     local frame = self:GetChildGameObject("Window/Frame")
     if not frame then return end
@@ -113,9 +162,12 @@ local function layNames()
     for guid, mark in pairs(moving) do
         if not isnull(mark) then guids[#guids + 1] = guid end
     end
-    table.sort(guids)
-    local taken = {}
-    for _, box in ipairs(placeBoxes) do taken[#taken + 1] = box end
+    local function quest(guid) return kinds[guid] == QUEST_MAIN or kinds[guid] == QUEST_OTHER end
+    table.sort(guids, function(a, b)
+        if quest(a) ~= quest(b) then return quest(a) end
+        return a < b
+    end)
+    local dots = {}
     -- The dot turns with the player, so it takes the square that holds it and the notch of his facing at any turn.
     local pin = self:GetChildGameObject("Window/Frame/Role")
     if pin then
@@ -127,11 +179,68 @@ local function layNames()
             reach = math.max(reach, rim.AnchoredPosition.y + rim.SizeDelta.y / 2)
         end
         pinAt = { x = at.x, y = at.y }
-        taken[#taken + 1] = boxAt(at.x, at.y, 2 * reach, 2 * reach)
+        dots[#dots + 1] = boxAt(at.x, at.y, 2 * reach, 2 * reach)
     end
+    local homes, words = {}, {}
+    for index, mark in ipairs(places) do
+        if mark.name then
+            homes[index] = boxAt(mark.x + mark.home.x, mark.y + mark.home.y, mark.width, mark.height, NAME_GAP)
+            words[#words + 1] = homes[index]
+        end
+    end
+    local shownAt, ownDots = {}, {}
     for _, guid in ipairs(guids) do
         local mark = moving[guid]
-        local at, dot = spots[guid], mark:GetComponent(RectTransform).SizeDelta
+        local dot = mark:GetComponent(RectTransform).SizeDelta
+        local at = besideOthers(spots[guid], dot, dots, words, inside)
+        mark.Transform:SetLocalPosition(Vector3(at.x, at.y, 0))
+        shownAt[guid] = at
+        dots[#dots + 1] = boxAt(at.x, at.y, dot.x, dot.y)
+        ownDots[guid] = dots[#dots]
+    end
+    local laid = {}
+    for index, mark in ipairs(places) do
+        if mark.name then
+            local box, at = homes[index], mark.home
+            if not clearOf(bare(box), dots) then
+                local others = {}
+                for other, name in pairs(homes) do
+                    if other ~= index then others[#others + 1] = name end
+                end
+                for other, place in ipairs(places) do
+                    if other ~= index then others[#others + 1] = place.dot end
+                end
+                -- Under its mark, as far from it as it stands over it, or just over or under a dot on its words,
+                -- whichever lies nearest its home.
+                local heights = { -mark.home.y }
+                for _, dot in ipairs(dots) do
+                    if overlaps(bare(box), dot) then
+                        heights[#heights + 1] = dot[4] + mark.height / 2 - mark.y
+                        heights[#heights + 1] = dot[2] - mark.height / 2 - mark.y
+                    end
+                end
+                table.sort(heights, function(a, b) return math.abs(a - mark.home.y) < math.abs(b - mark.home.y) end)
+                for _, height in ipairs(heights) do
+                    local moved = boxAt(mark.x + mark.home.x, mark.y + height, mark.width, mark.height, NAME_GAP)
+                    if insideOf(moved, inside) and clearOf(bare(moved), dots) and clearOf(moved, laid) and
+                        clearOf(moved, others) and not overlaps(bare(moved), mark.dot) then
+                        box, at = moved, Vector2(mark.home.x, height)
+                        homes[index] = moved
+                        break
+                    end
+                end
+            end
+            mark.name.AnchoredPosition = at
+            laid[#laid + 1] = box
+        end
+    end
+    local taken = {}
+    for _, box in ipairs(dots) do taken[#taken + 1] = box end
+    for _, box in ipairs(laid) do taken[#taken + 1] = box end
+    for _, mark in ipairs(places) do taken[#taken + 1] = mark.dot end
+    for _, guid in ipairs(guids) do
+        local mark = moving[guid]
+        local at, dot = shownAt[guid], mark:GetComponent(RectTransform).SizeDelta
         local object = mark.Transform:Find("Name").Object
         local name = object:GetComponent(TextLabel)
         local rectangle = name.Rectangle
@@ -141,11 +250,10 @@ local function layNames()
         if name.Text ~= "" then
             for _, spot in ipairs({ { 0, -NAME_OFF }, { 0, NAME_OFF }, { aside, 0 }, { -aside, 0 } }) do
                 local box = boxAt(at.x + spot[1], at.y + spot[2], width, height)
-                local clear = box[1] >= inside[1] and box[2] >= inside[2] and box[3] <= inside[3] and
-                    box[4] <= inside[4]
+                local clear = insideOf(box, inside)
                 for index = 1, #taken do
                     if not clear then break end
-                    clear = not overlaps(box, taken[index])
+                    clear = taken[index] == ownDots[guid] or not overlaps(box, taken[index])
                 end
                 if clear then
                     chosen = spot
@@ -162,7 +270,7 @@ end
 
 local function dropMark(guid)
     local mark = moving[guid]
-    moving[guid], spots[guid] = nil, nil
+    moving[guid], spots[guid], kinds[guid] = nil, nil, nil
     if mark and not isnull(mark) then SceneObject.Destroy(mark) end
     layNames()
 end
@@ -190,6 +298,7 @@ local function placeMark(record)
     local x, z = record.posx - geometry.MapOffsetX, record.posz - geometry.MapOffsetY
     place(mark, x, z)
     spots[guid] = { x = x * perMetre, y = z * perMetre }
+    kinds[guid] = record.type
     layNames()
 end
 
@@ -273,5 +382,5 @@ end
 function ondestroy()
     local events = ClientEventManager.Instance()
     for id, handler in pairs(LISTENERS) do events:RemoveEventListener(id, handler) end
-    moving, spots, placeBoxes, pinAt = {}, {}, {}, nil
+    moving, spots, kinds, places, pinAt = {}, {}, {}, {}, nil
 end

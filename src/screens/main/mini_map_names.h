@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/math.h"
 
@@ -55,6 +56,63 @@ inline std::optional<Rect> NameBesideItsIcon(Rect clear, Rect home, Rect slid, R
         beside.y = icon.y - std::max(home.y - icon.YMax(), 0.f) - home.height;
     if (beside.y < clear.y - kSlack || beside.YMax() > clear.YMax() + kSlack) return std::nullopt;
     return beside;
+}
+
+// Where a name at `at` reads clear of `covers`, the pictures that lie over the map's names or among them (the player's
+// pin, the markers of units), which would break its words wherever they cross them: where it is clear of them it reads
+// there; else on its own mark's other side, as far from it as at `home`, where it reads nearest its mark; else just
+// over or under a cover that it meets, or past its either end, whichever lies nearest `at`. A spot reads inside
+// `clear`, clear of every cover, of the other names, `names`, as they read now (`gap` apart on a line), and of the
+// other places' marks, `marks`, no farther over its own mark, `icon`, than at `home`, and still over or under the part
+// of that mark that shows. Nothing where no such spot is left.
+inline std::optional<Rect> NameClearOfCovers(Rect clear, Rect home, Rect at, Rect icon, std::span<const Rect> covers,
+                                             std::span<const Rect> names, std::span<const Rect> marks, float gap) {
+    constexpr float kSlack = 0.5f;
+    const auto apart = [](Rect a, Rect b, float across) {
+        return a.x >= b.XMax() + across - kSlack || b.x >= a.XMax() + across - kSlack || a.y >= b.YMax() - kSlack ||
+               b.y >= a.YMax() - kSlack;
+    };
+    const auto clearOf = [&](Rect spot, std::span<const Rect> parts, float across) {
+        return std::all_of(parts.begin(), parts.end(), [&](Rect part) { return apart(spot, part, across); });
+    };
+    if (clearOf(at, covers, 0)) return at;
+    const auto atOwnMark = [&](Rect spot) {
+        if (icon.width <= 0 || icon.height <= 0) return true;
+        const float from = std::max({spot.x, icon.x, clear.x}), to = std::min({spot.XMax(), icon.XMax(), clear.XMax()});
+        return to - from > kSlack;
+    };
+    const auto readable = [&](Rect spot) {
+        return spot.x >= clear.x - kSlack && spot.XMax() <= clear.XMax() + kSlack && spot.y >= clear.y - kSlack &&
+               spot.YMax() <= clear.YMax() + kSlack && clearOf(spot, covers, 0) && clearOf(spot, names, gap) &&
+               clearOf(spot, marks, 0) && NameOverMark(spot, icon) <= NameOverMark(home, icon) + kSlack &&
+               atOwnMark(spot);
+    };
+    if (icon.width > 0 && icon.height > 0) {
+        Rect beside = at;
+        if (home.y + home.height / 2 < icon.y + icon.height / 2)
+            beside.y = icon.YMax() + std::max(icon.y - home.YMax(), 0.f);
+        else
+            beside.y = icon.y - std::max(home.y - icon.YMax(), 0.f) - home.height;
+        if (readable(beside)) return beside;
+    }
+    std::vector<Rect> spots;
+    for (const Rect cover : covers) {
+        if (apart(at, cover, 0)) continue;
+        spots.push_back({at.x, cover.YMax(), at.width, at.height});
+        spots.push_back({at.x, cover.y - at.height, at.width, at.height});
+        spots.push_back({cover.XMax(), at.y, at.width, at.height});
+        spots.push_back({cover.x - at.width, at.y, at.width, at.height});
+    }
+    std::optional<Rect> best;
+    float nearest = 0;
+    for (const Rect spot : spots) {
+        const float far = (spot.x - at.x) * (spot.x - at.x) + (spot.y - at.y) * (spot.y - at.y);
+        if ((!best || far < nearest) && readable(spot)) {
+            best = spot;
+            nearest = far;
+        }
+    }
+    return best;
 }
 
 // Where a name slid in from the window's edge to `slid` reads clear of the other places' names, `names`, as they read

@@ -50,6 +50,9 @@ struct NpcItemMini {
     // Markers only.
     int64_t guid = 0;
     std::string name;
+    // A marker that stands for an area about a point, a ring, rather than for a unit at it: the places' names may read
+    // over it, as over the map.
+    bool area = false;
 };
 
 // What scripted panels hear of the auto modes (client event 287): 1 is auto fight.
@@ -86,8 +89,9 @@ public:
     void SetMapGeometry(std::string_view mapId);
     void SetStaticIcons(std::string_view sceneId);
     void SetGroupSuffix();
-    // Slides the place names that the window's edges would cut inside it, clear of the other names, after each scroll
-    // of the map, and shows the names of those places only whose marks show.
+    // Slides the place names that the window's edges would cut inside it, clear of the other names, steps those that
+    // the player's pin or a unit's marker would lie on aside from it, after each scroll of the map, and shows the names
+    // of those places only whose marks show.
     void KeepNamesWhole();
 
     // ---- The buttons (mini_map_panel_controls.cpp)

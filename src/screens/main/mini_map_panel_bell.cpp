@@ -53,6 +53,7 @@ void MiniMapPanel::OnBellEventInfo(const Any& record) {
     };
     mBell.arrow = make(mWidgets.mask->Transform());
     mBell.circle = make(mWidgets.npcContent->Transform());
+    mBell.circle->area = true;
     // Scripts and the server cancel the bell's items as the markers 1 and 2.
     mMoveItems.Set(kBellArrowKey, mBell.arrow);
     mMoveItems.Set(kBellCircleKey, mBell.circle);

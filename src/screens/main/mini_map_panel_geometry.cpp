@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -219,12 +220,55 @@ void MiniMapPanel::KeepNamesWhole() {
         names.push_back({label, icon->labelHome, Rect::MinMax({low.x, low.y}, {high.x, high.y}),
                          Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}, mark, index, std::nullopt});
     }
-    for (Name& name : names) {
+    // What lies over the names or among them and would break their words: the player's pin, which turns, as the
+    // square that holds it and its notch at any turn, and the markers of units.
+    std::vector<Rect> covers;
+    if (const Ref<RectTransform> pin = Rectangle(mWidgets.role); pin && pin->Object()->ActiveInHierarchy()) {
+        const Rect own = pin->LocalRect();
+        float reach = std::hypot(own.width, own.height) / 2;
+        for (int index = 0; index < pin->ChildCount(); ++index) {
+            const Ref<RectTransform> part = pin->GetChild(index)->Object()->GetComponent<RectTransform>();
+            if (!part || !part->Object()->ActiveSelf()) continue;
+            const Vector2 at = part->AnchoredPosition(), size = part->SizeDelta();
+            reach = std::max(reach, std::hypot(at.x, at.y) + std::hypot(size.x, size.y) / 2);
+        }
+        const Vector3 middle = window->InverseTransformPoint(pin->TransformPoint({own.Center().x, own.Center().y, 0}));
+        const Vector3 edge =
+            window->InverseTransformPoint(pin->TransformPoint({own.Center().x + reach, own.Center().y, 0}));
+        const float across = Vector3::Distance(middle, edge);
+        covers.push_back({middle.x - across, middle.y - across, 2 * across, 2 * across});
+    }
+    for (const auto& [guid, marker] : mMoveItems) {
+        if (!marker || marker->area || !marker->obj || !marker->obj->ActiveInHierarchy()) continue;
+        if (const Ref<RectTransform> picture = marker->obj->GetComponent<RectTransform>())
+            covers.push_back(inWindow(picture, picture->LocalRect()));
+    }
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        Name& name = names[at];
         const Vector2 shift = NameShiftIntoWindow(shown, clear, name.read);
-        if (shift == Vector2{}) continue;
-        name.wanted = NameBesideItsIcon(
-            clear, name.read, {name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height},
-            name.icon);
+        if (shift != Vector2{})
+            name.wanted = NameBesideItsIcon(
+                clear, name.read, {name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height},
+                name.icon);
+        // Only the dots about the name can lie on it or on a spot it steps to: a crowd's markers elsewhere in the
+        // window cost nothing.
+        const Rect from = name.wanted.value_or(name.read);
+        const float across = 2 * from.width, up = 2 * from.height + name.icon.height;
+        const Rect about{from.x - across, from.y - up, from.width + 2 * across, from.height + 2 * up};
+        std::vector<Rect> near;
+        for (const Rect cover : covers)
+            if (cover.Overlaps(about)) near.push_back(cover);
+        if (near.empty()) continue;
+        std::vector<Rect> others;
+        std::vector<Rect> otherMarks;
+        for (std::size_t other = 0; other < names.size(); ++other)
+            if (other != at) others.push_back(names[other].read);
+        for (std::size_t index = 0; index < marks.size(); ++index)
+            if (index != name.mark) otherMarks.push_back(marks[index]);
+        if (const std::optional<Rect> aside =
+                NameClearOfCovers(clear, name.read, from, name.icon, near, others, otherMarks, name.read.height);
+            aside && *aside != name.read)
+            name.wanted = aside;
     }
     // The names that slide are laid one by one among those that stay and those laid before them, so that none reads
     // over another where it ends, whatever the order of the places: one that would stacks over or under it, or goes
@@ -246,6 +290,7 @@ void MiniMapPanel::KeepNamesWhole() {
                 if (other != at && (!names[other].wanted || held[other] || laid[other])) others.push_back(ends[other]);
             for (std::size_t index = 0; index < marks.size(); ++index)
                 if (index != name.mark) otherMarks.push_back(marks[index]);
+            otherMarks.insert(otherMarks.end(), covers.begin(), covers.end());
             // Room between two names on one line, so that they read as two places' names rather than one ("Store
             // Tea house"): a name's line, a little more than its font size, some three spaces.
             const std::optional<Rect> slid =

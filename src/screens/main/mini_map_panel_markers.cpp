@@ -178,6 +178,7 @@ Shared<NpcItemMini> MiniMapPanel::MakeMarker(const MsgSyncPos& record) {
     auto marker = MakeShared<NpcItemMini>();
     marker->gameObject = object;
     marker->obj = icon;
+    marker->area = record.type == POS_TYPE_WORLD_BOSS || record.type == POS_TYPE_CONVOY_LORD_WORLD_EVENT;
     if (const Ref<SceneObject> label = Child(icon, 0)) {
         marker->textLabel = label->GetComponent<TextLabel>();
         if (marker->textLabel) marker->textLabel->SetText(record.name);

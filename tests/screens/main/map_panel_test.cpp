@@ -223,9 +223,9 @@ TEST_F(MapPanelTest, TeamMatesAndQuestNpcsShowWhereTheProviderPlacesThem) {
 }
 
 // A team mate on the road between the elder's house and the smithy, whose name under his dot would read over both
-// places' names: it stands over his dot instead. A second one at the same spot finds no clear spot, under, over or
-// beside, and shows his dot alone, until the first one goes; no shown name reads over a place's name, the player's
-// dot or another moving mark's name, nor runs on into one on its line, wherever the player walks.
+// places' names: it stands over his dot instead. A second one at the same spot shows his dot beside the first one's,
+// and his name where one reads clear, or none; no shown name reads over a place's name, the player's dot or another
+// moving mark's name, nor runs on into one on its line, wherever the player walks.
 TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHides) {
     const auto mate = [this](int64_t guid, std::string name) {
         auto record = MakeShared<MsgSyncPos>();
@@ -239,7 +239,6 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
     Open();
     constexpr int64_t kNami = 22, kSora = 23;
     mate(kNami, "Nami47");
-    mate(kSora, "Sora");
     const auto part = [this](const std::string& path) {
         return mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/" + path);
     };
@@ -290,6 +289,15 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
     };
     check(1);
     EXPECT_GT(part("Moving/Marker22/Name")->LocalPosition().y, 0);
+    mate(kSora, "Sora");
+    const auto namesShown = [&] {
+        std::size_t count = 0;
+        for (const char* path : {"Moving/Marker22/Name", "Moving/Marker23/Name"})
+            count += part(path)->Object()->ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    check(namesShown());
+    EXPECT_GE(namesShown(), 1u);
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(kNami));
     Step();
     check(1);
@@ -303,6 +311,101 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
         mRole->SetPosition({20 + name.x / 8 + across, 0, name.y / 8});
         mGui->OnUpdate();
         check(part("Moving/Marker23/Name")->Object()->ActiveSelf() ? 1 : 0);
+    }
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+}
+
+// What the map shows over its picture reads, whoever stands where: the player's dot, the team's and the quest NPCs'
+// marks lie clear of one another, each beside its own spot where another stands on it, and no dot lies on the words of
+// a place's name, which steps under its mark where one would. Met: the player's dot half over his team mate's in the
+// meadow, the team mate's dot on the "e" of "Tea house", and the two of them at the elder over his quest mark.
+TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlacesNames) {
+    struct Mark {
+        int64_t guid;
+        int type;
+        Vector2 at;
+    };
+    struct Case {
+        const char* where;
+        Vector2 player;
+        std::vector<Mark> marks;
+    };
+    constexpr int64_t kMate = 22, kOther = 23, kElder = 20001;
+    const Case cases[] = {
+        {"the player beside his team mate in the meadow", {24.6f, 4}, {{kMate, POS_TYPE_TEAM, {24, 4}}}},
+        {"a team mate on the tea house's name", {0, 0}, {{kMate, POS_TYPE_TEAM, {-13, -1}}}},
+        {"a team mate on the store's name", {0, 0}, {{kMate, POS_TYPE_TEAM, {8, -3}}}},
+        {"the two at the elder",
+         {-6, 8},
+         {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {-6, 8}}, {kMate, POS_TYPE_TEAM, {-6.3f, 8.2f}}}},
+        {"two team mates and the elder's mark at one spot",
+         {10, -10},
+         {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {-6, 8}},
+          {kMate, POS_TYPE_TEAM, {-6, 8}},
+          {kOther, POS_TYPE_TEAM, {-6, 8}}}},
+    };
+    const auto part = [this](const std::string& path) {
+        return mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/" + path);
+    };
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto overlap = [](Box a, Box b) {
+        constexpr float kTouch = 0.5f;
+        return a.left < b.right - kTouch && b.left < a.right - kTouch && a.bottom < b.top - kTouch &&
+               b.bottom < a.top - kTouch;
+    };
+    const auto boxOf = [](Vector3 at, Vector2 size) {
+        return Box{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+    };
+    // Frame units a metre, from the world point (20, 0).
+    const auto inFrame = [](Vector2 world) { return Vector3((world.x - 20) * 8, world.y * 8, 0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        mRole->SetPosition({c.player.x, 0, c.player.y});
+        Open();
+        for (const Mark& mark : c.marks) {
+            auto record = MakeShared<MsgSyncPos>();
+            record->guid = mark.guid;
+            record->type = mark.type;
+            record->posx = mark.at.x;
+            record->posz = mark.at.y;
+            record->name = mark.type == POS_TYPE_TEAM ? "Kai45" : "";
+            mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(record));
+        }
+        mGui->OnUpdate();
+        std::vector<std::pair<std::string, Box>> dots;
+        const Ref<RectTransform> pin = part("Role");
+        ASSERT_TRUE(pin);
+        ASSERT_LT(Vector3::Distance(pin->LocalPosition(), inFrame(c.player)), 0.01f);
+        dots.emplace_back("the player's dot", boxOf(pin->LocalPosition(), pin->SizeDelta()));
+        for (const Mark& mark : c.marks) {
+            const std::string path = "Moving/Marker" + std::to_string(mark.guid);
+            const Ref<RectTransform> dot = part(path);
+            ASSERT_TRUE(dot) << path;
+            const Vector3 at = dot->LocalPosition();
+            // Beside its own spot: no farther from it than two dots' width.
+            EXPECT_LE(Vector3::Distance(at, inFrame(mark.at)), 2 * dot->SizeDelta().x) << path;
+            dots.emplace_back(path, boxOf(at, dot->SizeDelta()));
+        }
+        for (std::size_t one = 0; one < dots.size(); ++one)
+            for (std::size_t two = one + 1; two < dots.size(); ++two)
+                EXPECT_FALSE(overlap(dots[one].second, dots[two].second))
+                    << dots[one].first << " over " << dots[two].first;
+        for (int index = 1; index <= 6; ++index) {
+            const std::string path = "Marks/Mark" + std::to_string(index);
+            const Ref<RectTransform> mark = part(path), name = part(path + "/Name");
+            ASSERT_TRUE(mark && name) << path;
+            const Ref<TextLabel> label = name->Object()->GetComponent<TextLabel>();
+            ASSERT_TRUE(name->Object()->ActiveInHierarchy()) << path;
+            // Its words, as wide as they read and as tall as their line.
+            const Box words =
+                boxOf(mark->LocalPosition() + name->LocalPosition(), {label->PreferredWidth(), name->SizeDelta().y});
+            EXPECT_LT(std::abs(name->LocalPosition().x), 0.01f) << path << " off its mark";
+            for (const auto& [dot, box] : dots) EXPECT_FALSE(overlap(words, box)) << dot << " on " << label->Text();
+        }
+        mGui->DestroyView("MapPanel");
+        MapDataProvider::ClearSyncPosList();
     }
     EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
 }

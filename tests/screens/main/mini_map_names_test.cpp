@@ -129,5 +129,39 @@ TEST(MiniMapNames, ANameSlidOntoAnotherStacksBesideItOrGoesOnPastIt) {
     }
 }
 
+// A name that the player's dot lies on steps to the nearest spot that reads: its mark's other side, or past the dot's
+// end while it still spans its mark; with every such spot taken, nothing, and it stays home.
+TEST(MiniMapNames, ANameThatADotLiesOnStepsToTheNearestSpotThatReads) {
+    // A mark low in the window, its name at home just over the window's foot: no room under the dot.
+    const Place place = At({0, -40});
+    const Rect pin{-10, -70, 20, 14};
+    struct Case {
+        const char* what;
+        Rect cover;
+        std::vector<Rect> names;
+        std::vector<Rect> marks;
+        std::optional<Vector2> at;
+    };
+    const Case cases[] = {
+        {"no dot on it: home", {100, 0, 14, 14}, {}, {}, Vector2{-40, -74}},
+        {"the dot on its middle: over its mark, as far from it", pin, {}, {}, Vector2{-40, -26}},
+        {"its mark's other side taken by a name: past the dot's end", pin, {{-40, -26, 80, 20}}, {}, Vector2{10, -74}},
+        {"both ends beside marks too: nothing",
+         pin,
+         {{-40, -26, 80, 20}},
+         {{20, -74, 24, 20}, {-44, -74, 24, 20}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect covers[] = {c.cover};
+        const std::optional<Rect> read =
+            NameClearOfCovers(kClear, place.home, place.home, place.icon, covers, c.names, c.marks, 20);
+        ASSERT_EQ(read.has_value(), c.at.has_value());
+        if (!read) continue;
+        EXPECT_EQ(Vector2(read->x, read->y), *c.at);
+    }
+}
+
 }  // namespace
 }  // namespace kage

@@ -103,6 +103,9 @@ protected:
         for (const char* path :
              {"Mask/MapName", "Mask/GroupImage/Grouptext", "RolePos/RolePosLabX", "RolePos/RolePosLabZ"})
             Put<TextLabel>(mRoot, std::string(map_) + path);
+        // The player's dot, as small as the sample's, which the names keep clear of.
+        At(mRoot, std::string(map_) + "Mask/Role")->GetComponent<RectTransform>()->SetSizeDelta({14, 14});
+        At(mRoot, std::string(map_) + "Mask/Role/_pic")->SetActive(false);
         // The two templates of the icon layer: a fixed icon with two variants, and a marker with its badge.
         const Ref<SceneObject> layer = At(mRoot, std::string(map_) + "Mask/Bg/Map/NpcContent");
         for (const char* path : {"Static/0", "Static/1"}) Put<Image>(layer, path);
@@ -257,7 +260,8 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
                                     std::abs(shown.y - inside.y), std::abs(shown.YMax() - inside.YMax())});
         EXPECT_LT(gap, kNear);
     }
-    for (const Vector2 away : {Vector2{0, 0}, Vector2{0, 75 + 40}}) {
+    // Well inside the window, off the player's dot at its middle, and wholly outside it.
+    for (const Vector2 away : {Vector2{-60, 30}, Vector2{0, 75 + 40}}) {
         centreAt(away);
         mPanel->KeepNamesWhole();
         EXPECT_EQ(label->AnchoredPosition(), place->labelHome) << away.y;
@@ -281,7 +285,9 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
         return readName(*place);
     }();
     ASSERT_NE(label->AnchoredPosition(), place->labelHome);
-    // The store's name centred on the slid name's right end, clear of where the first name reads at home.
+    // The store's name centred on the slid name's right end, clear of where the first name reads at home. Where it
+    // stands now, by the player's dot in the window's middle, its name has stepped aside: it is measured at home.
+    storeLabel->SetAnchoredPosition(store->labelHome);
     const Rect storeAt = readName(*store);
     const Vector3 besideIt = window->TransformPoint({slidTo.XMax(), slidTo.y + slidTo.height / 2, 0}) -
                              window->TransformPoint({storeAt.x + storeAt.width / 2, storeAt.y + storeAt.height / 2, 0});
@@ -564,6 +570,88 @@ TEST_F(MiniMapInTheVillage, EveryNameShownStandsAtItsOwnMarkAndNoneWhoseMarkIsOu
                 EXPECT_TRUE(up(a, b) <= kNear || -across(a, b) >= a.height - kNear)
                     << shown[one].name << " and " << shown[two].name << " read as one";
             }
+    }
+}
+
+// The player's pin and the markers of units lie over the map's names or among them, and their pictures break the words
+// that they cross: a name that one would lie on steps aside, over its mark where it stood under it, and reads whole
+// there, within a line of its mark. Beside the tea house (-6, -5) the pin lay on "house"; from the meadow (24, 4) the
+// elder's quest mark lay on "Smithy".
+TEST_F(MiniMapInTheVillage, ANameThatThePinOrAMarkerWouldLieOnStepsAsideAndReadsWhole) {
+    ASSERT_TRUE(mPanel);
+    struct Case {
+        const char* where;
+        Vector2 at;
+        // The place on whose name, as it reads there, a quest mark is put; none for the pin alone.
+        const char* marked;
+        const char* stepped;
+    };
+    const Case cases[] = {
+        {"beside the tea house", {-6, -5}, nullptr, "Tea house"},
+        {"on the tea house's name", {-8, -5.6f}, nullptr, "Tea house"},
+        {"on the store's name", {8.5f, -5.6f}, nullptr, "Store"},
+        {"east of the square, on the smithy's name", {9.3f, 5}, nullptr, "Smithy"},
+        {"in the meadow, the elder's mark on the smithy's name", {24, 4}, "Smithy", "Smithy"},
+        {"east of the square, a mark on the store's name", {13, 4}, "Store", "Store"},
+    };
+    constexpr int64_t kElder = 20001;
+    constexpr float kNear = 0.5f;
+    // Window units a metre: the map's scale over its view size, the map's units being metres.
+    const float perMetre = mPanel->mMap.mMapData->OriScale / mPanel->mMap.mViewOffset;
+    const auto apart = [](Rect a, Rect b) {
+        return a.x >= b.XMax() - kNear || b.x >= a.XMax() - kNear || a.y >= b.YMax() - kNear || b.y >= a.YMax() - kNear;
+    };
+    const auto find = [&](const char* name) {
+        for (const Place& place : Places())
+            if (place.name == name) return place;
+        return Place{};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        mPanel->ClearMarkers();
+        LookFrom(c.at.x, c.at.y);
+        const Ref<RectTransform> pin = mPanel->mWidgets.role->Object()->GetComponent<RectTransform>();
+        std::vector<std::pair<std::string, Rect>> covers{{"the pin", InWindow(pin)}};
+        covers.emplace_back("the pin's notch", InWindow(pin->Find("Nose")->Object()->GetComponent<RectTransform>()));
+        if (c.marked) {
+            const std::optional<Rect> home = find(c.marked).read;
+            ASSERT_TRUE(home) << c.marked;
+            const Vector2 middle = home->Center(), player = InWindow(pin).Center();
+            auto record = MakeShared<MsgSyncPos>();
+            record->guid = kElder;
+            record->type = POS_TYPE_TASK_MAP_NPC_MAIN;
+            record->posx = c.at.x + (middle.x - player.x) / perMetre;
+            record->posz = c.at.y + (middle.y - player.y) / perMetre;
+            mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(record));
+            ASSERT_TRUE(mPanel->mMoveItems.Get(kElder));
+            const Rect mark = InWindow(mPanel->mMoveItems.Get(kElder)->obj->GetComponent<RectTransform>());
+            ASSERT_FALSE(apart(mark, *home)) << "the quest mark on the name";
+            covers.emplace_back("the quest mark", mark);
+            mPanel->KeepNamesWhole();
+        }
+        const Rect clear = Clear();
+        const Place stepped = find(c.stepped);
+        ASSERT_TRUE(stepped.read) << c.stepped << " hidden";
+        const Rect read = *stepped.read;
+        EXPECT_TRUE(read.x >= clear.x - kNear && read.XMax() <= clear.XMax() + kNear && read.y >= clear.y - kNear &&
+                    read.YMax() <= clear.YMax() + kNear)
+            << "cut";
+        EXPECT_GT(std::min(read.XMax(), stepped.mark.XMax()) - std::max(read.x, stepped.mark.x), kNear)
+            << "away from its mark";
+        EXPECT_GE(std::min(read.YMax(), stepped.mark.YMax()) - std::max(read.y, stepped.mark.y), -read.height - kNear)
+            << "a line or more off its mark";
+        for (const Place& place : Places()) {
+            if (!place.read) continue;
+            for (const auto& [cover, box] : covers)
+                EXPECT_TRUE(apart(*place.read, box))
+                    << cover << " on " << place.name << ": " << box.x << ".." << box.XMax() << ", " << box.y << ".."
+                    << box.YMax() << " over " << place.read->x << ".." << place.read->XMax() << ", " << place.read->y
+                    << ".." << place.read->YMax();
+            for (const Place& other : Places()) {
+                if (other.name == place.name) continue;
+                EXPECT_TRUE(apart(*place.read, other.mark)) << other.name << "'s mark on " << place.name;
+            }
+        }
     }
 }
 
