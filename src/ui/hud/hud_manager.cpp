@@ -277,6 +277,76 @@ void HUDManager::FadeLockMark(float bodyShare) {
     mFadedLockMark = mark;
 }
 
+namespace {
+
+// Whether a plate whose readable part is `name` where its unit puts it, moved `lift` up and `aside` across, still
+// stands over its own unit's head: moved no higher than itself, and spanning his head point.
+bool OverItsOwnHead(const HUD& hud, const Rect& name, float lift, float aside) {
+    return lift <= name.height && name.x + aside <= hud.currPos.x && hud.currPos.x <= name.XMax() + aside;
+}
+
+// A unit's name that stands on another unit's drawn head reads as his: Villager Sen's words up, her name at her own
+// head lay over the head of a teammate right behind her, whose own name the spread had lifted over her words, far from
+// him. Where a speaker's name lies on the head of a farther unit whose plate the spread moved off his own head, her
+// name keeps its place and his plate hides for the frame, as one behind her body does: between her name and her
+// words it may not stand, and over her words it reads as nobody's. One that still stands over his own head (two
+// silent names stacked, each over its head) keeps it, and so does a speaker's, whose words must be read. The player's
+// own plate never hides so: a name over his head hides instead, a speaker's name alone, her words staying. `spread`
+// stands nearest first, but for the player's own, which counts as under every other name. Speakers are few: only
+// their names look at the heads of all farther units; a silent one looks at the player's alone.
+void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rect>>& plates, List<float>& lifts,
+                               List<float>& asides) {
+    const auto headOf = [&](int j) -> std::optional<Rect> {
+        const HUD& hud = *spread[j];
+        if (lifts[j] == kCrowdedOut || !hud.ownerUnit || !hud.mBodyOnRoot) return std::nullopt;
+        const Rect body = *hud.mBodyOnRoot;
+        return Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+    };
+    const int own = spread.FindIndex([](const Ref<HUD>& hud) { return hud->hudType == HUDManager::ROLE; });
+    const std::optional<Rect> ownHead = own >= 0 ? headOf(own) : std::nullopt;
+    for (int i = 0; i < spread.Count(); ++i) {
+        const HUD& hud = *spread[i];
+        const bool speaks = plates[i].Count() >= 2;
+        // A silent name can only hide itself, over the player's head; a speaker's may hide the heads under it.
+        if (lifts[i] == kCrowdedOut || !hud.ownerUnit || plates[i].IsEmpty() || (!speaks && !ownHead) || i == own)
+            continue;
+        const Vector2 moved{asides[i], std::max(lifts[i], 0.0f)};
+        Rect name = plates[i][0];
+        name.x += moved.x;
+        name.y += moved.y;
+        // Only the lines read as a name: the elder's "!" over a villager's head beside him is still over his own name.
+        std::optional<std::optional<Rect>> lines;
+        const auto linesOn = [&](const Rect& head) {
+            if (!name.Overlaps(head)) return false;
+            if (!lines) {
+                lines = hud.LinesBox();
+                if (*lines) {
+                    (*lines)->x += hud.currPos.x + moved.x;
+                    (*lines)->y += hud.currPos.y + moved.y;
+                }
+            }
+            return *lines && (*lines)->Overlaps(head);
+        };
+        if (ownHead && linesOn(*ownHead)) {
+            lifts[i] = kCrowdedOut;
+            asides[i] = 0;
+            continue;
+        }
+        if (!speaks) continue;
+        for (int j = i + 1; j < spread.Count(); ++j) {
+            if (j == own || plates[j].Count() >= 2 || OverItsOwnHead(*spread[j], plates[j][0], lifts[j], asides[j]))
+                continue;
+            const std::optional<Rect> head = headOf(j);
+            if (head && linesOn(*head)) {
+                lifts[j] = kCrowdedOut;
+                asides[j] = 0;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void HUDManager::SpreadCrowdedPlates() {
     // Only what shows: a listed ground item far off, or a unit behind the camera, covers nothing.
     List<std::pair<float, Ref<HUD>>> shown;
@@ -382,9 +452,7 @@ void HUDManager::SpreadCrowdedPlates() {
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
-        const bool overItsOwn =
-            lifts[i] <= plates[i][0].height && name.x <= spread[i]->currPos.x && spread[i]->currPos.x <= name.XMax();
-        if (overItsOwn) continue;
+        if (OverItsOwnHead(*spread[i], plates[i][0], lifts[i], asides[i])) continue;
         for (int j = 0; j < shown.Count(); ++j) {
             if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;
@@ -392,6 +460,7 @@ void HUDManager::SpreadCrowdedPlates() {
             break;
         }
     }
+    HideHeadsUnderNearerNames(spread, plates, lifts, asides);
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
         if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);

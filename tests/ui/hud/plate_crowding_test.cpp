@@ -493,16 +493,17 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
         bool farSpeaks;
         bool own;
         bool nameHides;
+        float liftedAside = 0.45f;
     } cases[] = {
         {"a head where her name would stand", 15, 2, true, false, false, true},
-        {"a head under where her name stands", 10, 1.5f, true, false, false, false},
+        {"a head under where her name stands", 10, 1.5f, true, false, false, false, 0.9f},
         {"a head where a speaker's name would stand: her name hides, her words stay", 15, 2, true, true, false, true},
         {"the player's own, lifted onto a head over a silent boar's name", 8, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
-        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
+        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, c.liftedAside);
         const Ref<HUDMonster> third = BodiedBoar(c.third, c.thirdAside);
         if (c.own) lifted->SetType(H::ROLE);
         if (c.nearerSpeaks) speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
@@ -983,6 +984,70 @@ TEST_F(PlateCrowding, NoPlateStandsBetweenASpeakersNameAndHerWords) {
             EXPECT_FALSE(his.Overlaps(name)) << "frame " << frame << ": his name lies on hers";
         }
         EXPECT_GT(spoken, 0) << "her words never came up";
+        Remove(her);
+        Remove(him);
+        this->Step();
+    }
+}
+
+// A villager who speaks and, right behind her as the camera above them looks, a teammate whose drawn head lies where
+// her name stands over her own head: her name keeps its place, and his, which would have had to rise over her words,
+// far from him, while his head wore her name, hides for the frame, as behind her. One farther back, his head clear
+// over her name, keeps his plate. The player's own never hides so: standing there, he keeps his plate over his head,
+// and hers rises over it with her words. In every frame no name that shows lies on another shown unit's head.
+TEST_F(PlateCrowding, ASpeakersNameOnTheHeadOfAUnitBehindHerKeepsItsPlaceAndHisHides) {
+    GameWindow(true);
+    VillagersSpeakOver(38);
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool own;
+        bool hisHides;
+    } cases[] = {
+        {"a step behind her, a little aside", {0.3f, 0, 8}, false, true},
+        {"half a step behind her, a little aside", {0.3f, 0, 7.6f}, false, true},
+        {"a step and a half behind her, to her left", {-0.4f, 0, 8.5f}, false, true},
+        {"a step behind her, half a metre aside", {0.5f, 0, 8}, false, true},
+        {"two steps behind her, his head over her name", {0.2f, 0, 9}, false, false},
+        {"the player's own, a step behind her", {0.3f, 0, 8}, true, false},
+    };
+    const auto headOf = [](const Ref<HUD>& hud) {
+        const Rect body = *hud->mBodyOnRoot;
+        return Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>({0, 0, 7}, "Villager Sen");
+        GiveABody(her->ownerUnit, {0.5f, 1.6f, 0.4f});
+        const Ref<HUDMonster> him = Boar(c.at.z, c.at.x, "Kai");
+        GiveABody(him->ownerUnit);
+        if (c.own) {
+            him->SetType(H::ROLE);
+            mManager->RoleHUD = him;
+            mRole->Transform()->SetPosition(c.at);
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        her.As<HUDNpc>()->ShowSpeakUI(true, "Home at last! Thank you.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_TRUE(her->mBodyOnRoot && him->mBodyOnRoot);
+            EXPECT_FALSE(Faded(her, "speak")) << "frame " << frame << ": her words do not show";
+            EXPECT_EQ(Faded(him, ""), c.hisHides) << "frame " << frame;
+            const Rect hers = NameLine(mHudRoot, her), his = NameLine(mHudRoot, him);
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            if (!Faded(him, "")) {
+                EXPECT_FALSE(!Faded(her, "Name") && hers.Overlaps(headOf(him))) << "frame " << frame << ": on his head";
+                EXPECT_FALSE(his.Overlaps(headOf(her))) << "frame " << frame << ": his name on her head";
+                EXPECT_FALSE(his.Overlaps(words)) << "frame " << frame << ": his name on her words";
+                EXPECT_FALSE(words.Overlaps(his)) << "frame " << frame << ": her words on his name";
+            }
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        her.As<HUDNpc>()->ShowSpeakUI(false, "");
+        mManager->RoleHUD = nullptr;
         Remove(her);
         Remove(him);
         this->Step();
