@@ -25,6 +25,7 @@
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/internal/hud_world_camera.h"
 #include "ui/hud/lock_mark_size.h"
+#include "ui/hud/plate_edge.h"
 #include "ui/hud/plate_spread.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -370,10 +371,22 @@ void HUDManager::SpreadCrowdedPlates() {
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
+    // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
+    // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
+    // name beside her, which the spread had kept clear of her plate where it would have stood, half off the screen.
+    ScreenSides sides;
+    if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
+    List<float> edges;
     for (int i = 0; i < shown.Count(); ++i) {
         const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
         const bool speaks = parts.Count() >= 2;
+        Rect whole = parts[0];
+        for (const Rect& part : parts)
+            whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
+        whole.x += hud->currPos.x;
+        whole.y += hud->currPos.y;
+        const float edge = EdgeShift(whole, sides.left, sides.right);
         // A speaker's words belong to the name under them: no other plate stands in the room between the two, where
         // the words would read as that plate's (a teammate's name and bar under Sen's bubble and over her name read as
         // the one who said she was home), and the speaker's plate rises over a nearer one rather than take it between
@@ -396,18 +409,17 @@ void HUDManager::SpreadCrowdedPlates() {
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
         for (Rect& part : parts) {
-            part.x += hud->currPos.x;
+            part.x += hud->currPos.x + edge;
             part.y += hud->currPos.y;
         }
         plates.Add(std::move(parts));
+        edges.Add(edge);
     }
     // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
     // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
     // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
     // with the lock-on mark just over it, stood there, and the two read as one line.
     List<float> asides;
-    ScreenSides sides;
-    if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
     const auto spreadThem = [&] {
         return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                                 mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
@@ -428,6 +440,7 @@ void HUDManager::SpreadCrowdedPlates() {
         toFront(barsDrop);
         toFront(staysShown);
         toFront(stepsAside);
+        toFront(edges);
         asides.Clear();
         lifts = spreadThem();
     }
@@ -463,7 +476,8 @@ void HUDManager::SpreadCrowdedPlates() {
     HideHeadsUnderNearerNames(spread, plates, lifts, asides);
     for (int i = 0; i < spread.Count(); ++i) {
         if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
-        if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);
+        if (lifts[i] != kCrowdedOut && (lifts[i] > 0 || asides[i] + edges[i] != 0))
+            spread[i]->Lift(std::max(lifts[i], 0.0f), asides[i] + edges[i]);
     }
 }
 

@@ -1054,6 +1054,60 @@ TEST_F(PlateCrowding, ASpeakersNameOnTheHeadOfAUnitBehindHerKeepsItsPlaceAndHisH
     }
 }
 
+// Villager Sen speaking at the screen's left edge, her head at it or past it, and the elder beside her with his "?":
+// her plate moves in from the edge to show whole, and is spread where it then stands, so that her words keep off his
+// name and his mark, and her name off his, in every frame.
+TEST_F(PlateCrowding, APlateMovedInFromTheScreensSideKeepsOffThePlatesBesideIt) {
+    GameWindow(true);
+    VillagersSpeakOver(38);
+    const struct {
+        const char* what;
+        Vector3 sen;
+        float elder;
+    } cases[] = {
+        {"her head just past the edge, the elder a metre and a half beside her", {-6, 0, 5}, 1.3f},
+        {"her head past the edge, the elder two metres beside her", {-6, 0, 5}, 2},
+        {"her head at the edge, the elder a step beside her", {-5, 0, 5}, 0.8f},
+        {"farther off, her head past the edge", {-7, 0, 6}, 1.3f},
+        {"farther off, her head at the edge, the elder a step beside her", {-6.5f, 0, 6}, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>(c.sen, "Villager Sen");
+        GiveABody(her->ownerUnit, {0.5f, 1.6f, 0.4f});
+        const Ref<HUD> elder = NpcPlate<NpcObject>(c.sen + Vector3{c.elder, 0, 0.8f}, "Elder Haru");
+        GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
+        elder->UpdateHudTaskFlag(elder->Owner(), "quest_submit");
+        StepToMultiple(HUD::kViewTestFrames);
+        const std::optional<std::pair<float, float>> sides = mManager->PlateSides();
+        ASSERT_TRUE(sides);
+        const float left = sides->first;
+        her.As<HUDNpc>()->ShowSpeakUI(true, "I have fallen behind!");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_FALSE(Faded(her, "speak")) << "frame " << frame << ": her words do not show";
+            ASSERT_FALSE(Faded(elder, "")) << "frame " << frame << ": his plate does not show";
+            const Ref<SceneTransform> mark = elder->Transform()->Find("taskIcon");
+            ASSERT_TRUE(mark->Object()->ActiveInHierarchy() && !Faded(elder, "taskIcon")) << "frame " << frame;
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            EXPECT_GE(words.x, left - 0.5f) << "frame " << frame << ": her words run off the screen";
+            EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, elder))) << "frame " << frame << ": her words on his name";
+            EXPECT_FALSE(words.Overlaps(Drawn(mHudRoot, elder, "taskIcon"))) << "frame " << frame << ": on his mark";
+            if (!Faded(her, "Name")) {
+                EXPECT_FALSE(NameLine(mHudRoot, her).Overlaps(NameLine(mHudRoot, elder))) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        her.As<HUDNpc>()->ShowSpeakUI(false, "");
+        Remove(her);
+        Remove(elder);
+        this->Step();
+    }
+}
+
 // A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
 // far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
 // over the boar again once the screen shows nothing there.
