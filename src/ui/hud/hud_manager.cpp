@@ -292,11 +292,13 @@ bool OverItsOwnHead(const HUD& hud, const Rect& name, float lift, float aside) {
 // name keeps its place and his plate hides for the frame, as one behind her body does: between her name and her
 // words it may not stand, and over her words it reads as nobody's. One that still stands over his own head (two
 // silent names stacked, each over its head) keeps it, and so does a speaker's, whose words must be read. The player's
-// own plate never hides so: a name over his head hides instead, a speaker's name alone, her words staying. `spread`
-// stands nearest first, but for the player's own, which counts as under every other name. Speakers are few: only
-// their names look at the heads of all farther units; a silent one looks at the player's alone.
-void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rect>>& plates, List<float>& lifts,
-                               List<float>& asides) {
+// own plate never hides so: a name over his head hides instead, a speaker's name alone, her words staying where the
+// spread put them (`namesHide`); so does a speaker's name that stands off her own head on another's. `spread`
+// stands nearest first, but for the player's own, which counts as under every other name; `plates` stand moved in
+// from the screen's sides by `edges`. Speakers are few: only their names look at the heads of all farther units; a
+// silent one looks at the player's alone.
+void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rect>>& plates, const List<float>& edges,
+                               List<float>& lifts, List<float>& asides, List<bool>& namesHide) {
     const auto headOf = [&](int j) -> std::optional<Rect> {
         const HUD& hud = *spread[j];
         if (lifts[j] == kCrowdedOut || !hud.ownerUnit || !hud.mBodyOnRoot) return std::nullopt;
@@ -312,6 +314,7 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
         if (lifts[i] == kCrowdedOut || !hud.ownerUnit || plates[i].IsEmpty() || (!speaks && !ownHead) || i == own)
             continue;
         const Vector2 moved{asides[i], std::max(lifts[i], 0.0f)};
+        // The parts stand moved in from the screen's side already, the lines about the plate's place not.
         Rect name = plates[i][0];
         name.x += moved.x;
         name.y += moved.y;
@@ -322,18 +325,31 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
             if (!lines) {
                 lines = hud.LinesBox();
                 if (*lines) {
-                    (*lines)->x += hud.currPos.x + moved.x;
+                    (*lines)->x += hud.currPos.x + edges[i] + moved.x;
                     (*lines)->y += hud.currPos.y + moved.y;
                 }
             }
             return *lines && (*lines)->Overlaps(head);
         };
         if (ownHead && linesOn(*ownHead)) {
-            lifts[i] = kCrowdedOut;
-            asides[i] = 0;
+            if (speaks) {
+                namesHide[i] = true;
+            } else {
+                lifts[i] = kCrowdedOut;
+                asides[i] = 0;
+            }
             continue;
         }
         if (!speaks) continue;
+        // A speaker's name moved in from the screen's side, off her own head, is the one that gives way: over his
+        // head and not hers, it reads as his (Sen's at the left edge on the elder's head, beside her).
+        if (!OverItsOwnHead(hud, plates[i][0], lifts[i], asides[i])) {
+            for (int j = 0; j < spread.Count() && !namesHide[i]; ++j) {
+                const std::optional<Rect> head = j == i ? std::nullopt : headOf(j);
+                if (head && linesOn(*head)) namesHide[i] = true;
+            }
+            continue;
+        }
         for (int j = i + 1; j < spread.Count(); ++j) {
             if (j == own || plates[j].Count() >= 2 || OverItsOwnHead(*spread[j], plates[j][0], lifts[j], asides[j]))
                 continue;
@@ -473,9 +489,11 @@ void HUDManager::SpreadCrowdedPlates() {
             break;
         }
     }
-    HideHeadsUnderNearerNames(spread, plates, lifts, asides);
+    List<bool> namesHide;
+    for (int i = 0; i < spread.Count(); ++i) namesHide.Add(false);
+    HideHeadsUnderNearerNames(spread, plates, edges, lifts, asides, namesHide);
     for (int i = 0; i < spread.Count(); ++i) {
-        if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
+        if (lifts[i] == kCrowdedOut || namesHide[i]) spread[i]->mCrowdedOut = true;
         if (lifts[i] != kCrowdedOut && (lifts[i] > 0 || asides[i] + edges[i] != 0))
             spread[i]->Lift(std::max(lifts[i], 0.0f), asides[i] + edges[i]);
     }

@@ -1056,7 +1056,8 @@ TEST_F(PlateCrowding, ASpeakersNameOnTheHeadOfAUnitBehindHerKeepsItsPlaceAndHisH
 
 // Villager Sen speaking at the screen's left edge, her head at it or past it, and the elder beside her with his "?":
 // her plate moves in from the edge to show whole, and is spread where it then stands, so that her words keep off his
-// name and his mark, and her name off his, in every frame.
+// name and his mark, and her name off his, in every frame; his plate shows throughout. Where her name, moved in off
+// her own head, would lie on his head, it is hers that hides, her words staying.
 TEST_F(PlateCrowding, APlateMovedInFromTheScreensSideKeepsOffThePlatesBesideIt) {
     GameWindow(true);
     VillagersSpeakOver(38);
