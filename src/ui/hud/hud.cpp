@@ -233,6 +233,20 @@ float HUD::GetLength() const {
     return Vector3::Distance(from, mOwner->Position());
 }
 
+std::optional<Rect> HUD::LinesBox() const {
+    std::optional<Rect> box;
+    for (const Ref<TextLabel>& line : ReadableLines()) {
+        if (!line || !mTransform || !line->Object()->ActiveInHierarchy() || line->Text().empty()) continue;
+        const Vector3 centre = mTransform->InverseTransformPoint(line->Transform()->Position());
+        const Vector2 half =
+            Vector2{std::min(line->PreferredSize(0), line->Rectangle()->LocalRect().width), line->PreferredSize(1)} / 2;
+        const Vector2 low{centre.x - half.x, centre.y - half.y}, high{centre.x + half.x, centre.y + half.y};
+        box =
+            box ? Rect::MinMax(Vector2::Min(box->Min(), low), Vector2::Max(box->Max(), high)) : Rect::MinMax(low, high);
+    }
+    return box;
+}
+
 Rect HUD::ReadableBox() const {
     // A name line of the size the sample's plates give one word.
     constexpr Vector2 kLineRoom{120, 26};
@@ -243,13 +257,7 @@ Rect HUD::ReadableBox() const {
         most = any ? Vector2{std::max(most.x, high.x), std::max(most.y, high.y)} : high;
         any = true;
     };
-    for (const Ref<TextLabel>& line : ReadableLines()) {
-        if (!line || !mTransform || !line->Object()->ActiveInHierarchy() || line->Text().empty()) continue;
-        const Vector3 centre = mTransform->InverseTransformPoint(line->Transform()->Position());
-        const Vector2 half =
-            Vector2{std::min(line->PreferredSize(0), line->Rectangle()->LocalRect().width), line->PreferredSize(1)} / 2;
-        take({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y});
-    }
+    if (const std::optional<Rect> lines = LinesBox()) take(lines->Min(), lines->Max());
     // A part as drawn, scaled as it is: one that a zero scale hides takes no room.
     const auto takePart = [&](const Ref<SceneObject>& part, float headroom) {
         const Ref<RectTransform> rect =

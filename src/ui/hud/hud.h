@@ -74,6 +74,8 @@ public:
     // root's units: every line of it that reads now, the bars under them and the signs over them, or a line's worth
     // of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
+    // The plate's lines alone that read now, without its bars and signs, about its place; none while none reads.
+    NO_SCRIPT std::optional<Rect> LinesBox() const;
     // How far under the bottom of its lines the plate's shown bars begin, in the plate root's units; 0 for a plate
     // whose bars touch its name or that shows none. A plate stacked over a nearer one keeps this much more room over
     // it, so that its bar reads nearer its own name than the nearer plate's (a player's bar hangs some 27 units under

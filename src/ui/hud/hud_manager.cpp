@@ -25,6 +25,7 @@
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/internal/hud_world_camera.h"
 #include "ui/hud/lock_mark_size.h"
+#include "ui/hud/plate_edge.h"
 #include "ui/hud/plate_spread.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -277,6 +278,92 @@ void HUDManager::FadeLockMark(float bodyShare) {
     mFadedLockMark = mark;
 }
 
+namespace {
+
+// Whether a plate whose readable part is `name` where its unit puts it, moved `lift` up and `aside` across, still
+// stands over its own unit's head: moved no higher than itself, and spanning his head point.
+bool OverItsOwnHead(const HUD& hud, const Rect& name, float lift, float aside) {
+    return lift <= name.height && name.x + aside <= hud.currPos.x && hud.currPos.x <= name.XMax() + aside;
+}
+
+// A unit's name that stands on another unit's drawn head reads as his: Villager Sen's words up, her name at her own
+// head lay over the head of a teammate right behind her, whose own name the spread had lifted over her words, far from
+// him. Where a speaker's name lies on the head of a farther unit whose plate the spread moved off his own head, her
+// name keeps its place and his plate hides for the frame, as one behind her body does: between her name and her
+// words it may not stand, and over her words it reads as nobody's. One that still stands over his own head (two
+// silent names stacked, each over its head) keeps it, and so does a speaker's, whose words must be read. The player's
+// own plate never hides so: a name over his head hides instead, a speaker's name alone, her words staying where the
+// spread put them (`namesHide`); so does a speaker's name that stands off her own head on another's. `spread`
+// stands nearest first, but for the player's own, which counts as under every other name; `plates` stand moved in
+// from the screen's sides by `edges`. Speakers are few: only their names look at the heads of all farther units; a
+// silent one looks at the player's alone.
+void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rect>>& plates, const List<float>& edges,
+                               List<float>& lifts, List<float>& asides, List<bool>& namesHide) {
+    const auto headOf = [&](int j) -> std::optional<Rect> {
+        const HUD& hud = *spread[j];
+        if (lifts[j] == kCrowdedOut || !hud.ownerUnit || !hud.mBodyOnRoot) return std::nullopt;
+        const Rect body = *hud.mBodyOnRoot;
+        return Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+    };
+    const int own = spread.FindIndex([](const Ref<HUD>& hud) { return hud->hudType == HUDManager::ROLE; });
+    const std::optional<Rect> ownHead = own >= 0 ? headOf(own) : std::nullopt;
+    for (int i = 0; i < spread.Count(); ++i) {
+        const HUD& hud = *spread[i];
+        const bool speaks = plates[i].Count() >= 2;
+        // A silent name can only hide itself, over the player's head; a speaker's may hide the heads under it.
+        if (lifts[i] == kCrowdedOut || !hud.ownerUnit || plates[i].IsEmpty() || (!speaks && !ownHead) || i == own)
+            continue;
+        const Vector2 moved{asides[i], std::max(lifts[i], 0.0f)};
+        // The parts stand moved in from the screen's side already, the lines about the plate's place not.
+        Rect name = plates[i][0];
+        name.x += moved.x;
+        name.y += moved.y;
+        // Only the lines read as a name: the elder's "!" over a villager's head beside him is still over his own name.
+        std::optional<std::optional<Rect>> lines;
+        const auto linesOn = [&](const Rect& head) {
+            if (!name.Overlaps(head)) return false;
+            if (!lines) {
+                lines = hud.LinesBox();
+                if (*lines) {
+                    (*lines)->x += hud.currPos.x + edges[i] + moved.x;
+                    (*lines)->y += hud.currPos.y + moved.y;
+                }
+            }
+            return *lines && (*lines)->Overlaps(head);
+        };
+        if (ownHead && linesOn(*ownHead)) {
+            if (speaks) {
+                namesHide[i] = true;
+            } else {
+                lifts[i] = kCrowdedOut;
+                asides[i] = 0;
+            }
+            continue;
+        }
+        if (!speaks) continue;
+        // A speaker's name moved in from the screen's side, off her own head, is the one that gives way: over his
+        // head and not hers, it reads as his (Sen's at the left edge on the elder's head, beside her).
+        if (!OverItsOwnHead(hud, plates[i][0], lifts[i], asides[i])) {
+            for (int j = 0; j < spread.Count() && !namesHide[i]; ++j) {
+                const std::optional<Rect> head = j == i ? std::nullopt : headOf(j);
+                if (head && linesOn(*head)) namesHide[i] = true;
+            }
+            continue;
+        }
+        for (int j = i + 1; j < spread.Count(); ++j) {
+            if (j == own || plates[j].Count() >= 2 || OverItsOwnHead(*spread[j], plates[j][0], lifts[j], asides[j]))
+                continue;
+            const std::optional<Rect> head = headOf(j);
+            if (head && linesOn(*head)) {
+                lifts[j] = kCrowdedOut;
+                asides[j] = 0;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void HUDManager::SpreadCrowdedPlates() {
     // Only what shows: a listed ground item far off, or a unit behind the camera, covers nothing.
     List<std::pair<float, Ref<HUD>>> shown;
@@ -300,10 +387,22 @@ void HUDManager::SpreadCrowdedPlates() {
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
+    // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
+    // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
+    // name beside her, which the spread had kept clear of her plate where it would have stood, half off the screen.
+    ScreenSides sides;
+    if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
+    List<float> edges;
     for (int i = 0; i < shown.Count(); ++i) {
         const Ref<HUD>& hud = shown[i].second;
         List<Rect> parts = hud->ReadableParts();
         const bool speaks = parts.Count() >= 2;
+        Rect whole = parts[0];
+        for (const Rect& part : parts)
+            whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
+        whole.x += hud->currPos.x;
+        whole.y += hud->currPos.y;
+        const float edge = EdgeShift(whole, sides.left, sides.right);
         // A speaker's words belong to the name under them: no other plate stands in the room between the two, where
         // the words would read as that plate's (a teammate's name and bar under Sen's bubble and over her name read as
         // the one who said she was home), and the speaker's plate rises over a nearer one rather than take it between
@@ -326,18 +425,17 @@ void HUDManager::SpreadCrowdedPlates() {
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
         for (Rect& part : parts) {
-            part.x += hud->currPos.x;
+            part.x += hud->currPos.x + edge;
             part.y += hud->currPos.y;
         }
         plates.Add(std::move(parts));
+        edges.Add(edge);
     }
     // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
     // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
     // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
     // with the lock-on mark just over it, stood there, and the two read as one line.
     List<float> asides;
-    ScreenSides sides;
-    if (const std::optional<std::pair<float, float>> screen = PlateSides()) sides = {screen->first, screen->second};
     const auto spreadThem = [&] {
         return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
                                 mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
@@ -358,6 +456,7 @@ void HUDManager::SpreadCrowdedPlates() {
         toFront(barsDrop);
         toFront(staysShown);
         toFront(stepsAside);
+        toFront(edges);
         asides.Clear();
         lifts = spreadThem();
     }
@@ -382,9 +481,7 @@ void HUDManager::SpreadCrowdedPlates() {
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
-        const bool overItsOwn =
-            lifts[i] <= plates[i][0].height && name.x <= spread[i]->currPos.x && spread[i]->currPos.x <= name.XMax();
-        if (overItsOwn) continue;
+        if (OverItsOwnHead(*spread[i], plates[i][0], lifts[i], asides[i])) continue;
         for (int j = 0; j < shown.Count(); ++j) {
             if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;
@@ -392,9 +489,13 @@ void HUDManager::SpreadCrowdedPlates() {
             break;
         }
     }
+    List<bool> namesHide;
+    for (int i = 0; i < spread.Count(); ++i) namesHide.Add(false);
+    HideHeadsUnderNearerNames(spread, plates, edges, lifts, asides, namesHide);
     for (int i = 0; i < spread.Count(); ++i) {
-        if (lifts[i] == kCrowdedOut) spread[i]->mCrowdedOut = true;
-        if (lifts[i] > 0 || asides[i] != 0) spread[i]->Lift(lifts[i], asides[i]);
+        if (lifts[i] == kCrowdedOut || namesHide[i]) spread[i]->mCrowdedOut = true;
+        if (lifts[i] != kCrowdedOut && (lifts[i] > 0 || asides[i] + edges[i] != 0))
+            spread[i]->Lift(std::max(lifts[i], 0.0f), asides[i] + edges[i]);
     }
 }
 

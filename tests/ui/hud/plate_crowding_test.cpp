@@ -493,16 +493,17 @@ TEST_F(PlateCrowding, APlateThatWouldStepOntoAnotherUnitsHeadHides) {
         bool farSpeaks;
         bool own;
         bool nameHides;
+        float liftedAside = 0.45f;
     } cases[] = {
         {"a head where her name would stand", 15, 2, true, false, false, true},
-        {"a head under where her name stands", 10, 1.5f, true, false, false, false},
+        {"a head under where her name stands", 10, 1.5f, true, false, false, false, 0.9f},
         {"a head where a speaker's name would stand: her name hides, her words stay", 15, 2, true, true, false, true},
         {"the player's own, lifted onto a head over a silent boar's name", 8, 0, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<HUDMonster> speaker = BodiedBoar(5, 0);
-        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, 0.45f);
+        const Ref<HUDMonster> lifted = BodiedBoar(5.6f, c.liftedAside);
         const Ref<HUDMonster> third = BodiedBoar(c.third, c.thirdAside);
         if (c.own) lifted->SetType(H::ROLE);
         if (c.nearerSpeaks) speaker->ShowSpeakUI(true, "Grr! Grr! Grr!");
@@ -985,6 +986,125 @@ TEST_F(PlateCrowding, NoPlateStandsBetweenASpeakersNameAndHerWords) {
         EXPECT_GT(spoken, 0) << "her words never came up";
         Remove(her);
         Remove(him);
+        this->Step();
+    }
+}
+
+// A villager who speaks and, right behind her as the camera above them looks, a teammate whose drawn head lies where
+// her name stands over her own head: her name keeps its place, and his, which would have had to rise over her words,
+// far from him, while his head wore her name, hides for the frame, as behind her. One farther back, his head clear
+// over her name, keeps his plate. The player's own never hides so: standing there, he keeps his plate over his head,
+// and hers rises over it with her words. In every frame no name that shows lies on another shown unit's head.
+TEST_F(PlateCrowding, ASpeakersNameOnTheHeadOfAUnitBehindHerKeepsItsPlaceAndHisHides) {
+    GameWindow(true);
+    VillagersSpeakOver(38);
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool own;
+        bool hisHides;
+    } cases[] = {
+        {"a step behind her, a little aside", {0.3f, 0, 8}, false, true},
+        {"half a step behind her, a little aside", {0.3f, 0, 7.6f}, false, true},
+        {"a step and a half behind her, to her left", {-0.4f, 0, 8.5f}, false, true},
+        {"a step behind her, half a metre aside", {0.5f, 0, 8}, false, true},
+        {"two steps behind her, his head over her name", {0.2f, 0, 9}, false, false},
+        {"the player's own, a step behind her", {0.3f, 0, 8}, true, false},
+    };
+    const auto headOf = [](const Ref<HUD>& hud) {
+        const Rect body = *hud->mBodyOnRoot;
+        return Rect::MinMax({body.x, body.YMax() - body.height * kHeadShare}, body.Max());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>({0, 0, 7}, "Villager Sen");
+        GiveABody(her->ownerUnit, {0.5f, 1.6f, 0.4f});
+        const Ref<HUDMonster> him = Boar(c.at.z, c.at.x, "Kai");
+        GiveABody(him->ownerUnit);
+        if (c.own) {
+            him->SetType(H::ROLE);
+            mManager->RoleHUD = him;
+            mRole->Transform()->SetPosition(c.at);
+        }
+        StepToMultiple(HUD::kViewTestFrames);
+        her.As<HUDNpc>()->ShowSpeakUI(true, "Home at last! Thank you.");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_TRUE(her->mBodyOnRoot && him->mBodyOnRoot);
+            EXPECT_FALSE(Faded(her, "speak")) << "frame " << frame << ": her words do not show";
+            EXPECT_EQ(Faded(him, ""), c.hisHides) << "frame " << frame;
+            const Rect hers = NameLine(mHudRoot, her), his = NameLine(mHudRoot, him);
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            if (!Faded(him, "")) {
+                EXPECT_FALSE(!Faded(her, "Name") && hers.Overlaps(headOf(him))) << "frame " << frame << ": on his head";
+                EXPECT_FALSE(his.Overlaps(headOf(her))) << "frame " << frame << ": his name on her head";
+                EXPECT_FALSE(his.Overlaps(words)) << "frame " << frame << ": his name on her words";
+                EXPECT_FALSE(words.Overlaps(his)) << "frame " << frame << ": her words on his name";
+            }
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        her.As<HUDNpc>()->ShowSpeakUI(false, "");
+        mManager->RoleHUD = nullptr;
+        Remove(her);
+        Remove(him);
+        this->Step();
+    }
+}
+
+// Villager Sen speaking at the screen's left edge, her head at it or past it, and the elder beside her with his "?":
+// her plate moves in from the edge to show whole, and is spread where it then stands, so that her words keep off his
+// name and his mark, and her name off his, in every frame; his plate shows throughout. Where her name, moved in off
+// her own head, would lie on his head, it is hers that hides, her words staying.
+TEST_F(PlateCrowding, APlateMovedInFromTheScreensSideKeepsOffThePlatesBesideIt) {
+    GameWindow(true);
+    VillagersSpeakOver(38);
+    const struct {
+        const char* what;
+        Vector3 sen;
+        float elder;
+    } cases[] = {
+        {"her head just past the edge, the elder a metre and a half beside her", {-6, 0, 5}, 1.3f},
+        {"her head past the edge, the elder two metres beside her", {-6, 0, 5}, 2},
+        {"her head at the edge, the elder a step beside her", {-5, 0, 5}, 0.8f},
+        {"farther off, her head past the edge", {-7, 0, 6}, 1.3f},
+        {"farther off, her head at the edge, the elder a step beside her", {-6.5f, 0, 6}, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> her = NpcPlate<NpcObject>(c.sen, "Villager Sen");
+        GiveABody(her->ownerUnit, {0.5f, 1.6f, 0.4f});
+        const Ref<HUD> elder = NpcPlate<NpcObject>(c.sen + Vector3{c.elder, 0, 0.8f}, "Elder Haru");
+        GiveABody(elder->ownerUnit, {0.6f, 1.6f, 0.6f}, 0, 0, 1.74f);
+        elder->UpdateHudTaskFlag(elder->Owner(), "quest_submit");
+        StepToMultiple(HUD::kViewTestFrames);
+        const std::optional<std::pair<float, float>> sides = mManager->PlateSides();
+        ASSERT_TRUE(sides);
+        const float left = sides->first;
+        her.As<HUDNpc>()->ShowSpeakUI(true, "I have fallen behind!");
+        int spoken = 0;
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            if (!her->Transform()->Find("speak")->Object()->ActiveInHierarchy()) continue;
+            ++spoken;
+            ASSERT_FALSE(Faded(her, "speak")) << "frame " << frame << ": her words do not show";
+            ASSERT_FALSE(Faded(elder, "")) << "frame " << frame << ": his plate does not show";
+            const Ref<SceneTransform> mark = elder->Transform()->Find("taskIcon");
+            ASSERT_TRUE(mark->Object()->ActiveInHierarchy() && !Faded(elder, "taskIcon")) << "frame " << frame;
+            const Rect words = Drawn(mHudRoot, her, "speak");
+            EXPECT_GE(words.x, left - 0.5f) << "frame " << frame << ": her words run off the screen";
+            EXPECT_FALSE(words.Overlaps(NameLine(mHudRoot, elder))) << "frame " << frame << ": her words on his name";
+            EXPECT_FALSE(words.Overlaps(Drawn(mHudRoot, elder, "taskIcon"))) << "frame " << frame << ": on his mark";
+            if (!Faded(her, "Name")) {
+                EXPECT_FALSE(NameLine(mHudRoot, her).Overlaps(NameLine(mHudRoot, elder))) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(spoken, 0) << "her words never came up";
+        her.As<HUDNpc>()->ShowSpeakUI(false, "");
+        Remove(her);
+        Remove(elder);
         this->Step();
     }
 }
