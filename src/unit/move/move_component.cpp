@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
@@ -66,6 +68,9 @@ constexpr float kBackOff = 0.1f;
 constexpr float kHeldByWall = 0.001f;
 // The share of its stride at or under which a step that the local player's body stops or slides is held there.
 constexpr float kHeldShare = 0.1f;
+// Seconds that a walk's steps are kept off bodies that close its way, with no way round them, before it ends: a
+// monster that walks on, or one that leaves the way, opens it again within them.
+constexpr float kNoWayRoundWait = 0.5f;
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -487,6 +492,22 @@ void MoveComponent::WalkStep() {
             now = KeptOffWalkingVillagers(prev, now);
             now = KeptOffMonsters(prev, now, mFindingPaths.IsEmpty() ? mMovePosList.Last() : mFindingPaths.Last());
             if (now != along) mCurMovePosIndex = heading;
+            // Kept off the bodies that close the way, with no way round them, held at them or sliding along them
+            // into the pinch between two, the walk ends where he stands, with a break that names its cause (no
+            // arrival), rather than stand "walking" there until something gives up.
+            mHeldSeconds = now != along && mNoWayRound ? mHeldSeconds + seconds : 0;
+            if (mHeldSeconds >= kNoWayRoundWait) {
+                const Vector3 at = body->Position();
+                if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+                    events->DispatchEvent(
+                        ClientEventDefine::BreakAutoPath,
+                        fmt::format("bodies that close the way with no way round them at ({:.2f}, {:.2f})", at.x,
+                                    at.z));
+                }
+                ClearPathPoint();
+                StopAutoMove(true, true);
+                return;
+            }
             const Vector3 free = now;
             now = detail::StopAtAirWall(prev, now);
             // A step that the wall stopped or turned reached none of the points that it would have passed.

@@ -570,6 +570,7 @@ std::vector<StandingBody> MoveComponent::BodiesOnTheWay(std::optional<Vector3> e
 }
 
 bool MoveComponent::RoundBodiesOnTheWay() {
+    mNoWayRound = false;
     if (mMovePosList.IsEmpty()) return false;
     // A player who stands where a walk to an NPC ends is left to the arrival, which steps aside from him round the
     // NPC; anyone else there, and a player on the end of a walk to a bare point, which has no arrival that steps
@@ -585,6 +586,7 @@ bool MoveComponent::RoundBodiesOnTheWay() {
     const bool legHeld = !mFindingPaths.IsEmpty() && MoveRules::Horizontal(mFindingPaths[0], leg) < kSameSpot;
     for (int index = legHeld ? 1 : 0; index < mFindingPaths.Count(); ++index) route.Add(mFindingPaths[index]);
     const List<Vector3> bent = RoundBodies(route, bodies, 0, OnWalkableMesh, detail::ClearOfAirWalls);
+    mNoWayRound = CrossesBodies(bent, bodies, 0);
     if (SameWay(bent, route)) return false;
     mFindingPaths.Clear();
     for (int index = 2; index < bent.Count(); ++index) mFindingPaths.Add(bent[index]);

@@ -17,6 +17,10 @@ struct PathState {
     // him (the path walk script sets it for such a walk): the route then leaves that player to it. A walk to a bare
     // point has no such arrival and ends at his room. A stop clears it.
     bool mArrivalStepsAside = false;
+    // Whether the way ahead, as last bent round the bodies that stand on it, still crosses one's room: bodies close
+    // it and no way round them lies on the ground. And how long, seconds, the steps along it have been kept off them.
+    bool mNoWayRound = false;
+    float mHeldSeconds = 0;
 };
 
 }  // namespace kage

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
@@ -30,6 +32,15 @@ constexpr float kOnTheCorner = 0.3f;
 constexpr float kCornerCut = 0.1f;
 // Bends added to one leg at most, so that bodies packed close cannot keep a walk growing.
 constexpr int kMostBends = 8;
+// The sides of the polygon round each body of a block whose corners a way round the block may take.
+constexpr int kBlockSides = 16;
+// How far off the leg, metres, a way round a block may go: the route's corners were found over the navigation mesh,
+// which holds the village's walls, and a way that goes further out than this crosses ground that it did not look at,
+// where a wall may stand between two points that each lie on the mesh. Two or three boars across the way are gone
+// round within it; a herd in a row that reaches farther is no way round.
+constexpr float kFarthestAside = 4.0f;
+// Metres between the points of a leg round a block that must lie on ground to walk.
+constexpr float kGroundProbe = 0.5f;
 
 Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
 
@@ -99,6 +110,128 @@ std::optional<Vector2> Entry(Vector2 from, Vector2 to, Vector2 centre, float rad
 Vector3 OnLeg(Vector2 point, Vector3 a, Vector3 b) {
     const float share = NearestShare(Flat(a), Flat(b), point);
     return {point.x, a.y + (b.y - a.y) * share, point.y};
+}
+
+float OffLeg(Vector2 a, Vector2 b, Vector2 point) {
+    return Vector2::Distance(a + (b - a) * NearestShare(a, b, point), point);
+}
+
+// The circle that a leg from `from` to `to` keeps out of about `body`: its full circle, or, where a tip of the leg
+// lies within it, the distance that the tip keeps; none (zero) where a tip stands in the body itself.
+float CircleFor(const StandingBody& body, float full, Vector2 from, Vector2 to) {
+    float radius = full;
+    for (const Vector2 tip : {from, to}) {
+        if (Vector2::Distance(tip, body.centre) < full - kGrace) {
+            radius = std::min(radius, Vector2::Distance(tip, body.centre) - 2 * kGrace);
+        }
+    }
+    return radius < body.radius ? 0 : radius;
+}
+
+// The shortest way from `from` to `to` round the block of bodies whose circles meet `first`'s, and each other's, as
+// two boars that stand close across the way: over the corners of the polygons round each one's circle that lie on
+// ground to walk, out of every body's circle and within `kFarthestAside` of the leg, by legs that keep out of every
+// circle, lie on ground along their length and that `passes` takes: the corners between the two tips, where there is
+// a block and such a way round it.
+struct BlockWay {
+    bool block = false;
+    std::optional<List<Vector2>> corners;
+};
+BlockWay RoundBlock(Vector2 from, Vector2 to, const StandingBody& first, std::span<const StandingBody> bodies,
+                    std::span<const float> circles, const std::function<bool(Vector2)>& ground,
+                    const std::function<bool(Vector2, Vector2)>& passes) {
+    const auto index = [&](const StandingBody& body) { return static_cast<size_t>(&body - bodies.data()); };
+    std::vector<size_t> members{index(first)};
+    for (size_t next = 0; next < members.size(); ++next) {
+        const size_t member = members[next];
+        for (size_t other = 0; other < bodies.size(); ++other) {
+            if (circles[other] <= 0 || std::ranges::find(members, other) != members.end()) continue;
+            if (Vector2::Distance(bodies[other].centre, bodies[member].centre) <= circles[other] + circles[member]) {
+                members.push_back(other);
+            }
+        }
+    }
+    if (members.size() < 2) return {};
+    const auto outOfAll = [&](Vector2 point) {
+        for (size_t body = 0; body < bodies.size(); ++body) {
+            if (Vector2::Distance(point, bodies[body].centre) < circles[body] - kGrace) return false;
+        }
+        return true;
+    };
+    const auto legClear = [&](Vector2 a, Vector2 b) {
+        for (size_t body = 0; body < bodies.size(); ++body) {
+            if (circles[body] > 0 && OffLeg(a, b, bodies[body].centre) < circles[body] - kGrace) return false;
+        }
+        return true;
+    };
+    const auto onGround = [&](Vector2 a, Vector2 b) {
+        const float length = Vector2::Distance(a, b);
+        const int probes = static_cast<int>(length / kGroundProbe);
+        for (int probe = 1; probe <= probes; ++probe) {
+            if (!ground(a + (b - a) * (static_cast<float>(probe) / static_cast<float>(probes + 1)))) return false;
+        }
+        return !passes || passes(a, b);
+    };
+    std::vector<Vector2> nodes{from, to};
+    const float turn = 2 * kPi / kBlockSides;
+    for (const size_t member : members) {
+        const float reach = (circles[member] + kCornerCut) / std::cos(turn / 2) + kGrace;
+        for (int side = 0; side < kBlockSides; ++side) {
+            const float angle = turn * static_cast<float>(side);
+            const Vector2 point = bodies[member].centre + Vector2{std::cos(angle), std::sin(angle)} * reach;
+            if (OffLeg(from, to, point) <= kFarthestAside && outOfAll(point)) nodes.push_back(point);
+        }
+    }
+    // The ground is asked for as little as may be, each ask costing a search of the mesh: a corner once it is
+    // reached, and the legs of a way once it is found, where one that leaves the ground is struck out and the way
+    // sought again.
+    enum class Ground : char { Unknown, On, Off };
+    std::vector<Ground> cornerGround(nodes.size(), Ground::Unknown);
+    cornerGround[0] = cornerGround[1] = Ground::On;
+    std::vector<std::pair<size_t, size_t>> struckOut;
+    const auto struck = [&](size_t p, size_t q) {
+        return std::ranges::find(struckOut, std::pair{std::min(p, q), std::max(p, q)}) != struckOut.end();
+    };
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    // A way that leaves the ground more often than this is given up.
+    constexpr int kMostTries = 6;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        std::vector<float> way(nodes.size(), kNone);
+        std::vector<size_t> before(nodes.size(), 0);
+        std::vector<bool> settled(nodes.size(), false);
+        way[0] = 0;
+        for (;;) {
+            size_t at = nodes.size();
+            for (size_t node = 0; node < nodes.size(); ++node) {
+                if (!settled[node] && way[node] < kNone && (at == nodes.size() || way[node] < way[at])) at = node;
+            }
+            if (at == nodes.size() || at == 1) break;
+            settled[at] = true;
+            if (cornerGround[at] == Ground::Unknown) cornerGround[at] = ground(nodes[at]) ? Ground::On : Ground::Off;
+            if (cornerGround[at] == Ground::Off) continue;
+            for (size_t node = 1; node < nodes.size(); ++node) {
+                if (settled[node] || cornerGround[node] == Ground::Off) continue;
+                const float through = way[at] + Vector2::Distance(nodes[at], nodes[node]);
+                if (through >= way[node] || !legClear(nodes[at], nodes[node]) || struck(at, node)) continue;
+                way[node] = through;
+                before[node] = at;
+            }
+        }
+        if (way[1] == kNone) return {true};
+        bool whole = true;
+        for (size_t node = 1; node != 0; node = before[node]) {
+            if (!onGround(nodes[before[node]], nodes[node])) {
+                struckOut.emplace_back(std::min(node, before[node]), std::max(node, before[node]));
+                whole = false;
+            }
+        }
+        if (!whole) continue;
+        List<Vector2> corners;
+        for (size_t node = before[1]; node != 0; node = before[node]) corners.Insert(0, nodes[node]);
+        if (corners.IsEmpty()) return {true};
+        return {true, std::move(corners)};
+    }
+    return {true};
 }
 
 }  // namespace
@@ -202,6 +335,26 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
                     }
                 }
                 if (bent) break;
+                // No way round the first keeps out of the others: bodies whose circles meet, as two boars that
+                // stand close across the way, leave none between them, and are gone round as one block. Where
+                // there is no way round the block on the ground, the leg is left as it is: a way round the first
+                // into the next would only lead the walker into the pinch between them.
+                if (keepOut) {
+                    std::vector<float> circles;
+                    circles.reserve(bodies.size());
+                    for (const StandingBody& body : bodies) circles.push_back(CircleFor(body, circle(body), from, to));
+                    const auto ground = [&](Vector2 point) { return walkable(OnLeg(point, a, b)); };
+                    const auto passes = [&](Vector2 p, Vector2 q) {
+                        return !checkLegs || passable(OnLeg(p, a, b), OnLeg(q, a, b));
+                    };
+                    const BlockWay round = RoundBlock(from, to, *first, bodies, circles, ground, passes);
+                    if (round.corners) {
+                        List<Vector3> points;
+                        for (const Vector2 point : *round.corners) points.Add(OnLeg(point, a, b));
+                        bent = std::move(points);
+                    }
+                    if (round.block) break;
+                }
             }
         }
         if (bent) {
@@ -218,6 +371,21 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
         }
     }
     return walk;
+}
+
+bool CrossesBodies(const List<Vector3>& walk, std::span<const StandingBody> bodies, float room) {
+    if (walk.Count() < 2) return false;
+    const Vector2 start = Flat(walk[0]);
+    for (const StandingBody& body : bodies) {
+        const float full = body.radius + body.room + room;
+        // One who starts within the circle keeps the distance that he starts at.
+        const float radius = std::min(full, Vector2::Distance(start, body.centre) - 2 * kGrace);
+        if (radius < body.radius) continue;
+        for (int index = 1; index < walk.Count(); ++index) {
+            if (OffLeg(Flat(walk[index - 1]), Flat(walk[index]), body.centre) < radius - kGrace) return true;
+        }
+    }
+    return false;
 }
 
 Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> others, float room, float slack,

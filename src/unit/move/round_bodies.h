@@ -27,19 +27,27 @@ struct StandingBody {
 // The corners, in order, with points added round each body that a leg between two of them would cross, so that the
 // walker's middle keeps `room` (his own radius) beyond the body's radius and the room it asks: a leg passes a body on
 // the side of it that the leg's nearest point lies on, round it on a polygon whose sides touch that circle, or on the
-// other side where that one would take him into another body's circle and the other would not. A corner on the way
-// that lies in such a circle is first moved out of it from its middle, or, where the body stands on it, back toward
-// the corner before it. The last corner, where it lies in such a circle, is moved back along the last leg to where
-// that leg meets the circle, as a walker who walks into a body stops at it. A leg that starts inside a circle, as a
-// walk asked for again after one that cut a corner of the way round, goes round at the distance that its start
-// keeps; one that starts in the body itself, within its radius, is left alone, so that a walker who stands in a body
-// walks out of it. Points that `walkable` refuses are not added, and that leg is left as it was; so is a way round
-// one of whose legs `passable`, where given, refuses while it takes the leg as it was, as a way round a body on the
-// pond's rim that cuts the end of the cross path's air wall, which the leg itself passes. Heights run on along each
-// leg.
+// other side where that one would take him into another body's circle and the other would not. Where neither side
+// keeps out of the others and the body's circle meets another's, as two boars that stand close across the way, the
+// leg goes round the block of bodies whose circles meet as one, by the shortest way over the corners of polygons round
+// their circles that lie on ground, out of every circle and within a few metres of the leg, and is left as it was
+// where there is no such way (`CrossesBodies` tells it). A corner on the way that lies in such a circle is first
+// moved out of it from its middle, or, where the body stands on it, back toward the corner before it. The last
+// corner, where it lies in such a circle, is moved back along the last leg to where that leg meets the circle, as a
+// walker who walks into a body stops at it. A leg that starts inside a circle, as a walk asked for again after one
+// that cut a corner of the way round, goes round at the distance that its start keeps; one that starts in the body
+// itself, within its radius, is left alone, so that a walker who stands in a body walks out of it. Points that
+// `walkable` refuses are not added, and that leg is left as it was; so is a way round one of whose legs `passable`,
+// where given, refuses while it takes the leg as it was, as a way round a body on the pond's rim that cuts the end of
+// the cross path's air wall, which the leg itself passes. Heights run on along each leg.
 List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
                           const std::function<bool(Vector3)>& walkable,
                           const std::function<bool(Vector3, Vector3)>& passable = {});
+
+// Whether a walk from its first corner crosses into the circle of one of `bodies` (as `RoundBodies` draws them) that
+// it does not start in: a corner in one, or a leg that passes nearer its middle, as where bodies close the way and
+// no way round them lies on the ground.
+bool CrossesBodies(const List<Vector3>& walk, std::span<const StandingBody> bodies, float room);
 
 // Where a walker who would stop at `end`, beside the one who stands at `centre`, stops instead so that his middle
 // keeps `room` beyond the radius of each of `others`, as a teammate who came up to the same villager first: `end`

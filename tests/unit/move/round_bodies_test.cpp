@@ -121,6 +121,54 @@ TEST(RoundBodies, AWalkPassesOnTheSideThatIsGround) {
     EXPECT_EQ(RoundBodies(corners, crate, kRoom, [](Vector3 at) { return std::abs(at.z) < 0.2f; }).Count(), 2);
 }
 
+// Bodies whose circles meet across the leg, as two or three boars close together, leave no way between them: the walk
+// goes round them all as one, on whichever side is ground, keeping every one's room, and is told clear. Where the way
+// round lies off the ground or too far off the leg, it keeps its leg, and is told that bodies close it.
+TEST(RoundBodies, BodiesWhoseRoomsMeetAreGoneRoundAsOneOrCloseTheWay) {
+    const List<Vector3> corners{{-4, 0, 0.1f}, {4, 0, 0.1f}};
+    const auto row = [](int count) {
+        std::vector<StandingBody> bodies;
+        for (int index = 0; index < count; ++index) {
+            bodies.push_back({{0, 1.1f * static_cast<float>(index) - 0.55f * static_cast<float>(count - 1)}, 0.4f});
+        }
+        return bodies;
+    };
+    struct Case {
+        const char* name;
+        std::vector<StandingBody> bodies;
+        std::function<bool(Vector3)> ground;
+        // The side (z) that the way round passes on, or 0 for either.
+        float side;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"two", row(2), Anywhere, 0, false},
+        {"three", row(3), Anywhere, 0, false},
+        {"three, ground north only", row(3), [](Vector3 at) { return at.z > -0.5f; }, 1, false},
+        {"three, ground south only", row(3), [](Vector3 at) { return at.z < 0.5f; }, -1, false},
+        {"three, no ground past them", row(3), [](Vector3 at) { return std::abs(at.z) < 1.5f; }, 0, true},
+        {"ten, too far round", row(10), Anywhere, 0, true},
+    };
+    for (const Case& c : cases) {
+        const List<Vector3> walk = RoundBodies(corners, c.bodies, kRoom, c.ground);
+        EXPECT_EQ(walk.Last(), corners.Last()) << c.name;
+        EXPECT_EQ(CrossesBodies(walk, c.bodies, kRoom), c.closed) << c.name;
+        if (c.closed) {
+            EXPECT_EQ(walk.Count(), corners.Count()) << c.name;
+            continue;
+        }
+        for (const StandingBody& body : c.bodies) {
+            EXPECT_GE(Nearest(walk, body), body.radius + kRoom - 1e-3f) << c.name;
+        }
+        for (const Vector3& point : walk) {
+            EXPECT_TRUE(c.ground(point)) << c.name;
+            if (c.side != 0 && std::abs(point.x) < 1) {
+                EXPECT_GT(point.z * c.side, 0) << c.name;
+            }
+        }
+    }
+}
+
 // A walk that ends in front of a villager, where a teammate already stands, ends beside the teammate at the same
 // distance from the villager, by the least turn that clears every body, and stays where it was when nothing is there.
 TEST(StandClear, AnEndBesideAVillagerTurnsAboutHimClearOfWhoeverStandsThere) {

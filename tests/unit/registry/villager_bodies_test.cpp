@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/client_const_define.h"
+#include "common/client_event_define.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -1022,6 +1023,99 @@ TEST_F(VillagerBodies, ARouteGoesRoundAMirrorThatItsWalkerHoldsAtHisRoomAndArriv
         EXPECT_LT(Flat(mover->Transform()->Position(), end), 0.5f) << "short of the end";
         EXPECT_GE(nearest, row.room - 0.05f) << "into it";
     }
+}
+
+// Boars whose rooms meet across the route, as two of the meadow's that stood 2.29 m apart across the tracker's way to
+// the boars' spot: there is no way between them nor round either one that keeps off the other, and a bend round one
+// alone led him into the pinch, where the step that keeps him off monsters held him, the walk under way for good. He
+// goes round them as one, keeping each one's room, and arrives: the pair, and three in a row across his way.
+TEST_F(VillagerBodies, ARouteGoesRoundBoarsWhoseRoomsMeetAcrossItsWayAsOneAndArrives) {
+    SpawnFlatNavMesh(60);
+    const List<Vector3> spots[] = {{{21.57f, 0, 6.14f}, {22.19f, 0, 3.94f}},
+                                   {{21.57f, 0, 6.14f}, {22.19f, 0, 3.94f}, {22.81f, 0, 1.74f}}};
+    for (int id = 7; id < 10; ++id) {
+        Object(Id(id), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+        Arrive(Id(id));
+        mUnits->AddObj(Id(id));
+    }
+    mModels->DeliverAll();
+    std::vector<Ref<IUnitObject>> boars;
+    for (int id = 7; id < 10; ++id) {
+        const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(id));
+        ASSERT_TRUE(boar && boar->ModelObject);
+        const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+        hide->mesh = MakeShared<Mesh>();
+        hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+        boars.push_back(boar);
+    }
+    ASSERT_TRUE(Own());
+    const float boarRoom = 0.776f + MoveRules::kBodyRoom / 2;
+    const Vector3 end{25, 0, 5};
+    for (const List<Vector3>& row : spots) {
+        SCOPED_TRACE(std::to_string(row.Count()) + " boars");
+        for (int index = 0; index < 3; ++index) {
+            boars[index]->SetPosition(index < row.Count() ? row[index] : Vector3{0, 0, -18.0f + index * 3});
+        }
+        Tick();
+        const Ref<MoveComponent> mover = RouteFrom({17, 0, 4.9f}, end);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 300 && mUnits->mRoleObject->IsFindingPath(); ++frame) {
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+            for (int index = 0; index < row.Count(); ++index) {
+                nearest = std::min(nearest, Flat(mover->Transform()->Position(), boars[index]->Position()));
+            }
+        }
+        const Vector3 at = mover->Transform()->Position();
+        EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "stood walking at " << at.x << ", " << at.z;
+        EXPECT_LT(Flat(at, end), 0.5f) << "short of the end";
+        EXPECT_GE(nearest, boarRoom - 0.05f) << "into a boar";
+    }
+}
+
+// Where boars whose rooms meet stand across the route from the edge of the ground far out, and the way round them all
+// leaves the ground, there is no way round: the walk should end where they hold him, clear of them, with a break that
+// names its cause, so that the path walk script takes it for no arrival, rather than stand walking there for good.
+// The way round the herd's far end, 10 m off the route, is too far out to be taken for one.
+TEST_F(VillagerBodies, ARouteThatBoarsHoldWithNoWayRoundThemEndsWhereHeStandsAsNoArrival) {
+    const Shared<List<Any>> breaks = RecordEvents(ClientEventDefine::BreakAutoPath);
+    std::vector<Ref<IUnitObject>> boars;
+    for (int id = 7; id < 13; ++id) {
+        Object(Id(id), Units::UnitObjectType_Npc, "NormalNpc", kBoar);
+        Arrive(Id(id));
+        mUnits->AddObj(Id(id));
+    }
+    mModels->DeliverAll();
+    for (int id = 7; id < 13; ++id) {
+        const Ref<IUnitObject> boar = mUnits->FindUnitObject(Id(id));
+        ASSERT_TRUE(boar && boar->ModelObject);
+        const Ref<MeshRenderer> hide = boar->ModelObject->AddComponent<MeshRenderer>();
+        hide->mesh = MakeShared<Mesh>();
+        hide->mesh->bounds = Bounds::MinMax({-0.2f, 0, -0.5f}, {0.2f, 0.8f, 0.75f});
+        boar->SetPosition({20.4f - 2.2f * static_cast<float>(id - 7), 0, 17});
+        boars.push_back(boar);
+    }
+    ASSERT_TRUE(Own());
+    Tick();
+    const float boarRoom = 0.776f + MoveRules::kBodyRoom / 2;
+    const Vector3 end{18, 0, 19};
+    const Ref<MoveComponent> mover = RouteFrom({18, 0, 13}, end);
+    float nearest = 1e9f;
+    int frames = 0;
+    for (; frames < 300 && mUnits->mRoleObject->IsFindingPath(); ++frames) {
+        mover->UpdateMove();
+        Step(1, 1.0 / 30);
+        for (const Ref<IUnitObject>& boar : boars) {
+            nearest = std::min(nearest, Flat(mover->Transform()->Position(), boar->Position()));
+        }
+    }
+    const Vector3 at = mover->Transform()->Position();
+    EXPECT_FALSE(mUnits->mRoleObject->IsFindingPath()) << "stood walking at " << at.x << ", " << at.z;
+    EXPECT_LT(frames, 60) << "walked about before the walk ended";
+    EXPECT_GE(nearest, boarRoom - 0.05f) << "into a boar";
+    EXPECT_GT(Flat(at, end), 1.0f) << "reached the end through them";
+    ASSERT_FALSE(breaks->IsEmpty()) << "ended as an arrival";
+    EXPECT_TRUE(breaks->Last().TryAs<std::string>()) << "the break names no cause";
 }
 
 }  // namespace
