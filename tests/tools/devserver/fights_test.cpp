@@ -799,5 +799,100 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
     }
 }
 
+// Bodies as they lie in every tick of a fight in the meadow: two players, each walking a line of his own; a boar that
+// he leads past its leash walks home across the others, and one that kills him goes on roaming by his body. No two
+// monsters ever stand or pass within each other, and none within a player's body, dead or alive, once he has stood
+// still a while (a player who walks into a boar has its next step to leave him).
+TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    constexpr float kPlayer = Meadow::kPlayerBody;
+    constexpr int kStepOut = 20;
+    const Place c = Meadow::kCentre;
+    struct Walker {
+        // Where he starts, where he walks to at 2 m/s after 2 s, and his HP (at 1 a bite kills him).
+        Place from, to;
+        int64_t hp;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Walker> walkers;
+    };
+    const Place meadowBoar{c.x + 3, 0, c.z, 0}, tusker{c.x + 3 * std::cos(4.2f), 0, c.z + 3 * std::sin(4.2f), 0};
+    const std::vector<Case> cases{
+        {"one lies dead by a boar's home, where it roams",
+         {{{meadowBoar.x + 0.8f, 0, meadowBoar.z + 1.2f, 0}, {meadowBoar.x + 0.8f, 0, meadowBoar.z + 1.2f, 0}, 1},
+          {{c.x - 8, 0, c.z + 8, 0}, {c.x - 8, 0, c.z + 8, 0}, 1'000'000}}},
+        {"one leads the Old Tusker east past its leash while the other fights by the Meadow Boar",
+         {{{tusker.x - 1, 0, tusker.z - 1.2f, 0}, {c.x + 12, 0, c.z - 1, 0}, 1'000'000},
+          {{meadowBoar.x + 1.5f, 0, meadowBoar.z + 1, 0}, {meadowBoar.x + 1.5f, 0, meadowBoar.z + 1, 0}, 1'000'000}}},
+        {"two cross the meadow with a boar each after them",
+         {{{c.x - 5, 0, c.z - 1, 0}, {c.x + 7, 0, c.z + 1, 0}, 1'000'000},
+          {{c.x + 1, 0, c.z + 6, 0}, {c.x - 1, 0, c.z - 5, 0}, 1'000'000}}},
+        {"one is killed while the other fights beside him",
+         {{{c.x + 1, 0, c.z + 1, 0}, {c.x + 1, 0, c.z + 1, 0}, 30},
+          {{c.x + 0.5f, 0, c.z - 1.5f, 0}, {c.x + 0.5f, 0, c.z - 1.5f, 0}, 1'000'000}}},
+    };
+    for (const Case& test : cases) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at;
+        std::vector<Fighter> fights(test.walkers.size());
+        std::vector<Combatant> players;
+        for (size_t p = 0; p < test.walkers.size(); ++p) at.push_back(test.walkers[p].from);
+        for (size_t p = 0; p < test.walkers.size(); ++p) {
+            fights[p].hp = fights[p].maxHp = test.walkers[p].hp;
+            players.push_back({{1, static_cast<uint32_t>(9 + p)}, &at[p], &fights[p]});
+        }
+        // The first dies at his first bite, or at once where nothing bites him.
+        if (test.walkers[0].hp == 1) {
+            fights[0].hp = 0;
+            fights[0].dead = true;
+            fights[0].reviveAt = 1e9;
+        }
+        const auto body = [](size_t monster) {
+            return monster + 1 == Meadow::kMonsters ? Meadow::kChiefBody : Meadow::kBoarBody;
+        };
+        std::vector<Place> lastAt = at;
+        std::vector<int> stood(at.size(), 0);
+        std::set<std::string> faults;
+        bool died = false;
+        std::vector<Outgoing> out;
+        for (int tick = 0; tick < 900; ++tick) {
+            const double now = 100 + tick * 0.1;
+            for (size_t p = 0; p < at.size(); ++p) {
+                const Place& to = test.walkers[p].to;
+                const float left = apart(at[p], to);
+                if (tick < 20 || fights[p].dead || left < 1e-3f) continue;
+                const float stride = std::min(left, 0.2f);
+                at[p].x += (to.x - at[p].x) / left * stride;
+                at[p].z += (to.z - at[p].z) / left * stride;
+            }
+            out.clear();
+            meadow.Tick(players, now, 1'000'000 + tick * 100, out);
+            died = died || fights[0].dead;
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (seen[i].dead || !seen[i].present) continue;
+                for (size_t p = 0; p < at.size(); ++p) {
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    if (stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                        faults.insert(seen[i].name + " in " + (fights[p].dead ? "the dead " : "") + "player " +
+                                      std::to_string(p));
+                }
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    if (seen[j].dead || !seen[j].present) continue;
+                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                        faults.insert(seen[i].name + " in " + seen[j].name);
+                }
+            }
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            lastAt = at;
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
+        if (test.walkers[0].hp < 1000) {
+            EXPECT_TRUE(died) << test.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace devserver
