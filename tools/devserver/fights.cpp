@@ -87,6 +87,11 @@ float SegmentDistance(const Place& a, const Place& b, const Place& c, const Plac
     return std::min({WayDistance(a, b, c), WayDistance(a, b, d), WayDistance(c, d, a), WayDistance(c, d, b)});
 }
 
+// How near a place is to a room's body, where it stands or anywhere along its way.
+float RoomDistance(const Room& room, const Place& to) {
+    return room.until ? WayDistance(room.at, *room.until, to) : Distance(room.at, to);
+}
+
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
@@ -142,8 +147,13 @@ Place SpawnPlace(std::span<const Place> others) {
 
 bool WayClear(const Way& way, const Place& to, float body) {
     return std::ranges::all_of(way.bodies, [&](const Passing& other) {
+        // Only a body that it stands in already, where that one now is, may it come nearer than their two bodies to
+        // the other's way, and then no nearer than it starts. Near the way of one that comes on, but clear of its
+        // body, it stays: a way along that one's own would take it to where that one comes to.
+        const float apart = body + other.radius;
         const float start = SegmentDistance(way.from, way.from, other.from, other.to);
-        return SegmentDistance(way.from, to, other.from, other.to) >= std::min(body + other.radius, start - kNoNearer);
+        const float keep = Distance(way.from, other.from) < apart ? std::min(apart, start - kNoNearer) : apart;
+        return SegmentDistance(way.from, to, other.from, other.to) >= keep;
     });
 }
 
@@ -151,7 +161,7 @@ std::optional<Place> PlaceAround(const Place& centre, float side, float body, fl
                                  std::span<const Room> others, const Way* way) {
     const auto clear = [&](const Place& to) {
         return std::ranges::all_of(others,
-                                   [&](const Room& other) { return Distance(to, other.at) >= body + other.room; }) &&
+                                   [&](const Room& other) { return RoomDistance(other, to) >= body + other.room; }) &&
                (!way || WayClear(*way, to, body));
     };
     for (float ring = nearest; ring <= farthest + 1e-4f; ring += kRingStep) {
@@ -665,7 +675,8 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
                          std::vector<Outgoing>& out) {
     Fighter& fight = monster.fight;
     // The rooms that this monster keeps out of where it stops: those of the players but `followed`, with the stand-off
-    // that it keeps from a player, and those of the other monsters, where they stand and where they go.
+    // that it keeps from a player, and those of the other monsters, where they stand and all along their ways. The
+    // bodies of the dead count while they lie, a player's until he stands again and a monster's until it goes.
     const auto roomsBut = [&](const Combatant* followed) {
         std::vector<Room> rooms;
         for (const Combatant& player : players) {
@@ -673,28 +684,28 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             rooms.push_back({*player.at, BodyOf(player) + kStandGap});
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
-            rooms.push_back({other.pos, other.body + kBodiesApart});
-            rooms.push_back({other.at.place, other.body + kBodiesApart});
+            if (&other == &monster || !other.present) continue;
+            rooms.push_back({other.pos, other.body + kBodiesApart, other.at.place});
         }
         return rooms;
     };
     // The bodies that it keeps out of on its way: every player's, and the other monsters' along what is left of their
-    // own ways. It may run past the one that it follows, as near as his body, but not through him.
+    // own ways, the dead's as they lie. It may run past the one that it follows, as near as his body, but not through
+    // him.
     const auto bodies = [&] {
         std::vector<Passing> passed;
         for (const Combatant& player : players) {
             if (player.present) passed.push_back({*player.at, *player.at, BodyOf(player)});
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
+            if (&other == &monster || !other.present) continue;
             passed.push_back({other.pos, other.at.place, other.body});
         }
         return passed;
     };
     const auto clear = [&](const Place& to, std::span<const Room> rooms) {
-        return std::ranges::all_of(rooms,
-                                   [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
+        return std::ranges::all_of(
+            rooms, [&](const Room& room) { return RoomDistance(room, to) >= monster.body + room.room; });
     };
     if (fight.dead) {
         if (monster.present && now >= fight.removeAt) {
@@ -792,7 +803,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             }
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
+            if (&other == &monster || !other.present) continue;
             if (Distance(monster.pos, other.at.place) < monster.body + other.body) {
                 return Room{other.at.place, other.body + kBodiesApart};
             }

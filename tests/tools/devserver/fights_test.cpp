@@ -894,5 +894,89 @@ TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
     }
 }
 
+// Two players who wander the meadow and fight, stopping where a monster's body stops them as their clients do, and
+// who die now and then; in many such fights, by their seeds, no monster ever stands or passes within another's body,
+// living or fallen, nor within a player's who has stood still a while, living or lying dead. Two that chase, roam or
+// walk home each along its own way came within each other where one's way ran along the other's; and one that came
+// back to the meadow came back onto another's way.
+TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const auto body = [](size_t monster) {
+        return monster + 1 == Meadow::kMonsters ? Meadow::kChiefBody : Meadow::kBoarBody;
+    };
+    constexpr int kStepOut = 20;
+    const Place c = Meadow::kCentre;
+    std::map<std::string, std::vector<int>> faults;
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        uint32_t state = seed * 2654435761u;
+        // From -9 to 9 m, by a generator of our own so that the fights are the same everywhere.
+        const auto metres = [&] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 18 - 9;
+        };
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at{{c.x + metres(), 0, c.z + metres(), 0}, {c.x + metres(), 0, c.z + metres(), 0}};
+        std::vector<Place> to = at, lastAt = at;
+        std::vector<int> stood(at.size(), 0);
+        std::vector<Fighter> fights(at.size());
+        for (Fighter& fight : fights) fight.hp = fight.maxHp = seed % 3 == 0 ? 200 : 1'000'000;
+        const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
+        std::vector<Outgoing> out;
+        std::set<std::string> met;
+        for (int tick = 0; tick < 1500; ++tick) {
+            const double now = 100 + tick * 0.1;
+            const int64_t wall = 1'000'000 + tick * 100;
+            const std::vector<Meadow::Seen> before = meadow.Describe();
+            for (size_t p = 0; p < at.size(); ++p) {
+                if (fights[p].dead) continue;
+                const float left = apart(at[p], to[p]);
+                if (left < 0.1f) {
+                    if (metres() > 8) to[p] = {c.x + metres(), 0, c.z + metres(), 0};
+                } else {
+                    const float stride = std::min(left, 0.25f);
+                    const Place next{at[p].x + (to[p].x - at[p].x) / left * stride, 0,
+                                     at[p].z + (to[p].z - at[p].z) / left * stride, 0};
+                    const bool stopped = std::ranges::any_of(before, [&](const Meadow::Seen& monster) {
+                        const float bodies =
+                            (monster.configId == Meadow::kBossConfigId ? Meadow::kChiefBody : Meadow::kBoarBody) +
+                            Meadow::kPlayerBody;
+                        return monster.present && apart(next, monster.at) < bodies;
+                    });
+                    if (!stopped) at[p] = next;
+                }
+                if (tick % 20 == static_cast<int>(p) * 10) {
+                    const Point3 from{at[p].x, 0, at[p].z};
+                    meadow.Cast(players[p], {tick % 40 == 0 ? 111 : 101, from, 0, from, {}, std::nullopt}, now, wall,
+                                out);
+                }
+            }
+            meadow.Tick(players, now, wall, out);
+            out.clear();
+            meadow.TakeKills();
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (!seen[i].present) continue;
+                for (size_t p = 0; p < at.size() && !seen[i].dead; ++p) {
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    // He stops at a body as it stood before the tick, so that the two may meet by a few centimetres,
+                    // and a boar leaves him by a way that comes no more than a few nearer.
+                    if (stands && apart(seen[i].at, at[p]) < body(i) + Meadow::kPlayerBody - 0.1f)
+                        met.insert(seen[i].name + " in " + (fights[p].dead ? "a dead player" : "a player"));
+                }
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    if (!seen[j].present || (seen[i].dead && seen[j].dead)) continue;
+                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                        met.insert(seen[i].name + (seen[i].dead ? " fallen" : "") + " in " + seen[j].name +
+                                   (seen[j].dead ? " fallen" : ""));
+                }
+            }
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            lastAt = at;
+        }
+        for (const std::string& what : met) faults[what].push_back(static_cast<int>(seed));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << "by the seeds of the fights in which they met";
+}
+
 }  // namespace
 }  // namespace devserver
