@@ -894,6 +894,29 @@ TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
     }
 }
 
+// A way is clear of another body only where it keeps the two bodies apart from all of that one's way; only one that
+// stands in that body now may come nearer, on a way that takes it no nearer than it starts. A boar beside a boar's way,
+// clear of it by a centimetre, set off along it a few centimetres nearer, towards where the other came on (two
+// boars, 0.76 m each, as they met in a fight).
+TEST(DevserverMeadowWays, AWayIsClearOnlyOfTheWholeWayOfABodyThatGoesOn) {
+    const std::vector<Passing> tusker{{{22.81f, 0, 3.42f, 0}, {19.91f, 0, 5.37f, 0}, Meadow::kBoarBody}};
+    struct Case {
+        const char* what;
+        Place from, to;
+        bool clear;
+    };
+    const std::vector<Case> cases{
+        {"beside its way, along it towards it", {20.2f, 0, 3.33f, 0}, {21.2f, 0, 2.71f, 0}, false},
+        {"beside its way, straight off from it", {20.2f, 0, 3.33f, 0}, {19.4f, 0, 2.1f, 0}, true},
+        {"in its body, out of it the way it faces", {22.3f, 0, 2.6f, 0}, {22.9f, 0, 1.6f, 0}, true},
+        {"in its body, across its way", {22.3f, 0, 2.6f, 0}, {21.3f, 0, 4.6f, 0}, false},
+        {"far off, by a way that keeps apart", {26, 0, 0, 0}, {27, 0, 1, 0}, true},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(WayClear({test.from, tusker}, test.to, Meadow::kBoarBody), test.clear) << test.what;
+    }
+}
+
 // Two players who wander the meadow and fight, stopping where a monster's body stops them as their clients do, and
 // who die now and then; in many such fights, by their seeds, no monster ever stands or passes within another's body,
 // living or fallen, nor within a player's who has stood still a while, living or lying dead. Two that chase, roam or
