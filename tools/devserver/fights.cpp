@@ -40,6 +40,9 @@ constexpr float kBoarBody = Meadow::kBoarBody, kChiefBody = Meadow::kChiefBody, 
 constexpr float kStandGap = 0.64f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
 // Two players who come in or rise stand at least their two bodies and this gap apart.
 constexpr float kPlayerGap = 0.3f, kPlayerRoom = 2 * kPlayerBody + kPlayerGap;
+// A player who lies dead holds the ground that his body covers, whichever way he fell: about his height from where he
+// stood. The monsters keep out of it as of a living body until he stands again, though they follow him no more.
+constexpr float kLyingBody = 0.9f;
 constexpr float kHalfTurn = 3.14159265f;
 // A monster looks for a place of its own round the player by turns of this much either way, radians, the whole way
 // round; and when his ring is full, on rings this much further out, up to the end of its bite.
@@ -84,10 +87,18 @@ float SegmentDistance(const Place& a, const Place& b, const Place& c, const Plac
     return std::min({WayDistance(a, b, c), WayDistance(a, b, d), WayDistance(c, d, a), WayDistance(c, d, b)});
 }
 
+// How near a place is to a room's body, where it stands or anywhere along its way.
+float RoomDistance(const Room& room, const Place& to) {
+    return room.until ? WayDistance(room.at, *room.until, to) : Distance(room.at, to);
+}
+
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
 PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
+
+// The body that a player holds, standing or lying dead.
+float BodyOf(const Combatant& player) { return player.fight->dead ? kLyingBody : kPlayerBody; }
 
 int RatioOf(const Fighter& fight) {
     return fight.maxHp > 0 ? static_cast<int>(std::clamp<int64_t>(fight.hp * 100 / fight.maxHp, 0, 100)) : 0;
@@ -136,8 +147,13 @@ Place SpawnPlace(std::span<const Place> others) {
 
 bool WayClear(const Way& way, const Place& to, float body) {
     return std::ranges::all_of(way.bodies, [&](const Passing& other) {
+        // Only a body that it stands in already, where that one now is, may it come nearer than their two bodies to
+        // the other's way, and then no nearer than it starts. Near the way of one that comes on, but clear of its
+        // body, it stays: a way along that one's own would take it to where that one comes to.
+        const float apart = body + other.radius;
         const float start = SegmentDistance(way.from, way.from, other.from, other.to);
-        return SegmentDistance(way.from, to, other.from, other.to) >= std::min(body + other.radius, start - kNoNearer);
+        const float keep = Distance(way.from, other.from) < apart ? std::min(apart, start - kNoNearer) : apart;
+        return SegmentDistance(way.from, to, other.from, other.to) >= keep;
     });
 }
 
@@ -145,7 +161,7 @@ std::optional<Place> PlaceAround(const Place& centre, float side, float body, fl
                                  std::span<const Room> others, const Way* way) {
     const auto clear = [&](const Place& to) {
         return std::ranges::all_of(others,
-                                   [&](const Room& other) { return Distance(to, other.at) >= body + other.room; }) &&
+                                   [&](const Room& other) { return RoomDistance(other, to) >= body + other.room; }) &&
                (!way || WayClear(*way, to, body));
     };
     for (float ring = nearest; ring <= farthest + 1e-4f; ring += kRingStep) {
@@ -639,9 +655,10 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
             };
             const auto intoAPlayer = [&](const Place& to) {
                 return std::ranges::any_of(players, [&](const Combatant& player) {
-                    if (player.fight->dead || !player.present) return false;
+                    if (!player.present) return false;
                     const float apart = Distance(to, *player.at);
-                    return apart < monster.body + kPlayerBody && apart < Distance(monster.pos, *player.at) - kNoNearer;
+                    return apart < monster.body + BodyOf(player) &&
+                           apart < Distance(monster.pos, *player.at) - kNoNearer;
                 });
             };
             float reached = 0;
@@ -658,36 +675,37 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
                          std::vector<Outgoing>& out) {
     Fighter& fight = monster.fight;
     // The rooms that this monster keeps out of where it stops: those of the players but `followed`, with the stand-off
-    // that it keeps from a player, and those of the other monsters, where they stand and where they go.
+    // that it keeps from a player, and those of the other monsters, where they stand and all along their ways. The
+    // bodies of the dead count while they lie, a player's until he stands again and a monster's until it goes.
     const auto roomsBut = [&](const Combatant* followed) {
         std::vector<Room> rooms;
         for (const Combatant& player : players) {
-            if (&player == followed || player.fight->dead || !player.present) continue;
-            rooms.push_back({*player.at, kPlayerBody + kStandGap});
+            if (&player == followed || !player.present) continue;
+            rooms.push_back({*player.at, BodyOf(player) + kStandGap});
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
-            rooms.push_back({other.pos, other.body + kBodiesApart});
-            rooms.push_back({other.at.place, other.body + kBodiesApart});
+            if (&other == &monster || !other.present) continue;
+            rooms.push_back({other.pos, other.body + kBodiesApart, other.at.place});
         }
         return rooms;
     };
     // The bodies that it keeps out of on its way: every player's, and the other monsters' along what is left of their
-    // own ways. It may run past the one that it follows, as near as his body, but not through him.
+    // own ways, the dead's as they lie. It may run past the one that it follows, as near as his body, but not through
+    // him.
     const auto bodies = [&] {
         std::vector<Passing> passed;
         for (const Combatant& player : players) {
-            if (!player.fight->dead && player.present) passed.push_back({*player.at, *player.at, kPlayerBody});
+            if (player.present) passed.push_back({*player.at, *player.at, BodyOf(player)});
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
+            if (&other == &monster || !other.present) continue;
             passed.push_back({other.pos, other.at.place, other.body});
         }
         return passed;
     };
     const auto clear = [&](const Place& to, std::span<const Room> rooms) {
-        return std::ranges::all_of(rooms,
-                                   [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
+        return std::ranges::all_of(
+            rooms, [&](const Room& room) { return RoomDistance(room, to) >= monster.body + room.room; });
     };
     if (fight.dead) {
         if (monster.present && now >= fight.removeAt) {
@@ -779,13 +797,13 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
     // back: a player but `followed`, or another monster where it stops; with the room to step out of.
     const auto intruder = [&](const Combatant* followed) -> std::optional<Room> {
         for (const Combatant& player : players) {
-            if (&player == followed || player.fight->dead || !player.present) continue;
-            if (Distance(monster.pos, *player.at) < monster.body + kPlayerBody) {
-                return Room{*player.at, kPlayerBody + kStandGap};
+            if (&player == followed || !player.present) continue;
+            if (Distance(monster.pos, *player.at) < monster.body + BodyOf(player)) {
+                return Room{*player.at, BodyOf(player) + kStandGap};
             }
         }
         for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
+            if (&other == &monster || !other.present) continue;
             if (Distance(monster.pos, other.at.place) < monster.body + other.body) {
                 return Room{other.at.place, other.body + kBodiesApart};
             }
@@ -800,7 +818,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         if (monster.standing || Distance(monster.pos, monster.at.place) <= kArrived) return false;
         std::vector<Passing> standing;
         for (const Combatant& player : players) {
-            if (!player.fight->dead && player.present) standing.push_back({*player.at, *player.at, kPlayerBody});
+            if (player.present) standing.push_back({*player.at, *player.at, BodyOf(player)});
         }
         return !WayClear({monster.pos, standing}, monster.at.place, monster.body);
     };
@@ -815,19 +833,43 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         ToAll(out, Moving(monster.id, here));
     };
 
-    // At its leash it turns from the chase at once and walks straight home.
+    // Home, or beside it where another body stands there or its way home would pass through one, by a way that passes
+    // through none; with no such way it stops where it has got to and looks again at its next step.
+    const auto walkHome = [&] {
+        monster.nextMove = now + kChaseStepSeconds;
+        const std::vector<Room> rooms = roomsBut(nullptr);
+        const std::vector<Passing> passed = bodies();
+        const Way way{monster.pos, passed};
+        std::optional<Place> to;
+        if (clear(monster.home, rooms) && WayClear(way, monster.home, monster.body)) {
+            to = monster.home;
+        } else {
+            const float side = std::atan2(monster.pos.x - monster.home.x, monster.pos.z - monster.home.z);
+            to = PlaceAround(monster.home, side, monster.body, kRingStep, kRoam / 2, rooms, &way);
+        }
+        if (to) {
+            go(*to, kWalk);
+        } else if (Distance(monster.pos, monster.at.place) > kArrived) {
+            stopHere(kWalk);
+        }
+    };
+    // At its leash it turns from the chase at once and walks home.
     const auto giveUp = [&] {
         if (monster.target) {
             monster.target.reset();
             ToAll(out, ThreatOf(monster));
         }
         monster.homing = true;
-        go(monster.home, kWalk);
+        walkHome();
     };
     if (leashed) return giveUp();
     if (monster.homing) {
-        if (Distance(monster.pos, monster.home) > kArrived) {
-            if (Distance(monster.at.place, monster.home) > kArrived) go(monster.home, kWalk);
+        if (Distance(monster.pos, monster.at.place) > kArrived) {
+            if (wayInAPlayer()) stopHere(kWalk);
+            return;
+        }
+        if (Distance(monster.pos, monster.home) > kRoam / 2 + kArrived) {
+            if (now >= monster.nextMove) walkHome();
             return;
         }
         monster.homing = false;

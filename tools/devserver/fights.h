@@ -87,11 +87,12 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 // inside one another, clear of the crate and the bench; past those, a place of one's own clear of every one of them.
 Place SpawnPlace(std::span<const Place> others);
 
-// A body that another keeps clear of: where it stands or goes, and how near another body's edge may come to its centre
-// (its radius and the gap that it keeps), metres.
+// A body that another keeps clear of: where it stands, or the straight way that it goes from `at` to `until`, and how
+// near another body's edge may come to its centre (its radius and the gap that it keeps), metres.
 struct Room {
     Place at;
     float room = 0;
+    std::optional<Place> until;
 };
 
 // A body that a way passes clear of, with the straight way that it goes itself, from `from` to `to` (the same place for
@@ -108,8 +109,8 @@ struct Way {
 };
 
 // Whether a body of radius `body` that goes straight from `way.from` to `to` keeps out of every body of `way`,
-// wherever along its own way that one may be. One that it stands in already it may leave by a way that comes no
-// nearer to it.
+// wherever along its own way that one may be. One that it stands in already, where that one now is, it may leave by a
+// way that comes no nearer to it; one whose way it stands beside, clear of its body, it waits for.
 bool WayClear(const Way& way, const Place& to, float body);
 
 // Where a body of radius `body` takes its own place about `centre`: on the ring `nearest` from it, at the turn nearest

@@ -799,5 +799,207 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
     }
 }
 
+// Bodies as they lie in every tick of a fight in the meadow: two players, each walking a line of his own; a boar that
+// he leads past its leash walks home across the others, and one that kills him goes on roaming by his body. No two
+// monsters ever stand or pass within each other, and none within a player's body, dead or alive, once he has stood
+// still a while (a player who walks into a boar has its next step to leave him).
+TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    constexpr float kPlayer = Meadow::kPlayerBody;
+    constexpr int kStepOut = 20;
+    const Place c = Meadow::kCentre;
+    struct Walker {
+        // Where he starts, where he walks to at 2 m/s after 2 s, and his HP (at 1 a bite kills him).
+        Place from, to;
+        int64_t hp;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Walker> walkers;
+    };
+    const Place meadowBoar{c.x + 3, 0, c.z, 0}, tusker{c.x + 3 * std::cos(4.2f), 0, c.z + 3 * std::sin(4.2f), 0};
+    const std::vector<Case> cases{
+        {"one lies dead by a boar's home, where it roams",
+         {{{meadowBoar.x + 0.8f, 0, meadowBoar.z + 1.2f, 0}, {meadowBoar.x + 0.8f, 0, meadowBoar.z + 1.2f, 0}, 1},
+          {{c.x - 8, 0, c.z + 8, 0}, {c.x - 8, 0, c.z + 8, 0}, 1'000'000}}},
+        {"one leads the Old Tusker east past its leash while the other fights by the Meadow Boar",
+         {{{tusker.x - 1, 0, tusker.z - 1.2f, 0}, {c.x + 12, 0, c.z - 1, 0}, 1'000'000},
+          {{meadowBoar.x + 1.5f, 0, meadowBoar.z + 1, 0}, {meadowBoar.x + 1.5f, 0, meadowBoar.z + 1, 0}, 1'000'000}}},
+        {"two cross the meadow with a boar each after them",
+         {{{c.x - 5, 0, c.z - 1, 0}, {c.x + 7, 0, c.z + 1, 0}, 1'000'000},
+          {{c.x + 1, 0, c.z + 6, 0}, {c.x - 1, 0, c.z - 5, 0}, 1'000'000}}},
+        {"one is killed while the other fights beside him",
+         {{{c.x + 1, 0, c.z + 1, 0}, {c.x + 1, 0, c.z + 1, 0}, 30},
+          {{c.x + 0.5f, 0, c.z - 1.5f, 0}, {c.x + 0.5f, 0, c.z - 1.5f, 0}, 1'000'000}}},
+    };
+    for (const Case& test : cases) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at;
+        std::vector<Fighter> fights(test.walkers.size());
+        std::vector<Combatant> players;
+        for (size_t p = 0; p < test.walkers.size(); ++p) at.push_back(test.walkers[p].from);
+        for (size_t p = 0; p < test.walkers.size(); ++p) {
+            fights[p].hp = fights[p].maxHp = test.walkers[p].hp;
+            players.push_back({{1, static_cast<uint32_t>(9 + p)}, &at[p], &fights[p]});
+        }
+        // The first dies at his first bite, or at once where nothing bites him.
+        if (test.walkers[0].hp == 1) {
+            fights[0].hp = 0;
+            fights[0].dead = true;
+            fights[0].reviveAt = 1e9;
+        }
+        const auto body = [](size_t monster) {
+            return monster + 1 == Meadow::kMonsters ? Meadow::kChiefBody : Meadow::kBoarBody;
+        };
+        std::vector<Place> lastAt = at;
+        std::vector<int> stood(at.size(), 0);
+        std::set<std::string> faults;
+        bool died = false;
+        std::vector<Outgoing> out;
+        for (int tick = 0; tick < 900; ++tick) {
+            const double now = 100 + tick * 0.1;
+            for (size_t p = 0; p < at.size(); ++p) {
+                const Place& to = test.walkers[p].to;
+                const float left = apart(at[p], to);
+                if (tick < 20 || fights[p].dead || left < 1e-3f) continue;
+                const float stride = std::min(left, 0.2f);
+                at[p].x += (to.x - at[p].x) / left * stride;
+                at[p].z += (to.z - at[p].z) / left * stride;
+            }
+            out.clear();
+            meadow.Tick(players, now, 1'000'000 + tick * 100, out);
+            died = died || fights[0].dead;
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (seen[i].dead || !seen[i].present) continue;
+                for (size_t p = 0; p < at.size(); ++p) {
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    if (stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                        faults.insert(seen[i].name + " in " + (fights[p].dead ? "the dead " : "") + "player " +
+                                      std::to_string(p));
+                }
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    if (seen[j].dead || !seen[j].present) continue;
+                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                        faults.insert(seen[i].name + " in " + seen[j].name);
+                }
+            }
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            lastAt = at;
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
+        if (test.walkers[0].hp < 1000) {
+            EXPECT_TRUE(died) << test.what;
+        }
+    }
+}
+
+// A way is clear of another body only where it keeps the two bodies apart from all of that one's way; only one that
+// stands in that body now may come nearer, on a way that takes it no nearer than it starts. A boar beside a boar's way,
+// clear of it by a centimetre, set off along it a few centimetres nearer, towards where the other came on (two
+// boars, 0.76 m each, as they met in a fight).
+TEST(DevserverMeadowWays, AWayIsClearOnlyOfTheWholeWayOfABodyThatGoesOn) {
+    const std::vector<Passing> tusker{{{22.81f, 0, 3.42f, 0}, {19.91f, 0, 5.37f, 0}, Meadow::kBoarBody}};
+    struct Case {
+        const char* what;
+        Place from, to;
+        bool clear;
+    };
+    const std::vector<Case> cases{
+        {"beside its way, along it towards it", {20.2f, 0, 3.33f, 0}, {21.2f, 0, 2.71f, 0}, false},
+        {"beside its way, straight off from it", {20.2f, 0, 3.33f, 0}, {19.4f, 0, 2.1f, 0}, true},
+        {"in its body, out of it the way it faces", {22.3f, 0, 2.6f, 0}, {22.9f, 0, 1.6f, 0}, true},
+        {"in its body, across its way", {22.3f, 0, 2.6f, 0}, {21.3f, 0, 4.6f, 0}, false},
+        {"far off, by a way that keeps apart", {26, 0, 0, 0}, {27, 0, 1, 0}, true},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(WayClear({test.from, tusker}, test.to, Meadow::kBoarBody), test.clear) << test.what;
+    }
+}
+
+// Two players who wander the meadow and fight, stopping where a monster's body stops them as their clients do, and
+// who die now and then; in many such fights, by their seeds, no monster ever stands or passes within another's body,
+// living or fallen, nor within a player's who has stood still a while, living or lying dead. Two that chase, roam or
+// walk home each along its own way came within each other where one's way ran along the other's; and one that came
+// back to the meadow came back onto another's way.
+TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const auto body = [](size_t monster) {
+        return monster + 1 == Meadow::kMonsters ? Meadow::kChiefBody : Meadow::kBoarBody;
+    };
+    constexpr int kStepOut = 20;
+    const Place c = Meadow::kCentre;
+    std::map<std::string, std::vector<int>> faults;
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        uint32_t state = seed * 2654435761u;
+        // From -9 to 9 m, by a generator of our own so that the fights are the same everywhere.
+        const auto metres = [&] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 18 - 9;
+        };
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at{{c.x + metres(), 0, c.z + metres(), 0}, {c.x + metres(), 0, c.z + metres(), 0}};
+        std::vector<Place> to = at, lastAt = at;
+        std::vector<int> stood(at.size(), 0);
+        std::vector<Fighter> fights(at.size());
+        for (Fighter& fight : fights) fight.hp = fight.maxHp = seed % 3 == 0 ? 200 : 1'000'000;
+        const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
+        std::vector<Outgoing> out;
+        std::set<std::string> met;
+        for (int tick = 0; tick < 1500; ++tick) {
+            const double now = 100 + tick * 0.1;
+            const int64_t wall = 1'000'000 + tick * 100;
+            const std::vector<Meadow::Seen> before = meadow.Describe();
+            for (size_t p = 0; p < at.size(); ++p) {
+                if (fights[p].dead) continue;
+                const float left = apart(at[p], to[p]);
+                if (left < 0.1f) {
+                    if (metres() > 8) to[p] = {c.x + metres(), 0, c.z + metres(), 0};
+                } else {
+                    const float stride = std::min(left, 0.25f);
+                    const Place next{at[p].x + (to[p].x - at[p].x) / left * stride, 0,
+                                     at[p].z + (to[p].z - at[p].z) / left * stride, 0};
+                    const bool stopped = std::ranges::any_of(before, [&](const Meadow::Seen& monster) {
+                        const float bodies =
+                            (monster.configId == Meadow::kBossConfigId ? Meadow::kChiefBody : Meadow::kBoarBody) +
+                            Meadow::kPlayerBody;
+                        return monster.present && apart(next, monster.at) < bodies;
+                    });
+                    if (!stopped) at[p] = next;
+                }
+                if (tick % 20 == static_cast<int>(p) * 10) {
+                    const Point3 from{at[p].x, 0, at[p].z};
+                    meadow.Cast(players[p], {tick % 40 == 0 ? 111 : 101, from, 0, from, {}, std::nullopt}, now, wall,
+                                out);
+                }
+            }
+            meadow.Tick(players, now, wall, out);
+            out.clear();
+            meadow.TakeKills();
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (!seen[i].present) continue;
+                for (size_t p = 0; p < at.size() && !seen[i].dead; ++p) {
+                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    // He stops at a body as it stood before the tick, so that the two may meet by a few centimetres,
+                    // and a boar leaves him by a way that comes no more than a few nearer.
+                    if (stands && apart(seen[i].at, at[p]) < body(i) + Meadow::kPlayerBody - 0.1f)
+                        met.insert(seen[i].name + " in " + (fights[p].dead ? "a dead player" : "a player"));
+                }
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    if (!seen[j].present || (seen[i].dead && seen[j].dead)) continue;
+                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                        met.insert(seen[i].name + (seen[i].dead ? " fallen" : "") + " in " + seen[j].name +
+                                   (seen[j].dead ? " fallen" : ""));
+                }
+            }
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            lastAt = at;
+        }
+        for (const std::string& what : met) faults[what].push_back(static_cast<int>(seed));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << "by the seeds of the fights in which they met";
+}
+
 }  // namespace
 }  // namespace devserver
