@@ -6,11 +6,12 @@ local weather = {}
 
 -- Where the village's pond lies: its centre and its width along x and depth along z, in metres. The colliders keep
 -- walkers out of all of it; the scene draws its water a rim's width inside it (RIM), and the rim's stone over the rest
--- and as far again beyond. A walker stopped at the edge, or walked along it, stands with his middle a few centimetres
--- to 0.3 m off it: were the water drawn to the edge, the disc at his feet, some 0.45 m, and his feet lay over the
--- water, and he seemed to walk on it.
+-- and as far again beyond. A route's step that runs into the edge, or slides along it past a corner, stops with the
+-- walker's middle on it, and a walk along it stands him a few centimetres to 0.3 m off it: the rim is as wide as the
+-- disc at his feet reaches (some 0.45 m across) and a little more, so that neither his feet nor the disc lie over the
+-- water wherever the edge holds him, and he never seems to walk on it.
 weather.POND = { x = 5.5, z = 0.2, width = 5, depth = 3.5 }
-weather.RIM = 0.15
+weather.RIM = 0.25
 
 -- A still pond that mirrors the sky and the village, and ripples. Its views render while the player is near.
 function weather.pond(place)

@@ -14,7 +14,8 @@ local READY = 2
 local EDGE = Vector3(19, 0, 4)
 local HOME = Vector3(5.6, 0, -4)
 -- How near the water a walker's middle may come, in metres: past his feet's reach from it, so that neither foot
--- stands over the water. Where the water was drawn to the pond's walled edge, the follow walked him to 0.09 m of it.
+-- stands over the water. Where the water was drawn to the pond's walled edge, the follow walked him to 0.09 m of it;
+-- drawn 0.15 m inside it, to 0.20 m at its north-east corner.
 local OFF_WATER = 0.2
 
 local units = UnitObjectManager.Instance()
@@ -55,12 +56,19 @@ local function offWater(at)
 end
 -- The nearest approach to the water of each walker, read each frame, and where it was.
 local nearest = { player = { off = math.huge, at = Vector3(0, 0, 0) }, Sen = { off = math.huge, at = Vector3(0, 0, 0) } }
-local function Near(who, at)
+-- Where each stood the frame before, and when: a failure tells the step that brought him there, and where the other
+-- walker stood.
+local before = {}
+local function Near(who, at, other)
     local off = offWater(at)
     if off < nearest[who].off then nearest[who] = { off = off, at = at } end
+    local last = before[who]
     if off < OFF_WATER then
-        error(("%s walks on the pond's water at (%.2f, %.2f), %.2f m off it"):format(who, at.x, at.z, off))
+        error(("%s walks on the pond's water at (%.3f, %.3f), %.3f m off it, from (%.3f, %.3f) %.3f s before, " ..
+            "the other at (%.2f, %.2f)"):format(who, at.x, at.z, off, last and last.at.x or 0, last and last.at.z or 0,
+            last and Time.RealNow - last.time or 0, other.x, other.z))
     end
+    before[who] = { at = at, time = Time.RealNow }
     return off
 end
 -- The lens each frame: how near his look-at point it comes, and whether it stands inside her body, below her head and
@@ -98,8 +106,8 @@ local started = Time.RealNow
 while sen and steps.Flat(sen.Transform.Position, HOME) > 2.5 do
     if Time.RealNow - started > 300 then error("waited in vain for Sen at her door") end
     local at, her = role.Transform.Position, sen.Transform.Position
-    local off = Near("player", at)
-    Near("Sen", her)
+    local off = Near("player", at, her)
+    Near("Sen", her, at)
     if not role.mIsFlowQuestNpc then
         error(("the follow ended at (%.2f, %.2f), Sen at (%.2f, %.2f), %.2f m off the water"):format(at.x, at.z,
             her.x, her.z, off))

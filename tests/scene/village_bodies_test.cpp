@@ -101,6 +101,58 @@ TEST_F(VillageBodies, AWayRoundAPlayerOnThePondsRimKeepsOutOfTheAirWallAtTheCros
     }
 }
 
+// The pond's air wall holds a walker's middle at its face, wherever a route's step runs into it or slides along it
+// and wherever a walk by hand stops at it: the water is drawn far enough inside it that the disc at his feet, and his
+// feet, stay off the water all round, at its corners too. Drawn a probe's width inside, the escort's follow stood the
+// player at its north-east corner with his feet over it.
+TEST_F(VillageBodies, AWalkerHeldAtThePondsWallStandsWithHisFeetOffItsWater) {
+    // The disc at a player's feet, 0.45 m across, reaches past his feet.
+    constexpr float kFeetReach = 0.225f;
+    ASSERT_TRUE(mColliders);
+    RegisterSampleShaders();
+    SampleBundle bundle;
+    bundle.Add("Pond.prefab", AsBytes(std::string_view("local weather = require('weather')\n"
+                                                       "return weather.pond(weather.POND)")));
+    ASSERT_TRUE(bundle.AddFile("Mat/Water.mat"));
+    ASSERT_TRUE(bundle.AddFile("Mat/Stone.mat"));
+    const Ref<SceneObject> pond = bundle.Instantiate("Pond.prefab");
+    ASSERT_TRUE(pond);
+    const Vector3 middle = pond->Transform()->Position(), size = pond->Transform()->LocalScale();
+    // How far outside the water a point lies on the ground (less inside it).
+    const auto offWater = [&](Vector3 at) {
+        const float outX = std::abs(at.x - middle.x) - size.x / 2, outZ = std::abs(at.z - middle.z) - size.z / 2;
+        return outX > 0 && outZ > 0 ? std::hypot(outX, outZ) : std::max(outX, outZ);
+    };
+    // Steps from outside the wall (x 3 to 8, z -1.55 to 1.95) toward the water: square to each side, and aslant
+    // across each corner and along the sides, as a leg that cuts a corner runs.
+    const struct {
+        Vector3 from, to;
+    } steps[] = {
+        {{5.5f, 0, 2.5f}, {5.5f, 0, 1}}, {{5.5f, 0, -2.1f}, {5.5f, 0, -0.5f}}, {{8.5f, 0, 0}, {7, 0, 0}},
+        {{2.5f, 0, 0}, {4, 0, 0}},       {{8.4f, 0, 2.4f}, {7.4f, 0, 1.4f}},   {{8.6f, 0, 2}, {7, 0, 2.3f}},
+        {{8.3f, 0, 1}, {7.6f, 0, 2.6f}}, {{2.6f, 0, 2.3f}, {3.6f, 0, 1.3f}},   {{8.4f, 0, -2}, {7.4f, 0, -1}},
+        {{2.6f, 0, -2}, {3.6f, 0, -1}},  {{7.5f, 0, 2.2f}, {3.5f, 0, 1.7f}},
+    };
+    for (const auto& [from, to] : steps) {
+        // The step that the wall stops, and the next, which slides along its face where it meets it aslant (head on,
+        // the mover ends the route there).
+        const Vector3 stopped = detail::StopAtAirWall(from, to);
+        const bool aslant = std::abs(to.x - from.x) > 1e-3f && std::abs(to.z - from.z) > 1e-3f;
+        const Vector3 slid = aslant ? detail::StopAtAirWall(stopped, stopped + (to - from)) : stopped;
+        for (const Vector3 at : {stopped, slid}) {
+            EXPECT_GE(offWater(at), kFeetReach) << "a step from " << from.x << ", " << from.z << " toward " << to.x
+                                                << ", " << to.z << " stands at " << at.x << ", " << at.z;
+        }
+        const Ref<CharacterController> body = Walker({from.x, from.z});
+        const Vector3 stride = (to - from) * 0.05f;
+        for (int step = 0; step < 60; ++step) body->Move({stride.x, -0.2f, stride.z});
+        const Vector3 at = body->Transform()->Position();
+        SceneObject::DestroyImmediate(body->Object());
+        EXPECT_GE(offWater(at), kFeetReach)
+            << "a walk by hand from " << from.x << ", " << from.z << " stops at " << at.x << ", " << at.z;
+    }
+}
+
 // The square's bench where the development server puts it, and how far a point lies outside its plank on the ground
 // (less inside it): 2 m along x and 0.45 m across.
 class VillageBench : public VillageBodies {
