@@ -4,8 +4,8 @@
 -- reaches her door with her, and end with her step. Neither walks on the water: each frame, his middle and hers stay
 -- off it by more than a foot's reach. Logs his nearest approach to the pond's water and hers and, should the follow
 -- end on the way, where.
--- The lens never stands in his body on the way nor at her door: each frame it stands a metre or more off his look-at
--- point, the least that the follow leaves him. Logs where it came nearest him and what the follow did there, and the
+-- The lens never stands in his body on the way, at her door, nor for half a minute as he stands there after her step,
+-- past her leave: each frame it stands a metre or more off his look-at point, the least that the follow leaves him. Logs where it came nearest him and what the follow did there, and the
 -- frames in which it stood in her body.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -131,6 +131,31 @@ end, steps.AWHILE, "Sen counted in")
 local counted = Time.RealNow
 while Time.RealNow - counted < 5 do
     WatchLens("after her step")
+    Run.WaitFrames(1)
+end
+-- Then as the players stood there after the escort, with no input of his, past Sen's leave: in play the lens stood in
+-- his body for a minute and more, until he stepped back. Each frame in which it comes near him is told once a second,
+-- with what the follow did there.
+local after, told = Time.RealNow, 0
+do
+    local at = role.Transform.Position
+    print(("after the escort he stands at (%.2f, %.2f) facing %.0f, the lens %.2f m off him"):format(at.x, at.z,
+        role.Transform.EulerAngles.y,
+        Vector3.Distance(camera.mCurrentCamera.Transform.Position, role.LookAtPoint.Position)))
+end
+while Time.RealNow - after < 30 do
+    WatchLens("standing after the escort")
+    local lens = camera.mCurrentCamera.Transform.Position
+    local off = Vector3.Distance(lens, role.LookAtPoint.Position)
+    if off < 1.5 and Time.RealNow - told >= 1 then
+        told = Time.RealNow
+        local at, look = role.Transform.Position, camera.mCurrentCamera.Transform.EulerAngles
+        print(("%.1f s after the escort the lens stands %.2f m off him, he at (%.2f, %.2f) facing %.0f, heading %.1f " ..
+            "pitch %.1f, risen %.1f/%.1f, swung %.1f/%.1f, beside him %.2f, zoom %.2f, turned by hand %s"):format(
+            Time.RealNow - after, off, at.x, at.z, role.Transform.EulerAngles.y, look.y, look.x, camera.mRiseShown,
+            camera.mRisePitch, camera.mSwingYaw, camera.mSwingGoal, camera.mShoulder, camera.tempScale,
+            tostring(camera.mTurnedByHand)))
+    end
     Run.WaitFrames(1)
 end
 do

@@ -651,7 +651,7 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheShrinePathAtOnceEndClearOfE
 // The escort's walk home with no input of the player's after the fight (escort_walk_home.lua), while the other
 // player fights the meadow's boars (escort_meadow_fight.lua): Sen is made beside him as the lens sees him, the quest's
 // follow walks him beside her round the pond's rim to her door, holds the whole way, and ends with her step, not at a
-// key that he taps after it; the lens never stands in his body on the way nor at her door.
+// key that he taps after it; the lens never stands in his body on the way, at her door, nor as he stands there after.
 TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFightsInTheMeadow) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"escort_walk_home.lua", "player"}, {"escort_meadow_fight.lua", "fighter"}});
@@ -660,6 +660,8 @@ TEST_F(TwoClients, TheFollowWalksThePlayerWithTheEscortToHerDoorWhileAnotherFigh
     PrintLogged("player", "escort follow");
     PrintLogged("player", "Sen is at her door");
     PrintLogged("player", "the pond's water runs");
+    PrintLogged("player", "after the escort he stands");
+    PrintLogged("player", "s after the escort the lens stands");
     PrintLogged("player", "the lens came nearest him");
     PrintLogged("player", "the lens stands in Sen's body");
     PrintLogged("player", "the lens stood in Sen's body");
