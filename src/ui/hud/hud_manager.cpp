@@ -30,6 +30,7 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -362,6 +363,19 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
     }
 }
 
+// The index in `shown` of the unit that holds the unit at `at` in his arms, or that he holds; -1 for none.
+int EmbracePartner(const List<std::pair<float, Ref<HUD>>>& shown, int at) {
+    const Ref<IUnitObject>& unit = shown[at].second->ownerUnit;
+    if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return -1;
+    const auto holds = [](const IUnitObject& holder, const IUnitObject& held) {
+        return holder.mIsEmbrace() && held.mIsBeEmbrace() && held.linkObj && held.linkObj->target().Get() == &holder;
+    };
+    return shown.FindIndex([&](const auto& entry) {
+        const Ref<IUnitObject>& other = entry.second->ownerUnit;
+        return other && other != unit && (holds(*unit, *other) || holds(*other, *unit));
+    });
+}
+
 }  // namespace
 
 void HUDManager::SpreadCrowdedPlates() {
@@ -380,7 +394,19 @@ void HUDManager::SpreadCrowdedPlates() {
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
     List<UnitOnScreen> sights;
     for (const auto& [distance, hud] : shown) sights.Add(hud->mOnScreen);
-    const List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
+    List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
+    // A player held in another's arms and his holder are one body: the held one drawn over his holder's chest and head
+    // hid the holder's name on the held one's screen, who lost the name of the one carrying him. Each is looked at
+    // again without his partner's body; embraces are few, and the others are not looked at twice.
+    for (int i = 1; i < shown.Count(); ++i) {
+        if (!behindBodies[i]) continue;
+        const int partner = EmbracePartner(shown, i);
+        if (partner < 0 || partner > i) continue;
+        List<UnitOnScreen> others;
+        for (int j = 0; j <= i; ++j)
+            if (j != partner) others.Add(sights[j]);
+        behindBodies[i] = BehindNearerBodies(std::span<const UnitOnScreen>(others.begin(), others.end())).Last();
+    }
     List<Ref<HUD>> spread;
     List<List<Rect>> plates;
     // A speaking unit's plate, whose words must be read, goes as high as it needs.

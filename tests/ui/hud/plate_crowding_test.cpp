@@ -14,6 +14,7 @@
 #include "ui/widgets/inline_text.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 namespace {
@@ -629,6 +630,48 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         EXPECT_FALSE(Faded(nearer, ""));
         EXPECT_EQ(nearer->RTransform()->AnchoredPosition(), nearer->currPos) << "the nearer plate left its boar";
         for (const Ref<HUDMonster>& plate : {nearer, farther}) Remove(plate);
+        this->Step();
+    }
+}
+
+// A player held in a teammate's arms, seen from behind him as the camera follows the held one: the held body is
+// drawn over the holder's chest, and over his head where it draws as tall as it stands (its bounds as it stands,
+// raised to his arms). The two are one body: neither hides the other's plate, and on the held one's screen the
+// holder's name reads over his own, the two stacked, as they read on the holder's.
+TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
+    const struct {
+        const char* what;
+        Vector3 held;
+        float raised;
+    } cases[] = {
+        {"held drawn as tall as he stands", {0.56f, 1.8f, 0.3f}, 0.5f},
+        {"held folded in the arms", {0.6f, 1.0f, 0.4f}, 0.8f},
+    };
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> holder = BodiedBoar(5.3f, 0, {0.56f, 1.8f, 0.3f});
+        const Ref<HUDMonster> held = BodiedBoar(5, 0, c.held);
+        held->ownerUnit->ModelObject->Transform()->SetLocalPosition({0, c.raised, 0});
+        held->SetType(H::ROLE);
+        holder->ownerUnit->SetmIsEmbrace(true);
+        held->ownerUnit->SetmIsBeEmbrace(true);
+        held->ownerUnit->linkObj = MakeShared<LinkNpcManager>();
+        held->ownerUnit->linkObj->Settarget(holder->ownerUnit);
+        held->ownerUnit->linkObj->Setself(held->ownerUnit);
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_TRUE(holder->mShow && held->mShow);
+            EXPECT_FALSE(Faded(held, "")) << "frame " << frame << ": the player's own name is gone";
+            ASSERT_FALSE(Faded(holder, "")) << "frame " << frame << ": the holder's name is gone";
+            const Rect own = NameLine(mHudRoot, held), his = NameLine(mHudRoot, holder);
+            EXPECT_FALSE(own.Overlaps(his)) << "frame " << frame << ": the two names read as one";
+            EXPECT_GT(his.y, own.y) << "frame " << frame << ": the holder's name stands under the held one's";
+        }
+        held->ownerUnit->linkObj = nullptr;
+        for (const Ref<HUDMonster>& plate : {holder, held}) Remove(plate);
         this->Step();
     }
 }
