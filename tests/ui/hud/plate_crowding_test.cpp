@@ -1458,6 +1458,46 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
 }
 
+// A boar's plate that the spread lifts over a nearer one's, with a panel or a button just beside where the lift puts
+// it: lifted there it reads as the panel's, and it hides for the frame; a block farther off leaves it shown, and so
+// does the nearer plate, not lifted, beside the same block.
+TEST_F(PlateCrowding, APlateLiftedBesideAPanelOrAButtonHides) {
+    const struct {
+        const char* what;
+        bool panel;
+        // The block's right side, this far left of the lifted name; its foot at the name's foot.
+        float leftOf;
+        bool hides;
+    } cases[] = {
+        {"a panel just beside it", true, 6, true},
+        {"a button just beside it", false, 6, true},
+        {"a panel three names' heights off", true, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> near = Boar(6);
+        const Ref<HUD> far = Boar(6.05f, 0, "Grey Boar");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(near->mShow && far->mShow);
+        const Rect below = NameLine(mHudRoot, near);
+        const Rect lifted = NameLine(mHudRoot, far);
+        ASSERT_GT(lifted.y, below.YMax()) << "the farther plate did not rise";
+        List<Rect>& blocks = c.panel ? mManager->PanelBlocks : mManager->ControlBlocks;
+        blocks = List<Rect>{{lifted.x - c.leftOf - 60, lifted.y, 60, 40}};
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            EXPECT_EQ(Faded(far, ""), c.hides) << "frame " << frame;
+            EXPECT_FALSE(Faded(near, "")) << "frame " << frame;
+        }
+        blocks.Clear();
+        this->Step();
+        EXPECT_FALSE(Faded(far, "")) << "the plate clear of the blocks stays hidden";
+        for (const Ref<HUD>& plate : {near, far}) Remove(plate);
+        this->Step();
+    }
+}
+
 // Villagers, short names and long, and a boss with his bar under his name, walking with their heads under the quest
 // tracker and their bodies below it, the tracker's collapse button just beside its edge: each keeps his name wherever
 // he walks, beside the tracker's corner while that is near, and else just under its lower edge, over his body; never
