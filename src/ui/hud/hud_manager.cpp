@@ -503,6 +503,9 @@ void HUDManager::SpreadCrowdedPlates() {
             heads.Add(Rect{});
         }
     }
+    const std::span<const Rect> panels(PanelBlocks.begin(), PanelBlocks.end()),
+        controls(ControlBlocks.begin(), ControlBlocks.end());
+    const bool anyBlocks = !panels.empty() || !controls.empty();
     for (int i = 0; i < spread.Count(); ++i) {
         if ((lifts[i] <= 0 && asides[i] == 0) || spread[i]->hudType == ROLE || plates[i].Count() == 0) continue;
         Rect name = plates[i][0];
@@ -515,23 +518,14 @@ void HUDManager::SpreadCrowdedPlates() {
             asides[i] = 0;
             break;
         }
-    }
-    // A plate that the spread lifted off its unit's head to the screen's panels or controls, or to within a name's
-    // height of them, reads as theirs: Kenji's name, lifted over Villager Sen's words, stood beside the quest
-    // tracker's arrow, far over his head. It hides for the frame instead; staying at his head, it would lie on the
-    // name it rose from. The player's own stands, and a speaker's, whose words step aside from the blocks.
-    const auto nearABlock = [](const Rect& name, const List<Rect>& blocks) {
-        const Rect grown{name.x - kPlateGap, name.y - kPlateGap, name.width + 2 * kPlateGap,
-                         name.height + 2 * kPlateGap};
-        return UnderABlock(grown, std::span<const Rect>(blocks.begin(), blocks.end()));
-    };
-    for (int i = 0; i < spread.Count(); ++i) {
-        if (lifts[i] <= 0 || lifts[i] == kCrowdedOut || spread[i]->hudType == ROLE || plates[i].Count() != 1) continue;
-        if (OverItsOwnHead(*spread[i], plates[i][0], lifts[i], asides[i])) continue;
-        Rect name = plates[i][0];
-        name.x += asides[i];
-        name.y += lifts[i];
-        if (nearABlock(name, PanelBlocks) || nearABlock(name, ControlBlocks)) {
+        // Lifted onto the screen's panels or controls, or to within a name's height of them, it reads as theirs:
+        // Kenji's name, lifted over Villager Sen's words, stood beside the quest tracker's arrow, far over his head.
+        // It hides for the frame as well; staying at his head, it would lie on the name it rose from. A speaker's
+        // stays, her words stepping aside from the blocks.
+        if (lifts[i] <= 0 || lifts[i] == kCrowdedOut || plates[i].Count() != 1 || !anyBlocks) continue;
+        const Rect near{name.x - kPlateGap, name.y - kPlateGap, name.width + 2 * kPlateGap,
+                        name.height + 2 * kPlateGap};
+        if (UnderABlock(near, panels) || UnderABlock(near, controls)) {
             lifts[i] = kCrowdedOut;
             asides[i] = 0;
         }
