@@ -506,12 +506,20 @@ void HUDManager::SpreadCrowdedPlates() {
     const std::span<const Rect> panels(PanelBlocks.begin(), PanelBlocks.end()),
         controls(ControlBlocks.begin(), ControlBlocks.end());
     const bool anyBlocks = !panels.empty() || !controls.empty();
+    const Ref<RoleObject> role = mark ? LocalPlayer() : nullptr;
+    const Ref<IUnitObject> lockTarget = role ? role->mLockTarget : nullptr;
     for (int i = 0; i < spread.Count(); ++i) {
         if ((lifts[i] <= 0 && asides[i] == 0) || spread[i]->hudType == ROLE || plates[i].Count() == 0) continue;
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
         if (OverItsOwnHead(*spread[i], plates[i][0], lifts[i], asides[i])) continue;
+        // The locked target's plate, stepped just clear over the mark on its head and still over its head's column,
+        // reads as the target's with the mark under it: a Grey Boar locked before a teammate lost its plate to his
+        // head behind it, in plain view.
+        if (spread[i]->ownerUnit && spread[i]->ownerUnit == lockTarget && name.x <= spread[i]->currPos.x &&
+            spread[i]->currPos.x <= name.XMax() && name.y <= mark->YMax() + 2 * kPlateGap)
+            continue;
         for (int j = 0; j < shown.Count(); ++j) {
             if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;

@@ -1498,6 +1498,36 @@ TEST_F(PlateCrowding, APlateLiftedBesideAPanelOrAButtonHides) {
     }
 }
 
+// A locked boar before a teammate as the camera above them looks, the teammate a metre to three behind it and a
+// little aside: the boar's plate steps up clear of the mark over its head, its name then on the teammate's head. With
+// the mark under it, over the boar's column, it reads as the boar's, and shows.
+TEST_F(PlateCrowding, TheLockedTargetsPlateOverItsMarkShowsThoughATeammatesHeadIsBehindIt) {
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    constexpr float kMarkHigh = 1.2f;
+    for (const Vector2 behind : {Vector2{1, 0}, Vector2{1.5f, 0.3f}, Vector2{2, 0.6f}, Vector2{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << behind.x << " m behind, " << behind.y << " aside");
+        const Ref<NpcObject> boar = LockedBoar(5, kMarkHigh);
+        GiveABody(boar, {0.5f, 0.9f, 1.0f});
+        const Ref<HUDMonster> plate = Take(H::MONSTER).As<HUDMonster>();
+        plate->InitHUD(boar->Transform(), "Grey Boar", 100, 100, H::MONSTER);
+        mManager->AddHud(plate);
+        const Ref<HUDMonster> mate = BodiedBoar(5 + behind.x, behind.y, {0.56f, 1.8f, 0.3f});
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_TRUE(plate->mShow);
+            EXPECT_FALSE(Faded(plate, "")) << "frame " << frame << ": the target has no plate";
+            EXPECT_GE(Drawn(mHudRoot, plate, "HpBg").y, OnScreen({0, kMarkHigh + kMarkSize / 2, 5}).y)
+                << "frame " << frame << ": its bar lies on the mark";
+        }
+        mRole->mLockTarget = nullptr;
+        Remove(plate);
+        Remove(mate);
+        this->Step();
+    }
+}
+
 // Villagers, short names and long, and a boss with his bar under his name, walking with their heads under the quest
 // tracker and their bodies below it, the tracker's collapse button just beside its edge: each keeps his name wherever
 // he walks, beside the tracker's corner while that is near, and else just under its lower edge, over his body; never
