@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "ui/hud/bubble_room.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
@@ -30,6 +31,7 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -362,6 +364,19 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
     }
 }
 
+// The index in `shown` of the unit that holds the unit at `at` in his arms, or that he holds; -1 for none.
+int EmbracePartner(const List<std::pair<float, Ref<HUD>>>& shown, int at) {
+    const Ref<IUnitObject>& unit = shown[at].second->ownerUnit;
+    if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return -1;
+    const auto holds = [](const IUnitObject& holder, const IUnitObject& held) {
+        return holder.mIsEmbrace() && held.mIsBeEmbrace() && held.linkObj && held.linkObj->target().Get() == &holder;
+    };
+    return shown.FindIndex([&](const auto& entry) {
+        const Ref<IUnitObject>& other = entry.second->ownerUnit;
+        return other && other != unit && (holds(*unit, *other) || holds(*other, *unit));
+    });
+}
+
 }  // namespace
 
 void HUDManager::SpreadCrowdedPlates() {
@@ -380,7 +395,19 @@ void HUDManager::SpreadCrowdedPlates() {
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
     List<UnitOnScreen> sights;
     for (const auto& [distance, hud] : shown) sights.Add(hud->mOnScreen);
-    const List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
+    List<bool> behindBodies = BehindNearerBodies(std::span<const UnitOnScreen>(sights.begin(), sights.end()));
+    // A player held in another's arms and his holder are one body: the held one drawn over his holder's chest and head
+    // hid the holder's name on the held one's screen, who lost the name of the one carrying him. Each is looked at
+    // again without his partner's body; embraces are few, and the others are not looked at twice.
+    for (int i = 1; i < shown.Count(); ++i) {
+        if (!behindBodies[i]) continue;
+        const int partner = EmbracePartner(shown, i);
+        if (partner < 0 || partner > i) continue;
+        List<UnitOnScreen> others;
+        for (int j = 0; j <= i; ++j)
+            if (j != partner) others.Add(sights[j]);
+        behindBodies[i] = BehindNearerBodies(std::span<const UnitOnScreen>(others.begin(), others.end())).Last();
+    }
     List<Ref<HUD>> spread;
     List<List<Rect>> plates;
     // A speaking unit's plate, whose words must be read, goes as high as it needs.
@@ -476,17 +503,39 @@ void HUDManager::SpreadCrowdedPlates() {
             heads.Add(Rect{});
         }
     }
+    const std::span<const Rect> panels(PanelBlocks.begin(), PanelBlocks.end()),
+        controls(ControlBlocks.begin(), ControlBlocks.end());
+    const bool anyBlocks = !panels.empty() || !controls.empty();
+    const Ref<RoleObject> role = mark ? LocalPlayer() : nullptr;
+    const Ref<IUnitObject> lockTarget = role ? role->mLockTarget : nullptr;
     for (int i = 0; i < spread.Count(); ++i) {
         if ((lifts[i] <= 0 && asides[i] == 0) || spread[i]->hudType == ROLE || plates[i].Count() == 0) continue;
         Rect name = plates[i][0];
         name.x += asides[i];
         name.y += lifts[i];
         if (OverItsOwnHead(*spread[i], plates[i][0], lifts[i], asides[i])) continue;
+        // The locked target's plate, stepped just clear over the mark on its head and still over its head's column,
+        // reads as the target's with the mark under it: a Grey Boar locked before a teammate lost its plate to his
+        // head behind it, in plain view.
+        if (spread[i]->ownerUnit && spread[i]->ownerUnit == lockTarget && name.x <= spread[i]->currPos.x &&
+            spread[i]->currPos.x <= name.XMax() && name.y <= mark->YMax() + 2 * kPlateGap)
+            continue;
         for (int j = 0; j < shown.Count(); ++j) {
             if (shown[j].second == spread[i] || heads[j].width <= 0 || !name.Overlaps(heads[j])) continue;
             lifts[i] = kCrowdedOut;
             asides[i] = 0;
             break;
+        }
+        // Lifted onto the screen's panels or controls, or to within a name's height of them, it reads as theirs:
+        // Kenji's name, lifted over Villager Sen's words, stood beside the quest tracker's arrow, far over his head.
+        // It hides for the frame as well; staying at his head, it would lie on the name it rose from. A speaker's
+        // stays, her words stepping aside from the blocks.
+        if (lifts[i] <= 0 || lifts[i] == kCrowdedOut || plates[i].Count() != 1 || !anyBlocks) continue;
+        const Rect near{name.x - kPlateGap, name.y - kPlateGap, name.width + 2 * kPlateGap,
+                        name.height + 2 * kPlateGap};
+        if (UnderABlock(near, panels) || UnderABlock(near, controls)) {
+            lifts[i] = kCrowdedOut;
+            asides[i] = 0;
         }
     }
     List<bool> namesHide;

@@ -14,6 +14,7 @@
 #include "ui/widgets/inline_text.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 namespace {
@@ -629,6 +630,48 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
         EXPECT_FALSE(Faded(nearer, ""));
         EXPECT_EQ(nearer->RTransform()->AnchoredPosition(), nearer->currPos) << "the nearer plate left its boar";
         for (const Ref<HUDMonster>& plate : {nearer, farther}) Remove(plate);
+        this->Step();
+    }
+}
+
+// A player held in a teammate's arms, seen from behind him as the camera follows the held one: the held body is
+// drawn over the holder's chest, and over his head where it draws as tall as it stands (its bounds as it stands,
+// raised to his arms). The two are one body: neither hides the other's plate, and on the held one's screen the
+// holder's name reads over his own, the two stacked, as they read on the holder's.
+TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
+    const struct {
+        const char* what;
+        Vector3 held;
+        float raised;
+    } cases[] = {
+        {"held drawn as tall as he stands", {0.56f, 1.8f, 0.3f}, 0.5f},
+        {"held folded in the arms", {0.6f, 1.0f, 0.4f}, 0.8f},
+    };
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUDMonster> holder = BodiedBoar(5.3f, 0, {0.56f, 1.8f, 0.3f});
+        const Ref<HUDMonster> held = BodiedBoar(5, 0, c.held);
+        held->ownerUnit->ModelObject->Transform()->SetLocalPosition({0, c.raised, 0});
+        held->SetType(H::ROLE);
+        holder->ownerUnit->SetmIsEmbrace(true);
+        held->ownerUnit->SetmIsBeEmbrace(true);
+        held->ownerUnit->linkObj = MakeShared<LinkNpcManager>();
+        held->ownerUnit->linkObj->Settarget(holder->ownerUnit);
+        held->ownerUnit->linkObj->Setself(held->ownerUnit);
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_TRUE(holder->mShow && held->mShow);
+            EXPECT_FALSE(Faded(held, "")) << "frame " << frame << ": the player's own name is gone";
+            ASSERT_FALSE(Faded(holder, "")) << "frame " << frame << ": the holder's name is gone";
+            const Rect own = NameLine(mHudRoot, held), his = NameLine(mHudRoot, holder);
+            EXPECT_FALSE(own.Overlaps(his)) << "frame " << frame << ": the two names read as one";
+            EXPECT_GT(his.y, own.y) << "frame " << frame << ": the holder's name stands under the held one's";
+        }
+        held->ownerUnit->linkObj = nullptr;
+        for (const Ref<HUDMonster>& plate : {holder, held}) Remove(plate);
         this->Step();
     }
 }
@@ -1413,6 +1456,76 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
     mManager->ControlBlocks.Clear();
     this->Step();
     EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
+}
+
+// A boar's plate that the spread lifts over a nearer one's, with a panel or a button just beside where the lift puts
+// it: lifted there it reads as the panel's, and it hides for the frame; a block farther off leaves it shown, and so
+// does the nearer plate, not lifted, beside the same block.
+TEST_F(PlateCrowding, APlateLiftedBesideAPanelOrAButtonHides) {
+    const struct {
+        const char* what;
+        bool panel;
+        // The block's right side, this far left of the lifted name; its foot at the name's foot.
+        float leftOf;
+        bool hides;
+    } cases[] = {
+        {"a panel just beside it", true, 6, true},
+        {"a button just beside it", false, 6, true},
+        {"a panel three names' heights off", true, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<HUD> near = Boar(6);
+        const Ref<HUD> far = Boar(6.05f, 0, "Grey Boar");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        ASSERT_TRUE(near->mShow && far->mShow);
+        const Rect below = NameLine(mHudRoot, near);
+        const Rect lifted = NameLine(mHudRoot, far);
+        ASSERT_GT(lifted.y, below.YMax()) << "the farther plate did not rise";
+        List<Rect>& blocks = c.panel ? mManager->PanelBlocks : mManager->ControlBlocks;
+        blocks = List<Rect>{{lifted.x - c.leftOf - 60, lifted.y, 60, 40}};
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            EXPECT_EQ(Faded(far, ""), c.hides) << "frame " << frame;
+            EXPECT_FALSE(Faded(near, "")) << "frame " << frame;
+        }
+        blocks.Clear();
+        this->Step();
+        EXPECT_FALSE(Faded(far, "")) << "the plate clear of the blocks stays hidden";
+        for (const Ref<HUD>& plate : {near, far}) Remove(plate);
+        this->Step();
+    }
+}
+
+// A locked boar before a teammate as the camera above them looks, the teammate a metre to three behind it and a
+// little aside: the boar's plate steps up clear of the mark over its head, its name then on the teammate's head. With
+// the mark under it, over the boar's column, it reads as the boar's, and shows.
+TEST_F(PlateCrowding, TheLockedTargetsPlateOverItsMarkShowsThoughATeammatesHeadIsBehindIt) {
+    mCamera->Transform()->SetPosition({0, 2.4f, 0});
+    mCamera->Transform()->SetEulerAngles({15, 0, 0});
+    constexpr float kMarkHigh = 1.2f;
+    for (const Vector2 behind : {Vector2{1, 0}, Vector2{1.5f, 0.3f}, Vector2{2, 0.6f}, Vector2{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << behind.x << " m behind, " << behind.y << " aside");
+        const Ref<NpcObject> boar = LockedBoar(5, kMarkHigh);
+        GiveABody(boar, {0.5f, 0.9f, 1.0f});
+        const Ref<HUDMonster> plate = Take(H::MONSTER).As<HUDMonster>();
+        plate->InitHUD(boar->Transform(), "Grey Boar", 100, 100, H::MONSTER);
+        mManager->AddHud(plate);
+        const Ref<HUDMonster> mate = BodiedBoar(5 + behind.x, behind.y, {0.56f, 1.8f, 0.3f});
+        StepToMultiple(HUD::kViewTestFrames);
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            ASSERT_TRUE(plate->mShow);
+            EXPECT_FALSE(Faded(plate, "")) << "frame " << frame << ": the target has no plate";
+            EXPECT_GE(Drawn(mHudRoot, plate, "HpBg").y, OnScreen({0, kMarkHigh + kMarkSize / 2, 5}).y)
+                << "frame " << frame << ": its bar lies on the mark";
+        }
+        mRole->mLockTarget = nullptr;
+        Remove(plate);
+        Remove(mate);
+        this->Step();
+    }
 }
 
 // Villagers, short names and long, and a boss with his bar under his name, walking with their heads under the quest
