@@ -45,9 +45,5 @@ assert(not framed() and not QuestManager.Excuting,
 print(("the attack stopped the quest's walk %.2f m from the elder, no talk opened and the cell's frame went out")
     :format(fromElder()))
 
-Run.Click(CELL)
-Run.WaitUntil(framed, steps.AWHILE, "the frame of the quest run again")
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk after the walk")
-assert(fromElder() <= NEAR, ("the elder's talk opened %.2f m from him"):format(fromElder()))
-print(("the tracker's walk asked again opened the elder's talk %.2f m from him"):format(fromElder()))
+steps.ElderTalksAfterTheTrackerWalksAgain(role, elder, NEAR)
 Run.Quit(0)

@@ -65,9 +65,5 @@ role.mWorldPkFlag = 1
 dieOnTheWay("a death under the world's PK flag")
 role.mWorldPkFlag = 0
 
-Run.Click(CELL)
-Run.WaitUntil(framed, steps.AWHILE, "the frame of the quest run again")
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk after the walk")
-assert(fromElder() <= NEAR, ("the elder's talk opened %.2f m from him"):format(fromElder()))
-print(("the tracker's walk asked again opened the elder's talk %.2f m from him"):format(fromElder()))
+steps.ElderTalksAfterTheTrackerWalksAgain(role, elder, NEAR)
 Run.Quit(0)

@@ -616,6 +616,18 @@ function steps.TrackerFramed()
     return frame ~= nil and frame.Transform.LocalScale.x > 0
 end
 
+-- Taps the tracker's cell once more after its walk ended short: the cell wears the frame again, the walk takes the
+-- player (`role`) to Elder Haru (`elder`), and the talk opens within `near` metres of him.
+function steps.ElderTalksAfterTheTrackerWalksAgain(role, elder, near)
+    local views = GUIManager.Instance()
+    Run.Click(steps.TRACKER_CELL)
+    Run.WaitUntil(steps.TrackerFramed, steps.AWHILE, "the frame of the quest run again")
+    Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk after the walk")
+    local off = steps.Flat(role.Position, elder.Position)
+    assert(off <= near, ("the elder's talk opened %.2f m from him"):format(off))
+    print(("the tracker's walk asked again opened the elder's talk %.2f m from him"):format(off))
+end
+
 -- Waits for the village's walkable grid and for Elder Haru's first quest to stand on offer.
 local function eldersQuestOnOffer()
     local grid = WalkableDataManager.Instance()

@@ -1622,6 +1622,13 @@ std::shared_ptr<GameServer::Connection> GameServer::InSceneByGuid(int64_t guid) 
     return nullptr;
 }
 
+std::shared_ptr<GameServer::Connection> GameServer::InSceneByName(const std::string& name) const {
+    for (const auto& connection : mConnections) {
+        if (connection->inScene && connection->player.name == name) return connection;
+    }
+    return nullptr;
+}
+
 std::string GameServer::PlayerNameOf(int64_t guid) const {
     const std::shared_ptr<Connection> connection = InSceneByGuid(guid);
     return connection ? connection->player.name : "Someone";
@@ -1919,12 +1926,10 @@ int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
     std::map<int64_t, int64_t> hpBefore;
     {
         const std::scoped_lock lock(mMutex);
-        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
-            return connection->inScene && connection->player.name == player && !connection->player.fight.dead;
-        });
-        if (found == mConnections.end()) return 0;
+        const std::shared_ptr<Connection> found = InSceneByName(player);
+        if (!found || found->player.fight.dead) return 0;
         hpBefore = PlayersHp();
-        Meadow::SetHp(CombatantOf(**found), hp, out);
+        Meadow::SetHp(CombatantOf(*found), hp, out);
     }
     Log(fmt::format("{} is set to {} HP", player, hp));
     for (const Outgoing& message : out) Broadcast(message.message, nullptr);
@@ -1937,16 +1942,14 @@ int GameServer::KillPlayer(const std::string& player) {
     std::map<int64_t, int64_t> hpBefore;
     {
         const std::scoped_lock lock(mMutex);
-        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
-            return connection->inScene && connection->player.name == player && !connection->player.fight.dead;
-        });
-        if (found == mConnections.end()) return 0;
+        const std::shared_ptr<Connection> found = InSceneByName(player);
+        if (!found || found->player.fight.dead) return 0;
         hpBefore = PlayersHp();
         const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
         Log(fmt::format("{} is stung to death by the {}", player, trap.name));
         std::vector<Outgoing> lowered;
-        Meadow::SetHp(CombatantOf(**found), 1, lowered);
-        mMeadow->Sting(trap.id, trap.name, CombatantOf(**found), Now(), out);
+        Meadow::SetHp(CombatantOf(*found), 1, lowered);
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(*found), Now(), out);
         EndEmbracesOfTheDead(out);
     }
     Deliver(out);
@@ -2042,12 +2045,8 @@ int GameServer::HandInQuest(const std::string& player, int64_t quest) {
     std::vector<Bytes> changes;
     {
         const std::scoped_lock lock(mMutex);
-        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
-            return connection->inScene && connection->player.name == player;
-        });
-        if (found == mConnections.end()) return 0;
-        if (!mAccounts[(*found)->account].quests.HandInAtOnce(quest, (*found)->player.id, changes)) return 0;
-        target = *found;
+        target = InSceneByName(player);
+        if (!target || !mAccounts[target->account].quests.HandInAtOnce(quest, target->player.id, changes)) return 0;
     }
     Log(fmt::format("{} has quest {} handed in at once", player, quest));
     for (const Bytes& message : changes) target->Send(message, *this);

@@ -249,6 +249,8 @@ private:
     bool SetFollowing(Connection& connection, int64_t leader);
     // Under mMutex: the player of that role guid in the scene, or none; its name, or "Someone" when it is gone.
     std::shared_ptr<Connection> InSceneByGuid(int64_t guid) const;
+    // Under mMutex: the player of that name in the scene, or none.
+    std::shared_ptr<Connection> InSceneByName(const std::string& name) const;
     std::string PlayerNameOf(int64_t guid) const;
     Telling TeammatePositions(const Connection& mover);
     // The HP of every player in the scene, by role guid; under mMutex.

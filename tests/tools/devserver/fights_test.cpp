@@ -14,6 +14,9 @@ std::vector<std::string> gLines, gErrors;
 void Line(const std::string& line) { gLines.push_back(line); }
 void Error(const std::string& line) { gErrors.push_back(line); }
 
+// Metres between two places on the ground.
+float Apart(const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
 const char* const kTable = R"(<skill_mains>
   <!-- a comment with ID="1" in it -->
   <skill_main ID="101" SkillStepType="Attack_Melee" CoolDownValue="0" ReleaseRange="3"/>
@@ -309,11 +312,10 @@ TEST_F(DevserverMeadow, AFreshPlayerWhoFightsFellsTheThreeBoarsWithHPToSpare) {
 // of a player whom it does not follow, as the monsters keep out of each other.
 TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
     constexpr float kBoar = Meadow::kBoarBody, kPlayer = Meadow::kPlayerBody, kGap = 0.6f;
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const auto bodiesApart = [&] {
         for (size_t i = 0; i < Meadow::kMonsters; ++i) {
             for (size_t j = i + 1; j < Meadow::kMonsters; ++j) {
-                EXPECT_GE(apart(Monster(i).at, Monster(j).at), 2 * kBoar) << Monster(i).name << ", " << Monster(j).name;
+                EXPECT_GE(Apart(Monster(i).at, Monster(j).at), 2 * kBoar) << Monster(i).name << ", " << Monster(j).name;
             }
         }
     };
@@ -321,8 +323,8 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
     Tick(4);
     ASSERT_EQ(Monster(0).target, mId);
-    EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + kGap);
-    EXPECT_LE(apart(Monster(0).at, mAt), 2.2f);
+    EXPECT_GE(Apart(Monster(0).at, mAt), kBoar + kPlayer + kGap);
+    EXPECT_LE(Apart(Monster(0).at, mAt), 2.2f);
     EXPECT_LT(mFight.hp, mFight.maxHp) << "it bites from where it stops";
     bodiesApart();
 
@@ -331,7 +333,7 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
         const Place boar = Monster(0).at;
         mAt = {boar.x + side * 0.3f, 0, boar.z, 0};
         Tick(3);
-        EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + kGap) << side;
+        EXPECT_GE(Apart(Monster(0).at, mAt), kBoar + kPlayer + kGap) << side;
         bodiesApart();
     }
 
@@ -343,7 +345,7 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
             Tick(1);
             for (size_t i = 0; i < Meadow::kMonsters; ++i) {
                 if (Monster(i).dead) continue;
-                EXPECT_GE(apart(Monster(i).at, mAt), kBoar + kPlayer) << Monster(i).name << " at " << x;
+                EXPECT_GE(Apart(Monster(i).at, mAt), kBoar + kPlayer) << Monster(i).name << " at " << x;
             }
             bodiesApart();
         }
@@ -356,7 +358,6 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
 // fit on the side of one player that lies within their leashes 3 m north of them; 4 m north, the third waits for room.
 TEST(DevserverPack, ChasersTakeEachTheirOwnPlaceWithinTheirBite) {
     constexpr float kBoar = Meadow::kBoarBody, kPlayer = Meadow::kPlayerBody, kGap = 0.3f, kBite = 2.2f;
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Place c = Meadow::kCentre;
     struct Case {
         const char* what;
@@ -391,13 +392,13 @@ TEST(DevserverPack, ChasersTakeEachTheirOwnPlaceWithinTheirBite) {
                     std::ranges::find(players, boar.target, [](const Combatant& p) { return std::optional(p.id); });
                 if (followed == players.end())
                     faults.insert(boar.name + " chases nobody");
-                else if (apart(boar.at, *followed->at) > kBite)
+                else if (Apart(boar.at, *followed->at) > kBite)
                     faults.insert(boar.name + " out of its bite");
                 for (const Place& player : at) {
-                    if (apart(boar.at, player) < kBoar + kPlayer) faults.insert(boar.name + " in a player");
+                    if (Apart(boar.at, player) < kBoar + kPlayer) faults.insert(boar.name + " in a player");
                 }
                 for (const Meadow::Seen& other : boars) {
-                    if (&other != &boar && apart(boar.at, other.at) < 2 * kBoar + kGap - 0.01f) {
+                    if (&other != &boar && Apart(boar.at, other.at) < 2 * kBoar + kGap - 0.01f) {
                         faults.insert(boar.name + " in " + other.name);
                     }
                 }
@@ -431,7 +432,6 @@ TEST(DevserverMeadowWays, ABoarOnItsWayRunsIntoNoPlayerWhoStepsOntoIt) {
     constexpr float kBodies = Meadow::kBoarBody + Meadow::kPlayerBody;
     // Metres a tick of his walk, at 4 m/s; and where his client stops him, a centimetre outside the two bodies.
     constexpr float kStride = 0.4f, kStopsAt = kBodies + 0.01f;
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Place c = Meadow::kCentre;
     for (const auto& [what, from] : {std::pair{"head on", Place{c.x + 3, 0, c.z + 5.5f, 0}},
                                      std::pair{"from its side", Place{c.x + 7.5f, 0, c.z + 2, 0}}}) {
@@ -451,12 +451,12 @@ TEST(DevserverMeadowWays, ABoarOnItsWayRunsIntoNoPlayerWhoStepsOntoIt) {
         float nearest = 1e9f;
         for (int step = 0; step < 30; ++step) {
             const Place boar = meadow.Describe()[0].at;
-            const float left = apart(at, boar);
+            const float left = Apart(at, boar);
             const float stride = std::min(kStride, std::max(0.f, left - kStopsAt));
             at.x += (boar.x - at.x) / left * stride;
             at.z += (boar.z - at.z) / left * stride;
             tick(0.1);
-            nearest = std::min(nearest, apart(meadow.Describe()[0].at, at));
+            nearest = std::min(nearest, Apart(meadow.Describe()[0].at, at));
         }
         EXPECT_GE(nearest, kBodies - 0.01f) << what << ": the boar ran into him";
     }
@@ -502,7 +502,6 @@ TEST_F(DevserverMeadow, ABoarLetsGoOfAPlayerWhoWalksOffTowardsTheVillage) {
 // where he is once a second, as from a client that reports every fifth frame.
 TEST_F(DevserverMeadow, AMonsterGivesUpAtItsLeashAndWalksHome) {
     constexpr float kLeash = 6, kNearHome = 2, kVillageEdge = 15;
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     struct Case {
         const char* what;
         float dx, dz, speed;
@@ -534,7 +533,7 @@ TEST_F(DevserverMeadow, AMonsterGivesUpAtItsLeashAndWalksHome) {
         const float length = std::hypot(test.dx, test.dz);
         double now = 100;
         const auto tick = [&](bool walks) {
-            if (walks && apart(walker, home) < test.to) {
+            if (walks && Apart(walker, home) < test.to) {
                 walker.x += test.dx / length * test.speed * 0.1f;
                 walker.z += test.dz / length * test.speed * 0.1f;
             }
@@ -543,7 +542,7 @@ TEST_F(DevserverMeadow, AMonsterGivesUpAtItsLeashAndWalksHome) {
             now += 0.1;
             const std::vector<Meadow::Seen> seen = meadow.Describe();
             for (size_t i = 0; i < seen.size(); ++i) {
-                if (apart(seen[i].at, homes[i]) > kLeash + 0.01f) faults.insert(seen[i].name + " past its leash");
+                if (Apart(seen[i].at, homes[i]) > kLeash + 0.01f) faults.insert(seen[i].name + " past its leash");
                 if (seen[i].at.x < kVillageEdge) faults.insert(seen[i].name + " in the village");
             }
         };
@@ -563,7 +562,7 @@ TEST_F(DevserverMeadow, AMonsterGivesUpAtItsLeashAndWalksHome) {
         EXPECT_EQ(fight.hp, hp) << test.what << ": a monster still bites him";
         for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_FALSE(seen[i].target) << test.what << ": " << seen[i].name;
-            EXPECT_LE(apart(seen[i].at, homes[i]), kNearHome) << test.what << ": " << seen[i].name << " is not home";
+            EXPECT_LE(Apart(seen[i].at, homes[i]), kNearHome) << test.what << ": " << seen[i].name << " is not home";
         }
     }
 }
@@ -678,7 +677,6 @@ TEST_F(DevserverMeadow, APlayerIsInAFightWhileAMonsterGoesForHimAndAWhileAfterAB
 // or pass within each other's bodies.
 TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
     constexpr float kBoar = Meadow::kBoarBody;
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Place c = Meadow::kCentre;
     // How far from the centre he walks his circle; 0 walks him back and forth across it instead.
     for (const float circle : {1.0f, 2.5f, 4.0f, 0.0f}) {
@@ -709,7 +707,7 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
             for (size_t i = 0; i < 3; ++i) {
                 for (size_t j = i + 1; j < 3; ++j) {
                     if (seen[i].dead || seen[j].dead || !seen[i].present || !seen[j].present) continue;
-                    if (apart(seen[i].at, seen[j].at) < 2 * kBoar - 0.01f)
+                    if (Apart(seen[i].at, seen[j].at) < 2 * kBoar - 0.01f)
                         faults.insert(seen[i].name + " in " + seen[j].name);
                 }
             }
@@ -724,7 +722,6 @@ TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
 // stands and bites or runs too, nor through or in a player who stands; no two monsters ever stand or pass within each
 // other's bodies, as drawn; and a monster stops only where its way ends, so that its mirror stands where it stands.
 TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     constexpr float kPlayer = Meadow::kPlayerBody;
     constexpr int kStepOut = 20;
     const Place c = Meadow::kCentre;
@@ -769,29 +766,29 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
                 move.F32(), move.I16(), move.I16(), move.I16();
                 const bool stops = move.I32() == 0;
                 const auto went = wentTo.find(who.serial);
-                if (stops && went != wentTo.end() && apart(to, went->second) > 0.06f)
+                if (stops && went != wentTo.end() && Apart(to, went->second) > 0.06f)
                     faults.insert("a stop short of its way's end");
                 wentTo[who.serial] = to;
             }
             const std::vector<Meadow::Seen> seen = meadow.Describe();
             for (size_t i = 0; i < seen.size(); ++i) {
                 if (seen[i].dead || !seen[i].present) continue;
-                const bool runs = apart(seen[i].at, last[i].at) > 1e-4f;
+                const bool runs = Apart(seen[i].at, last[i].at) > 1e-4f;
                 for (size_t p = 0; p < at.size(); ++p) {
                     // A monster that a player walked into has its next step, and its way out, to leave him.
-                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
-                    if (stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                    const bool stands = Apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    if (stands && Apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
                         faults.insert(seen[i].name + (runs ? " runs through" : " stands in") + " player " +
                                       std::to_string(p));
                 }
                 for (size_t j = i + 1; j < seen.size(); ++j) {
                     if (seen[j].dead || !seen[j].present) continue;
-                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                    if (Apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
                         faults.insert(seen[i].name + " in " + seen[j].name);
                 }
             }
             last = seen;
-            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = Apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
             lastAt = at;
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
@@ -804,7 +801,6 @@ TEST(DevserverPack, NoMonsterRunsThroughAnotherBodyOnItsWay) {
 // monsters ever stand or pass within each other, and none within a player's body, dead or alive, once he has stood
 // still a while (a player who walks into a boar has its next step to leave him).
 TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     constexpr float kPlayer = Meadow::kPlayerBody;
     constexpr int kStepOut = 20;
     const Place c = Meadow::kCentre;
@@ -860,7 +856,7 @@ TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
             const double now = 100 + tick * 0.1;
             for (size_t p = 0; p < at.size(); ++p) {
                 const Place& to = test.walkers[p].to;
-                const float left = apart(at[p], to);
+                const float left = Apart(at[p], to);
                 if (tick < 20 || fights[p].dead || left < 1e-3f) continue;
                 const float stride = std::min(left, 0.2f);
                 at[p].x += (to.x - at[p].x) / left * stride;
@@ -873,18 +869,18 @@ TEST(DevserverPack, NoBodyPassesOrStandsInAnotherLivingOrDead) {
             for (size_t i = 0; i < seen.size(); ++i) {
                 if (seen[i].dead || !seen[i].present) continue;
                 for (size_t p = 0; p < at.size(); ++p) {
-                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
-                    if (stands && apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
+                    const bool stands = Apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    if (stands && Apart(seen[i].at, at[p]) < body(i) + kPlayer - 0.01f)
                         faults.insert(seen[i].name + " in " + (fights[p].dead ? "the dead " : "") + "player " +
                                       std::to_string(p));
                 }
                 for (size_t j = i + 1; j < seen.size(); ++j) {
                     if (seen[j].dead || !seen[j].present) continue;
-                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                    if (Apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
                         faults.insert(seen[i].name + " in " + seen[j].name);
                 }
             }
-            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = Apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
             lastAt = at;
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
@@ -923,7 +919,6 @@ TEST(DevserverMeadowWays, AWayIsClearOnlyOfTheWholeWayOfABodyThatGoesOn) {
 // walk home each along its own way came within each other where one's way ran along the other's; and one that came
 // back to the meadow came back onto another's way.
 TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
-    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const auto body = [](size_t monster) {
         return monster + 1 == Meadow::kMonsters ? Meadow::kChiefBody : Meadow::kBoarBody;
     };
@@ -952,7 +947,7 @@ TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
             const std::vector<Meadow::Seen> before = meadow.Describe();
             for (size_t p = 0; p < at.size(); ++p) {
                 if (fights[p].dead) continue;
-                const float left = apart(at[p], to[p]);
+                const float left = Apart(at[p], to[p]);
                 if (left < 0.1f) {
                     if (metres() > 8) to[p] = {c.x + metres(), 0, c.z + metres(), 0};
                 } else {
@@ -963,7 +958,7 @@ TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
                         const float bodies =
                             (monster.configId == Meadow::kBossConfigId ? Meadow::kChiefBody : Meadow::kBoarBody) +
                             Meadow::kPlayerBody;
-                        return monster.present && apart(next, monster.at) < bodies;
+                        return monster.present && Apart(next, monster.at) < bodies;
                     });
                     if (!stopped) at[p] = next;
                 }
@@ -980,20 +975,20 @@ TEST(DevserverPack, NoBodyMeetsAnotherWhereTwoPlayersWanderAndFight) {
             for (size_t i = 0; i < seen.size(); ++i) {
                 if (!seen[i].present) continue;
                 for (size_t p = 0; p < at.size() && !seen[i].dead; ++p) {
-                    const bool stands = apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
+                    const bool stands = Apart(at[p], lastAt[p]) < 1e-4f && stood[p] > kStepOut;
                     // He stops at a body as it stood before the tick, so that the two may meet by a few centimetres,
                     // and a boar leaves him by a way that comes no more than a few nearer.
-                    if (stands && apart(seen[i].at, at[p]) < body(i) + Meadow::kPlayerBody - 0.1f)
+                    if (stands && Apart(seen[i].at, at[p]) < body(i) + Meadow::kPlayerBody - 0.1f)
                         met.insert(seen[i].name + " in " + (fights[p].dead ? "a dead player" : "a player"));
                 }
                 for (size_t j = i + 1; j < seen.size(); ++j) {
                     if (!seen[j].present || (seen[i].dead && seen[j].dead)) continue;
-                    if (apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
+                    if (Apart(seen[i].at, seen[j].at) < body(i) + body(j) - 0.01f)
                         met.insert(seen[i].name + (seen[i].dead ? " fallen" : "") + " in " + seen[j].name +
                                    (seen[j].dead ? " fallen" : ""));
                 }
             }
-            for (size_t p = 0; p < at.size(); ++p) stood[p] = apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
+            for (size_t p = 0; p < at.size(); ++p) stood[p] = Apart(at[p], lastAt[p]) < 1e-4f ? stood[p] + 1 : 0;
             lastAt = at;
         }
         for (const std::string& what : met) faults[what].push_back(static_cast<int>(seed));
