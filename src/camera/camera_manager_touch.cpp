@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
@@ -83,6 +84,7 @@ void CameraManager::CameraRotation() {
     UpdateXAxisValue(dragged, TouchInput::GetAxis(kPadHorizontal), scale);
     TouchPitch(pitch, TouchInput::GetAxis(kPadVertical), mPointRotateAdd.y * scale);
     if (std::abs(dragged.y) > mRotatePixelLimit) yadd = pitch;
+    mDragMoved = true;
 }
 
 void CameraManager::CameraRotation(float deltax, float deltay) {
@@ -110,6 +112,10 @@ void CameraManager::UpdateXAxisValue(Vector2 distance, float val, float scale) {
 }
 
 void CameraManager::UpdateRotate() {
+    // A drag whose release the pad never passed on (the stick took the finger over, which lets go of the pad
+    // silently, or the pad was not listening when it was lifted) ends once no pointer is held any more.
+    if (yadd != 0 && !Input::IsPointerHeld()) CameraMoveEnd();
+    const bool dragMoved = std::exchange(mDragMoved, false);
     Vector3 euler = mCameraQuaternion.EulerAngles();
     const float turned = TakePendingYaw(xadd, moveRight, maxRotateValue);
     float pitch = euler.x;
@@ -118,16 +124,20 @@ void CameraManager::UpdateRotate() {
     } else {
         pitch = yadd;
     }
-    mTurnedByHand = true;
-    mResetTurnsOffWall = false;
-    mSideTakenStanding = false;
-    mTurnedByHandAt = Time::Now();
-    // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on from
-    // there rather than from the rotation behind the swing.
-    if (Swung()) {
-        euler.y += mSwingYaw;
-        mCameraQuaternion = Quaternion::Euler(euler.x, euler.y, euler.z);
-        mSwingYaw = mSwingGoal = mSwingSpeed = 0;
+    // A finger held still on the pad keeps the pitch that it asked for and turns nothing more: only a step whose
+    // drag moved, or whose yaw is still coming in, renews the turn by hand, which a walk ends some time after.
+    if (turned != 0 || dragMoved) {
+        mTurnedByHand = true;
+        mResetTurnsOffWall = false;
+        mSideTakenStanding = false;
+        mTurnedByHandAt = Time::Now();
+        // A drag turns the picture that he sees: a swing along a wall becomes his own turn, and the drag goes on
+        // from there rather than from the rotation behind the swing.
+        if (Swung()) {
+            euler.y += mSwingYaw;
+            mCameraQuaternion = Quaternion::Euler(euler.x, euler.y, euler.z);
+            mSwingYaw = mSwingGoal = mSwingSpeed = 0;
+        }
     }
     mDesertRotate = Quaternion::Euler(pitch, euler.y + turned, 0);
 }

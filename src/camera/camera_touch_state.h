@@ -10,6 +10,8 @@ struct NO_SCRIPT CameraTouchState {
     float xadd = 0;
     // Pitch asked for; 0 means none.
     float yadd = 0;
+    // A move of the drag came since the last follow step.
+    bool mDragMoved = false;
     // The pointer when the touch began, in pixels.
     Vector3 firstPos;
     // The direction of the pending yaw.

@@ -75,5 +75,41 @@ TEST_F(CameraDrag, ADragTurnsTheCameraAsFarAtSlowFrameRatesAsAtThirty) {
     }
 }
 
+// A drag held still counts as no turn by hand, and one whose release never reached the pad (the stick took the finger
+// over, which lets go of the pad silently) ends once no finger is down: either way a walk after it ends his turn, as
+// a walk does after any drag, and the camera follows him again.
+TEST_F(CameraDrag, ADragTurnsByHandOnlyAsItMovesAndEndsWithTheFingerEvenUntold) {
+    for (const bool told : {true, false}) {
+        mManager->Init(mRole, mCamera, CameraMode_3D);
+        mManager->SetSetVertRotate(true);
+        mManager->SetmSmooth(false);
+        for (int frame = 0; frame < 30; ++frame) FrameOf(1.0 / 30);
+        const Vector2 from{50, 10};
+        InputFeed::TouchDown(1, from);
+        FrameOf(1.0 / 30);
+        for (int frame = 1; frame <= 10; ++frame) {
+            InputFeed::TouchMove(1, from + Vector2{4, 6} * static_cast<float>(frame));
+            FrameOf(1.0 / 30);
+        }
+        ASSERT_TRUE(mManager->mTurnedByHand) << told;
+        const double turnedAt = mManager->mTurnedByHandAt;
+        for (int frame = 0; frame < 15; ++frame) FrameOf(1.0 / 30);
+        EXPECT_EQ(mManager->mTurnedByHandAt, turnedAt) << told << ": held still";
+
+        if (!told) mPad->ResetTouch();
+        InputFeed::TouchUp(1, from + Vector2{40, 60});
+        for (int frame = 0; frame < 30; ++frame) FrameOf(1.0 / 30);
+        EXPECT_EQ(mManager->yadd, 0) << told;
+        EXPECT_EQ(mManager->mTurnedByHandAt, turnedAt) << told << ": lifted";
+        EXPECT_TRUE(mManager->mTurnedByHand) << told << ": his turn stays while he stands";
+
+        for (int frame = 0; frame < 30; ++frame) {
+            mRole->Transform()->SetPosition(mRole->Transform()->Position() + Vector3{0, 0, 0.1f});
+            FrameOf(1.0 / 30);
+        }
+        EXPECT_FALSE(mManager->mTurnedByHand) << told << ": a walk ends it";
+    }
+}
+
 }  // namespace
 }  // namespace kage
