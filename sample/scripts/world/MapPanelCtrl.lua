@@ -133,13 +133,17 @@ local function besideOthers(at, size, shown, names, inside)
     local dx, dy = at.x - cx, at.y - cy
     local heading = (dx * dx + dy * dy > 0.01) and math.atan(dy, dx) or math.pi / 2
     local reach = math.max(under[3] - under[1], under[4] - under[2]) / 2 + math.max(size.x, size.y) / 2 + 2
-    for _, offNames in ipairs({ true, false }) do
-        for turn = 0, 7 do
-            local angle = heading + (turn % 2 == 0 and 1 or -1) * math.ceil(turn / 2) * math.pi / 4
-            local spot = { x = cx + reach * math.cos(angle), y = cy + reach * math.sin(angle) }
-            local moved = boxAt(spot.x, spot.y, size.x, size.y)
-            if insideOf(moved, inside) and clearOf(moved, shown) and (not offNames or clearOf(moved, names)) then
-                return spot
+    -- The side its spot lies on comes first, on a name if it must (the name steps off the dot), so that the dot never
+    -- shows across from where its unit stands while that side is open; the far sides only where the near ones are not.
+    for _, turns in ipairs({ { 0, 2 }, { 3, 7 } }) do
+        for _, offNames in ipairs({ true, false }) do
+            for turn = turns[1], turns[2] do
+                local angle = heading + (turn % 2 == 0 and 1 or -1) * math.ceil(turn / 2) * math.pi / 4
+                local spot = { x = cx + reach * math.cos(angle), y = cy + reach * math.sin(angle) }
+                local moved = boxAt(spot.x, spot.y, size.x, size.y)
+                if insideOf(moved, inside) and clearOf(moved, shown) and (not offNames or clearOf(moved, names)) then
+                    return spot
+                end
             end
         end
     end

@@ -338,6 +338,8 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
         {"the two at the elder",
          {-6, 8},
          {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {-6, 8}}, {kMate, POS_TYPE_TEAM, {-6.3f, 8.2f}}}},
+        {"a team mate 2.3 m north of the player", {24, 1}, {{kMate, POS_TYPE_TEAM, {24, 3.3f}}}},
+        {"a team mate 2.9 m south of the player at the elder", {-6, 8.5f}, {{kMate, POS_TYPE_TEAM, {-6, 5.6f}}}},
         {"two team mates and the elder's mark at one spot",
          {10, -10},
          {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {-6, 8}},
@@ -384,8 +386,14 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
             const Ref<RectTransform> dot = part(path);
             ASSERT_TRUE(dot) << path;
             const Vector3 at = dot->LocalPosition();
-            // Beside its own spot: no farther from it than two dots' width.
+            // Beside its own spot: no farther from it than two dots' width, and on the side of the player's dot
+            // that its unit stands on, where it stands a metre or more from him.
             EXPECT_LE(Vector3::Distance(at, inFrame(mark.at)), 2 * dot->SizeDelta().x) << path;
+            const Vector3 seen = at - pin->LocalPosition(), stands = inFrame(mark.at) - inFrame(c.player);
+            if (stands.Magnitude() >= 8) {
+                EXPECT_GT(Vector3::Dot(seen.Normalized(), stands.Normalized()), 0.38f)
+                    << path << " shows across from where it stands";
+            }
             dots.emplace_back(path, boxOf(at, dot->SizeDelta()));
         }
         for (std::size_t one = 0; one < dots.size(); ++one)
