@@ -1921,7 +1921,8 @@ void GameServer::SetMeadowStill(bool on) {
     Log(on ? "the meadow stands still" : "the meadow stirs");
 }
 
-int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
+template <typename Change>
+int GameServer::ChangeLivingPlayer(const std::string& player, Change change) {
     std::vector<Outgoing> out;
     std::map<int64_t, int64_t> hpBefore;
     {
@@ -1929,32 +1930,29 @@ int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
         const std::shared_ptr<Connection> found = InSceneByName(player);
         if (!found || found->player.fight.dead) return 0;
         hpBefore = PlayersHp();
-        Meadow::SetHp(CombatantOf(*found), hp, out);
-    }
-    Log(fmt::format("{} is set to {} HP", player, hp));
-    for (const Outgoing& message : out) Broadcast(message.message, nullptr);
-    TellTeammatesHp(hpBefore);
-    return 1;
-}
-
-int GameServer::KillPlayer(const std::string& player) {
-    std::vector<Outgoing> out;
-    std::map<int64_t, int64_t> hpBefore;
-    {
-        const std::scoped_lock lock(mMutex);
-        const std::shared_ptr<Connection> found = InSceneByName(player);
-        if (!found || found->player.fight.dead) return 0;
-        hpBefore = PlayersHp();
-        const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
-        Log(fmt::format("{} is stung to death by the {}", player, trap.name));
-        std::vector<Outgoing> lowered;
-        Meadow::SetHp(CombatantOf(*found), 1, lowered);
-        mMeadow->Sting(trap.id, trap.name, CombatantOf(*found), Now(), out);
-        EndEmbracesOfTheDead(out);
+        change(CombatantOf(*found), out);
     }
     Deliver(out);
     TellTeammatesHp(hpBefore);
     return 1;
+}
+
+int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
+    return ChangeLivingPlayer(player, [&](const Combatant& combatant, std::vector<Outgoing>& out) {
+        Log(fmt::format("{} is set to {} HP", player, hp));
+        Meadow::SetHp(combatant, hp, out);
+    });
+}
+
+int GameServer::KillPlayer(const std::string& player) {
+    return ChangeLivingPlayer(player, [&](const Combatant& combatant, std::vector<Outgoing>& out) {
+        const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
+        Log(fmt::format("{} is stung to death by the {}", player, trap.name));
+        std::vector<Outgoing> lowered;
+        Meadow::SetHp(combatant, 1, lowered);
+        mMeadow->Sting(trap.id, trap.name, combatant, Now(), out);
+        EndEmbracesOfTheDead(out);
+    });
 }
 
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {

@@ -258,6 +258,10 @@ private:
     // Tells the teammates of each player whose HP is no longer what `before` holds (every player, for an empty one)
     // what it has now (custom 109).
     void TellTeammatesHp(const std::map<int64_t, int64_t>& before);
+    // Changes the living player of that name under mMutex, `change(combatant, out)` putting what tells of it in
+    // `out`; then sends that and tells the teammates of the HP that it changed. 0 when there is no such player.
+    template <typename Change>
+    int ChangeLivingPlayer(const std::string& player, Change change);
     void Broadcast(const Bytes& message, const Connection* except);
     // Tells the other players of a move of this player's, at once or as late as DelayMoves has it.
     void TellOthersOfMove(const Connection& connection, const Bytes& message);
