@@ -350,6 +350,11 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
           {kMate, POS_TYPE_TEAM, {-6, 8}},
           {kOther, POS_TYPE_TEAM, {-6, 8}}},
          false},
+        // Met on the map's first frame as a team mate walked off: no straight or slanting spot beside the player's dot
+        // was far enough off it, and her dot stayed half under it, her name hidden.
+        {"a team mate a step from the player, off the straight ways round him",
+         {0, -9},
+         {{kMate, POS_TYPE_TEAM, {-0.78f, -8.72f}}}},
         {"the elder's quest mark on the smithy's mark", {0, -12}, {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {6.5f, 9.7f}}}},
         {"a team mate on the store's mark", {0, -12}, {{kMate, POS_TYPE_TEAM, {8.4f, -4.3f}}}},
         {"a team mate on the meadow's mark", {0, -12}, {{kMate, POS_TYPE_TEAM, {24, 4}}}},
