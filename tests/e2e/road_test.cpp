@@ -740,6 +740,14 @@ TEST_F(Road, ThePointerToAJumpPointShowsItsKeyWhichLeapsThere) {
 // One player forms a team on the team tab, whose teams window closes as the team stands, and the other joins it; each
 // sees the team record, the leader, the other's HP and place, and the team's end when first the member and then the
 // leader, left alone, leaves from the team page.
+// A player opens the whole map while his team mate stands a step from him, and again as she walks off: from the frame
+// it opens in, her dot shows clear of his (map_open.lua).
+TEST_F(TwoClients, TheWholeMapShowsATeamMatesDotClearOfThePlayersFromTheFrameItOpensIn) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"map_open_lead.lua", "leader"}, {"map_open_mate.lua", "mate"}});
+    PrintLogged("leader", "frame");
+}
+
 TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});

@@ -4,9 +4,9 @@
 -- provider's, as on the mini map: team mates with their names, the team's leader in his ring, and the quest NPCs that
 -- wait for the player; they come, move and go with the provider's events while the map is open. The circle of a bell
 -- event shows for as long as the mini map shows it. The player's dot follows him in every frame while the map is
--- open. Each dot reads: one whose spot lies on another dot shows just beside it, and a place's name that a dot would
--- lie on steps under its mark or past the dot. A tap on a mark, its dot or its name, closes the map and walks the
--- player there.
+-- open. Each dot reads: one whose spot lies on another dot or on a place's mark shows just beside it, and a place's
+-- name that a dot would lie on steps under its mark or past the dot. A tap on a mark, its dot or its name, closes the
+-- map and walks the player there.
 local PANEL, FOLDER = "MapPanel", "MiniMap/"
 -- The mini map's picture is 1024 by 576 of its units, each a view size of metres.
 local PICTURE_X = 1024
@@ -75,8 +75,10 @@ local function showMarks(row)
         box.SizeDelta = Vector2(name.Text == "" and 0 or name.PreferredWidth + 2 * NAME_MARGIN, box.SizeDelta.y)
         local x, y = at.x * perMetre, at.y * perMetre
         local dot = mark:GetComponent(RectTransform).SizeDelta
+        local own = boxAt(x, y, dot.x, dot.y)
+        own.place = true
         places[#places + 1] = {
-            x = x, y = y, dot = boxAt(x, y, dot.x, dot.y),
+            x = x, y = y, dot = own,
             name = name.Text ~= "" and box or nil, home = box.AnchoredPosition,
             width = name.PreferredWidth, height = box.SizeDelta.y,
         }
@@ -116,9 +118,10 @@ local function insideOf(box, inside)
     return box[1] >= inside[1] and box[2] >= inside[2] and box[3] <= inside[3] and box[4] <= inside[4]
 end
 
--- Where a moving mark's dot shows: at its spot, or, where that lies on the player's dot or on a dot shown before it,
--- just beside that one, on the side its spot lies (the nearest way round first), so that both read, off the places'
--- names, `names`, where a side allows; at its spot where no side is clear.
+-- Where a moving mark's dot shows: at its spot, or, where that lies on the player's dot, a place's mark or a dot shown
+-- before it, just beside that one, on the side its spot lies (the nearest way round first), so that both read, off the
+-- places' names, `names`, where a side allows; at its spot where no side is clear. A dot right on a place's mark
+-- steps under it, its name standing over the mark.
 local function besideOthers(at, size, shown, names, inside)
     local box = boxAt(at.x, at.y, size.x, size.y)
     local under
@@ -131,15 +134,18 @@ local function besideOthers(at, size, shown, names, inside)
     if not under then return at end
     local cx, cy = (under[1] + under[3]) / 2, (under[2] + under[4]) / 2
     local dx, dy = at.x - cx, at.y - cy
-    local heading = (dx * dx + dy * dy > 0.01) and math.atan(dy, dx) or math.pi / 2
-    local reach = math.max(under[3] - under[1], under[4] - under[2]) / 2 + math.max(size.x, size.y) / 2 + 2
+    local heading = (dx * dx + dy * dy > 0.01) and math.atan(dy, dx) or (under.place and -1 or 1) * math.pi / 2
+    -- Far enough along each way round that the two boxes part, across or up, by a couple of units.
+    local apartX, apartY = (under[3] - under[1] + size.x) / 2 + 2, (under[4] - under[2] + size.y) / 2 + 2
     -- The side its spot lies on comes first, on a name if it must (the name steps off the dot), so that the dot never
     -- shows across from where its unit stands while that side is open; the far sides only where the near ones are not.
     for _, turns in ipairs({ { 0, 2 }, { 3, 7 } }) do
         for _, offNames in ipairs({ true, false }) do
             for turn = turns[1], turns[2] do
                 local angle = heading + (turn % 2 == 0 and 1 or -1) * math.ceil(turn / 2) * math.pi / 4
-                local spot = { x = cx + reach * math.cos(angle), y = cy + reach * math.sin(angle) }
+                local cos, sin = math.cos(angle), math.sin(angle)
+                local reach = math.min(apartX / math.max(math.abs(cos), 1e-6), apartY / math.max(math.abs(sin), 1e-6))
+                local spot = { x = cx + reach * cos, y = cy + reach * sin }
                 local moved = boxAt(spot.x, spot.y, size.x, size.y)
                 if insideOf(moved, inside) and clearOf(moved, shown) and (not offNames or clearOf(moved, names)) then
                     return spot
@@ -150,13 +156,21 @@ local function besideOthers(at, size, shown, names, inside)
     return at
 end
 
+-- Where a moving mark's name may stand from its dot, in the order tried: under it, over it, beside it on the right or
+-- the left, then beside it half a line lower or higher, where a place's mark or name by the dot takes the line itself.
+local function nameSpots(aside)
+    local half = NAME_OFF / 2
+    return { { 0, -NAME_OFF }, { 0, NAME_OFF }, { aside, 0 }, { -aside, 0 }, { aside, -half }, { aside, half },
+        { -aside, -half }, { -aside, half } }
+end
+
 -- Lays out what the map shows over its picture, so that each thing reads: the moving marks' dots clear of the
--- player's dot and of one another (the quest NPCs' first, where they stand, then the team's), the places' names clear
--- of those dots (over their marks, else under them or just over or under a dot that would lie on their words,
--- whichever is nearest), and each moving mark's name where it reads clear of the places' names and dots, of every
--- dot, of the names laid before it and of the frame's edges: under its dot, else over it, else beside it on the right
--- or the left. Where none of those is clear the name hides and the dot shows alone. The marks go in the order of their
--- ids, so that each keeps its spot while the others stay.
+-- player's dot, of the places' marks, which they lie under, and of one another (the quest NPCs' first, where they
+-- stand, then the team's), the places' names clear of those dots (over their marks, else under them or just over or
+-- under a dot that would lie on their words, whichever is nearest), and each moving mark's name where it reads clear
+-- of the places' names and dots, of every dot, of the names laid before it and of the frame's edges (`nameSpots`).
+-- Where none of those is clear the name hides and the dot shows alone. The marks go in the order of their ids, so
+-- that each keeps its spot while the others stay.
 local function layNames()
     local frame = self:GetChildGameObject("Window/Frame")
     if not frame then return end
@@ -192,15 +206,19 @@ local function layNames()
             words[#words + 1] = homes[index]
         end
     end
+    -- What a moving mark's dot keeps off: the player's dot, then the places' marks, then the dots laid before it.
+    local kept = { dots[1] }
+    for _, mark in ipairs(places) do kept[#kept + 1] = mark.dot end
     local shownAt, ownDots = {}, {}
     for _, guid in ipairs(guids) do
         local mark = moving[guid]
         local dot = mark:GetComponent(RectTransform).SizeDelta
-        local at = besideOthers(spots[guid], dot, dots, words, inside)
+        local at = besideOthers(spots[guid], dot, kept, words, inside)
         mark.Transform:SetLocalPosition(Vector3(at.x, at.y, 0))
         shownAt[guid] = at
         dots[#dots + 1] = boxAt(at.x, at.y, dot.x, dot.y)
         ownDots[guid] = dots[#dots]
+        kept[#kept + 1] = dots[#dots]
     end
     local laid = {}
     for index, mark in ipairs(places) do
@@ -252,7 +270,7 @@ local function layNames()
         local aside = dot.x / 2 + BESIDE_GAP + width / 2
         local chosen
         if name.Text ~= "" then
-            for _, spot in ipairs({ { 0, -NAME_OFF }, { 0, NAME_OFF }, { aside, 0 }, { -aside, 0 } }) do
+            for _, spot in ipairs(nameSpots(aside)) do
                 local box = boxAt(at.x + spot[1], at.y + spot[2], width, height)
                 local clear = insideOf(box, inside)
                 for index = 1, #taken do

@@ -23,6 +23,7 @@
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
+#include "unit/move/guide_path_line.h"
 #include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
 #include "unit/registry/local_player.h"
@@ -176,6 +177,7 @@ void MiniMapPanel::OnPreView() {
     w.rolePos = image(at(map, "RolePos"));
     w.m_TextXPos = GetChildText(at(map, "RolePos/RolePosLabX"));
     w.m_TextZPos = GetChildText(at(map, "RolePos/RolePosLabZ"));
+    w.route = w.npcContent ? w.npcContent->Object()->GetComponentInChildren<GuidePathLine>(true) : nullptr;
 
     constexpr std::string_view buttons = "content/RT/Btns/";
     w.btnCamera = image(at(buttons, "BtnCamera"));

@@ -20,6 +20,7 @@
 namespace kage {
 
 class GameSceneObj;
+class GuidePathLine;
 class GUISpriteName;
 class Image;
 class RectTransform;
@@ -91,7 +92,7 @@ public:
     void SetGroupSuffix();
     // Slides the place names that the window's edges would cut inside it, clear of the other names, steps those that
     // the player's pin or a unit's marker would lie on aside from it, after each scroll of the map, and shows the names
-    // of those places only whose marks show.
+    // of those places only whose marks show. The walk's route leaves its dots out of the words of the names shown.
     void KeepNamesWhole();
 
     // ---- The buttons (mini_map_panel_controls.cpp)
@@ -172,6 +173,9 @@ public:
         Ref<Toggle> damageTab, aggroTab;
         Ref<TextLabel> damageTabLabel, aggroTabLabel;
         Ref<SmartGridEx> mGrid;
+        // The route of the player's walk, a line of dots that the scripts draw in the icon layer, where the layout of
+        // the names leaves its dots out of their words.
+        Ref<GuidePathLine> route;
     };
     Widgets mWidgets;
 

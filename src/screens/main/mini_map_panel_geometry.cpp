@@ -28,6 +28,7 @@
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_name.h"
+#include "unit/move/guide_path_line.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
@@ -320,6 +321,20 @@ void MiniMapPanel::KeepNamesWhole() {
             name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
         }
         break;
+    }
+    // The walk's route is drawn under the names, and its dots between their letters would break their words as much:
+    // it leaves them out there, wherever the names now read.
+    if (const Ref<GuidePathLine> route = mWidgets.route) {
+        const Ref<SceneTransform> space = route->Transform();
+        List<Rect> words;
+        for (const Name& name : names) {
+            const Vector3 low = space->InverseTransformPoint(window->TransformPoint({name.read.x, name.read.y, 0}));
+            const Vector3 high =
+                space->InverseTransformPoint(window->TransformPoint({name.read.XMax(), name.read.YMax(), 0}));
+            words.Add(Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                   {std::max(low.x, high.x), std::max(low.y, high.y)}));
+        }
+        route->SetLeftOut(words);
     }
 }
 

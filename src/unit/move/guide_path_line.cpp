@@ -1,5 +1,7 @@
 #include "unit/move/guide_path_line.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 
@@ -21,10 +23,20 @@ void GuidePathDots::AddPoint(Vector2 point) {
     SetGeometryDirty();
 }
 
+void GuidePathDots::SetLeftOut(const List<Rect>& areas) {
+    if (areas == mLeftOut) return;
+    mLeftOut = areas;
+    if (!mPoints.IsEmpty()) SetGeometryDirty();
+}
+
 void GuidePathDots::BuildGeometry(CanvasGeometry& geometry) {
     const float half = width / 2;
     const Rect uv{0, 0, textureScale, textureScale};
-    for (const Vector2 point : mPoints) geometry.AddRect({point.x - half, point.y - half, width, width}, uv, Color());
+    for (const Vector2 point : mPoints) {
+        const Rect dot{point.x - half, point.y - half, width, width};
+        if (std::none_of(mLeftOut.begin(), mLeftOut.end(), [&](const Rect& area) { return area.Overlaps(dot); }))
+            geometry.AddRect(dot, uv, Color());
+    }
 }
 
 void GuidePathLine::MyStart() {
@@ -38,6 +50,7 @@ void GuidePathLine::MyStart() {
     pathLine->width = kDotWidth;
     pathLine->SetColor(LineColor);
     pathLine->textureScale = 1;
+    pathLine->SetLeftOut(mLeftOut);
     pathLine->Draw();
     if (canvas->Transform()->ChildCount() > 0) {
         const Ref<SceneTransform> first = canvas->Transform()->GetChild(0);
@@ -62,6 +75,11 @@ void GuidePathLine::AddPoint(Vector2 pos) {
 
 void GuidePathLine::DrawnLine() {
     if (pathLine) pathLine->Draw();
+}
+
+void GuidePathLine::SetLeftOut(const List<Rect>& areas) {
+    mLeftOut = areas;
+    if (pathLine) pathLine->SetLeftOut(areas);
 }
 
 void GuidePathLine::Clear() {

@@ -24,12 +24,16 @@ public:
     void SetPoints(List<Vector2> points);
     void AddPoint(Vector2 point);
     void Draw() { SetGeometryDirty(); }
+    // Areas, in its own units, where no dot is drawn: the words of names that the path runs under, whose letters its
+    // dots would break.
+    NO_SCRIPT void SetLeftOut(const List<Rect>& areas);
 
 protected:
     void BuildGeometry(CanvasGeometry& geometry) override;
 
 private:
     List<Vector2> mPoints;
+    List<Rect> mLeftOut;
 };
 
 class GuidePathLine : public Component {
@@ -46,6 +50,11 @@ public:
     void DrawnLine();
     void Clear();
     void MyStart();
+    // Where the dots are left out, in this object's units (see GuidePathDots::SetLeftOut); kept for a line made later.
+    NO_SCRIPT void SetLeftOut(const List<Rect>& areas);
+
+private:
+    List<Rect> mLeftOut;
 };
 
 }  // namespace kage

@@ -316,9 +316,11 @@ TEST_F(MapPanelTest, AMovingMarksNameStandsWhereItReadsClearOfTheOtherNamesOrHid
 }
 
 // What the map shows over its picture reads, whoever stands where: the player's dot, the team's and the quest NPCs'
-// marks lie clear of one another, each beside its own spot where another stands on it, and no dot lies on the words of
-// a place's name, which steps under its mark where one would. Met: the player's dot half over his team mate's in the
-// meadow, the team mate's dot on the "e" of "Tea house", and the two of them at the elder over his quest mark.
+// marks lie clear of one another and of the places' marks, each beside its own spot where another stands on it, no dot
+// lies on the words of a place's name, which steps under its mark where one would, and a team mate's name shows. Met:
+// the player's dot half over his team mate's in the meadow, the team mate's dot on the "e" of "Tea house", the two of
+// them at the elder over his quest mark, the elder's quest mark on the smithy's, a team mate's dot on the store's mark,
+// and one merged with the meadow's mark, his name hidden.
 TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlacesNames) {
     struct Mark {
         int64_t guid;
@@ -329,6 +331,8 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
         const char* where;
         Vector2 player;
         std::vector<Mark> marks;
+        // Whether every team mate's name shows: three at one spot by a house leave no room for the last.
+        bool named = true;
     };
     constexpr int64_t kMate = 22, kOther = 23, kElder = 20001;
     const Case cases[] = {
@@ -344,7 +348,17 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
          {10, -10},
          {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {-6, 8}},
           {kMate, POS_TYPE_TEAM, {-6, 8}},
-          {kOther, POS_TYPE_TEAM, {-6, 8}}}},
+          {kOther, POS_TYPE_TEAM, {-6, 8}}},
+         false},
+        // Met on the map's first frame as a team mate walked off: no straight or slanting spot beside the player's dot
+        // was far enough off it, and her dot stayed half under it, her name hidden.
+        {"a team mate a step from the player, off the straight ways round him",
+         {0, -9},
+         {{kMate, POS_TYPE_TEAM, {-0.78f, -8.72f}}}},
+        {"the elder's quest mark on the smithy's mark", {0, -12}, {{kElder, POS_TYPE_TASK_MAP_NPC_MAIN, {6.5f, 9.7f}}}},
+        {"a team mate on the store's mark", {0, -12}, {{kMate, POS_TYPE_TEAM, {8.4f, -4.3f}}}},
+        {"a team mate on the meadow's mark", {0, -12}, {{kMate, POS_TYPE_TEAM, {24, 4}}}},
+        {"a team mate just north of the meadow's mark", {0, -12}, {{kMate, POS_TYPE_TEAM, {24.1f, 4.6f}}}},
     };
     const auto part = [this](const std::string& path) {
         return mGui->GetView("MapPanel")->GetChildRectTransform("Window/Frame/" + path);
@@ -376,7 +390,7 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
             mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(record));
         }
         mGui->OnUpdate();
-        std::vector<std::pair<std::string, Box>> dots;
+        std::vector<std::pair<std::string, Box>> dots, names;
         const Ref<RectTransform> pin = part("Role");
         ASSERT_TRUE(pin);
         ASSERT_LT(Vector3::Distance(pin->LocalPosition(), inFrame(c.player)), 0.01f);
@@ -395,7 +409,21 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
                     << path << " shows across from where it stands";
             }
             dots.emplace_back(path, boxOf(at, dot->SizeDelta()));
+            const Ref<RectTransform> name = part(path + "/Name");
+            if (mark.type == POS_TYPE_TEAM && c.named) {
+                EXPECT_TRUE(name->Object()->ActiveSelf()) << path << "'s name hidden";
+            }
+            if (mark.type == POS_TYPE_TEAM && name->Object()->ActiveSelf())
+                names.emplace_back(
+                    path, boxOf(at + name->LocalPosition(),
+                                {name->Object()->GetComponent<TextLabel>()->PreferredWidth(), name->SizeDelta().y}));
         }
+        // A team mate's name reads clear of every dot but his own and of the places' marks and names.
+        for (const auto& [path, words] : names)
+            for (const auto& [dot, box] : dots)
+                if (dot != path) {
+                    EXPECT_FALSE(overlap(words, box)) << dot << " on the name of " << path;
+                }
         for (std::size_t one = 0; one < dots.size(); ++one)
             for (std::size_t two = one + 1; two < dots.size(); ++two)
                 EXPECT_FALSE(overlap(dots[one].second, dots[two].second))
@@ -411,6 +439,15 @@ TEST_F(MapPanelTest, DotsAndQuestMarksAtOneSpotReadBesideEachOtherAndOffThePlace
                 boxOf(mark->LocalPosition() + name->LocalPosition(), {label->PreferredWidth(), name->SizeDelta().y});
             EXPECT_LT(std::abs(name->LocalPosition().x), 0.01f) << path << " off its mark";
             for (const auto& [dot, box] : dots) EXPECT_FALSE(overlap(words, box)) << dot << " on " << label->Text();
+            for (const auto& [other, box] : names) {
+                EXPECT_FALSE(overlap(words, box)) << "the name of " << other << " on " << label->Text();
+                EXPECT_FALSE(overlap(boxOf(mark->LocalPosition(), mark->SizeDelta()), box))
+                    << "the name of " << other << " on the mark of " << label->Text();
+            }
+            // The player's dot stands where he stands, over every mark; the others keep off the places' marks.
+            for (std::size_t at = 1; at < dots.size(); ++at)
+                EXPECT_FALSE(overlap(boxOf(mark->LocalPosition(), mark->SizeDelta()), dots[at].second))
+                    << dots[at].first << " on the mark of " << label->Text();
         }
         mGui->DestroyView("MapPanel");
         MapDataProvider::ClearSyncPosList();

@@ -40,6 +40,7 @@
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/move/guide_path_line.h"
 #include "unit/move/move_component.h"
 #include "unit/registry/field_fixture.h"
 #include "unit/registry/task_npc_manager.h"
@@ -652,6 +653,79 @@ TEST_F(MiniMapInTheVillage, ANameThatThePinOrAMarkerWouldLieOnStepsAsideAndReads
                 EXPECT_TRUE(apart(*place.read, other.mark)) << other.name << "'s mark on " << place.name;
             }
         }
+    }
+}
+
+// The walk's route, a dot every so many metres, is drawn under the places' names, but its dots between their letters
+// break the words as much as over them: they are left out of every name's words as it reads, wherever the layout has
+// put it, also for a route drawn before the names last moved. Met: the route to the smithy running through "Smithy".
+TEST_F(MiniMapInTheVillage, TheWalksRouteLeavesOutItsDotsOverTheNamesWords) {
+    ASSERT_TRUE(mPanel);
+    const Ref<SceneTransform> found = mRoot->Transform()->Find("content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine");
+    ASSERT_TRUE(found);
+    const Ref<GuidePathLine> route = found->Object()->GetComponent<GuidePathLine>();
+    ASSERT_TRUE(route);
+    // Window units a metre, and where the player's pin stands in the window.
+    const float perMetre = mPanel->mMap.mMapData->OriScale / mPanel->mMap.mViewOffset;
+    const float spread = 1 / found->LocalScale().x;
+    // A route across the words of every name shown, as the walk's script draws one: its points in the line's units.
+    const auto across = [&](Vector2 player) {
+        const Vector2 pin = InWindow(mPanel->mWidgets.role->Object()->GetComponent<RectTransform>()).Center();
+        List<Vector2> dots;
+        for (const Place& place : Places()) {
+            if (!place.read) continue;
+            for (float along = place.read->x - 10; along <= place.read->XMax() + 10; along += 0.3f * perMetre) {
+                const Vector2 world = player + (Vector2{along, place.read->Center().y} - pin) / perMetre;
+                dots.Add({(world.x - mPanel->mMap.mOffsetX) * spread, (world.y - mPanel->mMap.mOffsetZ) * spread});
+            }
+        }
+        return dots;
+    };
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(route->pathLine);
+        const Ref<RectTransform> line = route->pathLine->Object()->GetComponent<RectTransform>();
+        route->pathLine->RefreshGeometry(1);
+        const List<CanvasVertex>& corners = route->pathLine->Geometry().vertices;
+        const auto inWindow = [&](Vector3 low, Vector3 high) {
+            const Vector3 a = Window()->InverseTransformPoint(line->TransformPoint(low));
+            const Vector3 b = Window()->InverseTransformPoint(line->TransformPoint(high));
+            return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        };
+        std::vector<Rect> words;
+        for (const Place& place : Places())
+            if (place.read) words.push_back(*place.read);
+        const auto onWords = [&](Rect dot) {
+            return std::any_of(words.begin(), words.end(), [&](Rect name) { return name.Overlaps(dot); });
+        };
+        int drawn = 0, onNames = 0;
+        std::optional<Rect> first;
+        for (int at = 0; at + 3 < corners.Count(); at += 4, ++drawn) {
+            const Rect dot = inWindow(corners[at].position, corners[at + 2].position);
+            if (!onWords(dot)) continue;
+            ++onNames;
+            if (!first) first = dot;
+        }
+        EXPECT_EQ(onNames, 0) << "dots on the names' words, the first at " << first->x << ", " << first->y;
+        // Every dot off the words is drawn.
+        const float half = route->pathLine->width / 2;
+        int clear = 0;
+        for (const Vector2 point : route->pathLine->Points())
+            clear +=
+                onWords(inWindow({point.x - half, point.y - half, 0}, {point.x + half, point.y + half, 0})) ? 0 : 1;
+        EXPECT_EQ(drawn, clear);
+        EXPECT_LT(clear, route->pathLine->Points().Count()) << "no dot on a name";
+    };
+    const Vector2 spots[] = {{-3, -1}, {-6, -5}, {9.3f, 5}, {24, 4}};
+    for (std::size_t index = 0; index < std::size(spots); ++index) {
+        const Vector2 spot = spots[index];
+        SCOPED_TRACE(testing::Message() << "from " << spot.x << ", " << spot.y);
+        LookFrom(spot.x, spot.y);
+        route->DrawnPath(across(spot));
+        check("drawn after the names were laid");
+        const Vector2 next = spots[(index + 1) % std::size(spots)];
+        LookFrom(next.x, next.y);
+        check("the names laid again after it was drawn");
     }
 }
 
