@@ -37,9 +37,14 @@ return function(name, other, first)
             if unit and unit.Position.x > PAST_THE_WALL and unit.Position.x < SHORT_OF_THE_SPOT then
                 mateOnTheWay = mateOnTheWay or unit.Position.x
             end
-            return unit and not role.IsFindingPath and steps.Flat(role.Position, SPOT) < NEAR_THE_SPOT and
-                steps.Flat(unit.Position, SPOT) < NEAR_THE_SPOT and
-                not role.MoveComponent:WalkerNear(unit.Position, MIRROR)
+            return {
+                { "this player stands", not role.IsFindingPath },
+                { ("this player by the spot (%.2f m)"):format(steps.Flat(role.Position, SPOT)),
+                  steps.Flat(role.Position, SPOT) < NEAR_THE_SPOT },
+                { ("the other seen by the spot (%.2f m)"):format(unit and steps.Flat(unit.Position, SPOT) or -1),
+                  unit and steps.Flat(unit.Position, SPOT) < NEAR_THE_SPOT },
+                { "the other seen standing", unit and not role.MoveComponent:WalkerNear(unit.Position, MIRROR) },
+            }
         end,
     })
     assert(mateOnTheWay, ("%s was not seen on his way past the cross path's wall"):format(other))

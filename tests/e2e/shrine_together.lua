@@ -31,9 +31,16 @@ return function(name, other, first)
         -- Both stand by the place with the step done, as this client sees them.
         together = function()
             local unit, quest = mate(), steps.ShrinesQuest()
-            return unit and quest and quest.taskState == DONE and not role.IsFindingPath and
-                steps.Flat(role.Position, PLACE) < NEAR_THE_PLACE and steps.Flat(unit.Position, PLACE) < NEAR_THE_PLACE
-                and not role.MoveComponent:WalkerNear(unit.Position, MIRROR)
+            return {
+                { "the step done (its state " .. (quest and quest.taskState or "none") .. ")",
+                  quest and quest.taskState == DONE },
+                { "this player stands", not role.IsFindingPath },
+                { ("this player by the place (%.2f m)"):format(steps.Flat(role.Position, PLACE)),
+                  steps.Flat(role.Position, PLACE) < NEAR_THE_PLACE },
+                { ("the other seen by the place (%.2f m)"):format(unit and steps.Flat(unit.Position, PLACE) or -1),
+                  unit and steps.Flat(unit.Position, PLACE) < NEAR_THE_PLACE },
+                { "the other seen standing", unit and not role.MoveComponent:WalkerNear(unit.Position, MIRROR) },
+            }
         end,
     })
     assert(apart >= APART, ("the two walks to the shrine path ended %.2f m apart"):format(apart))

@@ -679,10 +679,27 @@ end
 
 -- Two players beside each other, each with a quest to walk to, tap the tracker's cell within a moment of each other
 -- (`first` as soon as the other is ready, the other as soon as he hears it), and are walked to the place `at` that
--- it names. Once `together()` holds as this client sees them (both by the place, this one standing), and a step
--- aside that the other's stand starts has ended, each tells where he stands and takes a picture of the two (`shot`);
--- the two must stand `apart` metres apart, by where each says he stands. Returns then, before the two part.
+-- it names. Once every one of `together()`'s conditions holds as this client sees them (both by the place, this one
+-- standing), and a step aside that the other's stand starts has ended, each tells where he stands and takes a
+-- picture of the two (`shot`); the two must stand `apart` metres apart, by where each says he stands. Returns then,
+-- before the two part. `together()` gives its conditions as a list of {what, holds}; a wait for them in vain says
+-- which stayed false, and how the other's mirror is told to move.
 local READY, GO, STANDS = "ready", "go", "stands at"
+
+local function allHold(conditions)
+    for _, condition in ipairs(conditions) do
+        if not condition[2] then return false end
+    end
+    return true
+end
+
+local function falseOnes(conditions)
+    local names = {}
+    for _, condition in ipairs(conditions) do
+        if not condition[2] then names[#names + 1] = condition[1] end
+    end
+    return #names > 0 and table.concat(names, "; ") or "none"
+end
 function steps.WalkTogetherFromTheTracker(t)
     local role, other = steps.Role(), t.other
     if t.first then
@@ -696,13 +713,19 @@ function steps.WalkTogetherFromTheTracker(t)
     Run.WaitUntil(function() return cell.ActiveInHierarchy end, steps.AWHILE, "the quest's cell")
     Run.Click(steps.TRACKER_CELL)
     Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to " .. t.place)
-    local ok, failed = pcall(Run.WaitUntil, t.together, steps.AWHILE, "both to stand by " .. t.place)
+    local ok, failed = pcall(Run.WaitUntil, function() return allHold(t.together()) end, steps.AWHILE,
+        "both to stand by " .. t.place)
     if not ok then
-        local unit = steps.Player(other)
-        print(("%s at %.2f, %.2f, %.2f m from %s, sees %s %.2f m from it"):format(t.name, role.Position.x,
+        local unit, object = steps.Player(other)
+        print(("%s at %.2f, %.2f, %.2f m from %s, sees %s %.2f m from it; false: %s"):format(t.name, role.Position.x,
             role.Position.z, steps.Flat(role.Position, t.at), t.place, other,
-            unit and steps.Flat(unit.Position, t.at) or -1))
-        error(failed)
+            unit and steps.Flat(unit.Position, t.at) or -1, falseOnes(t.together())))
+        if unit and object then
+            print(("%s's mirror at %.2f, %.2f, %s, is told mode %d to %.2f, %.2f"):format(other, unit.Position.x,
+                unit.Position.z, unit.IsMoving and "moving" or "not moving", object:GetMode(), object:GetDestX(),
+                object:GetDestZ()))
+        end
+        error(("%s: false: %s"):format(failed, falseOnes(t.together())))
     end
     Run.WaitSeconds(2)
     Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand")

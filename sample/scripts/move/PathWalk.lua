@@ -206,14 +206,19 @@ local function apartFor(info)
     return info and info.type == FOLLOW_WALK and BODY_ROOM or APART
 end
 
+-- The log says why a walk to a quest step's target did or did not end in the driver's arrival.
+local function tell(info, what, ...)
+    if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
+end
+
 -- For as long as the player stands where a walk left him: for another player whom his client sees stand on that spot
 -- and whom he makes room for (MoveComponent.MakesRoomAt), he steps aside round the NPC at `beside`, as at the arrival,
 -- or, after a walk to a bare point, to the other's side across the way that the walk came, until `apart` metres lie
 -- between the two (MoveComponent.StandClearOf, StandApartAt). So two whose walks ended on one spot while neither client yet saw the
 -- other there part as soon as one of them hears where the other stands: their mirrors run a report and a trip behind
 -- them, and further behind where an air wall broke the walk and it went on. Another walk, a walk broken off, or a
--- step of his own ends it.
-local function keepRoom(role, beside, apart)
+-- step of his own ends it. A step aside after a quest step's walk (`info`) is told in the log.
+local function keepRoom(role, beside, apart, info)
     local timers = TimerManager.Instance()
     -- The walk's own last leg, from its start to where he stood as it ended: every step apart goes across it, and
     -- keeps to one side of the other, however his own steps went.
@@ -238,6 +243,7 @@ local function keepRoom(role, beside, apart)
         end
         if clear.x ~= here.x or clear.z ~= here.z then
             spot = nil
+            tell(info, "keeps his room, from (%.2f, %.2f) to (%.2f, %.2f)", here.x, here.z, clear.x, clear.z)
             walk(role, { here, clear }, beside)
         end
     end)
@@ -254,11 +260,6 @@ local function runOver(info)
     local current = FindPathManager.Instance().mCurrFindPathInfo
     if current and current ~= info and current.type == QUEST_WALK then return end
     events:DispatchEvent(ClientEventDefine.CloseExcuteTaskEffect, nil)
-end
-
--- The log says why a walk to a quest step's target did or did not end in the driver's arrival.
-local function tell(info, what, ...)
-    if info and info.type == QUEST_WALK then print(("PathWalk: quest walk to %d: " .. what):format(info.npcId, ...)) end
 end
 
 -- The walk last told broken off by the player, and the last that an air wall broke: the walk stays the current one
@@ -285,7 +286,7 @@ end
 local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     stopWatching()
-    if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil, apartFor(info)) end
+    if info.type ~= QUEST_WALK and not beside then return keepRoom(role, nil, apartFor(info), info) end
     local settled, stoppedAt = not beside, nil
     -- Where the player last stood still, since when, and whether the walk stood there so long that it is over.
     local stillAt, stillSince, held
@@ -310,7 +311,7 @@ local function watchArrival(role, info, beside)
             local here = role.Transform.Position
             if stillAt and flat(here, stillAt) > STILL_WITHIN then cameFrom = stillAt end
             tell(info, "dropped for no walk at (%.2f, %.2f), and keeps his room there", here.x, here.z)
-            return keepRoom(role, beside, apartFor(info))
+            return keepRoom(role, beside, apartFor(info), info)
         end
         if role.IsFindingPath then
             -- Where he stood at the last look that found him moved on: behind him on his way while he walks.
@@ -339,7 +340,7 @@ local function watchArrival(role, info, beside)
             end
             timers:RemoveTimer(ARRIVAL_TIMER)
             runOver(info)
-            return keepRoom(role, nil, apartFor(info))
+            return keepRoom(role, nil, apartFor(info), info)
         end
         held = false
         if not settled then
@@ -354,7 +355,7 @@ local function watchArrival(role, info, beside)
             end
         end
         timers:RemoveTimer(ARRIVAL_TIMER)
-        keepRoom(role, beside, apartFor(info))
+        keepRoom(role, beside, apartFor(info), info)
         if info.type == QUEST_WALK then
             tell(info, "arrives")
             QuestManager.Instance():OnQuestFindPathOver(info)
@@ -427,7 +428,7 @@ local function takenByThePlayer(info, what)
     runOver(info)
     local role = UnitObjectManager.Instance().mRoleObject
     TimerManager.Instance():AddLuaRepeatTimer(BROKEN_TIMER, 0, 1, function()
-        if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info)) end
+        if role and role.IsFindingPath then keepRoom(role, nil, apartFor(info), info) end
     end)
 end
 

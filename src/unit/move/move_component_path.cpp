@@ -268,6 +268,14 @@ void SendStop(const Ref<SceneTransform>& body) {
     GameCommand::RequstRoleCustomStop(body->Position(), detail::YawOf(body->Rotation()) * Math::kDegToRad, kStopped);
 }
 
+// The local player's stop at the end of a path, as the server is told it: a handstand or the balance's QTE, out of a
+// follow, tell theirs themselves.
+void SendStopOfRole(const Ref<IUnitObject>& unit, const Ref<SceneTransform>& body) {
+    const Ref<RoleObject> role = unit.As<RoleObject>();
+    if (!role || (FollowOf(unit) < 1 && (unit->isHandStand != 0 || role->mQteType == kQteBalance))) return;
+    SendStop(body);
+}
+
 }  // namespace
 
 void MoveComponent::SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool stopLast, bool includeFindPath) {
@@ -729,8 +737,9 @@ void MoveComponent::StopAutoMove(bool stop, bool callPathEnd) {
     const int64_t follow = FollowOf(unit);
     const bool local = IsRole();
     const Ref<AnimatorComponent> animator = AnimatorOf(unit);
-    const bool active = unit->IsFindingPath() ||
-                        (follow > 0 && local && !(animator && (animator->isIdle() || animator->isFightIdle())));
+    const bool walked = unit->IsFindingPath();
+    const bool active =
+        walked || (follow > 0 && local && !(animator && (animator->isIdle() || animator->isFightIdle())));
     if (active) {
         if (follow > 0 && animator) animator->MoveStateIdle();
         if (callPathEnd) pathEndListener();
@@ -740,6 +749,11 @@ void MoveComponent::StopAutoMove(bool stop, bool callPathEnd) {
         mFindingPaths.Clear();
         if (stop) unit->Stop();
         if (!UnitObject) return;
+        // A path stopped short of its end, with no end call to tell the server (the quest driver's stop as the step
+        // ends under way, a walk that stood still), is told here: the stop that the run-stop pose sends is looked
+        // for only every tenth frame, which a slow client misses, and the server and every other player's screen
+        // would then have him walk on for good, short of where he stands.
+        if (walked && stop && !callPathEnd && local) SendStopOfRole(unit, Transform());
     }
     // Path following walks without the controller; a stopped player must collide again.
     if (CharacterCtrl && (local || Is<PlayerObject>(unit))) SetCharacterEnabled(true);
@@ -793,10 +807,7 @@ void MoveComponent::FindingPathEndListener() {
         unit->DestroyObject();
         return;
     }
-    if (const Ref<RoleObject> role = unit.As<RoleObject>()) {
-        if (FollowOf(unit) < 1 && (unit->isHandStand != 0 || role->mQteType == kQteBalance)) return;
-        SendStop(body);
-    }
+    SendStopOfRole(unit, body);
 }
 
 void MoveComponent::FindingPathInterruptedListener(Vector3) {

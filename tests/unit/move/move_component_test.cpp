@@ -364,6 +364,37 @@ TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
     EXPECT_FALSE(mover->UnitObject->IsFindingPath());
 }
 
+// A walk that is stopped under way, as the quest driver stops it when its step ends before the walk's end, or as the
+// walk script stops one that stood still, tells the server that the player stops where he stands, as the walk's own
+// end does: nothing else tells it for certain, and the other players would see him walk on for good, short of where
+// he stands.
+TEST_F(MoveComponentTest, APathWalkStoppedUnderWayTellsTheServerWhereThePlayerStops) {
+    for (const bool callsTheEnd : {true, false}) {
+        const float z = callsTheEnd ? 4 : -4;
+        const Ref<MoveComponent> mover = Unit({-5, 0, z});
+        // As the walk script starts a walk on its route.
+        mover->UnitObject->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        mover->Move({5, 0, z}, 4, true, true);
+        for (int index = 0; index < 20; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        ASSERT_TRUE(mover->UnitObject->IsFindingPath()) << callsTheEnd;
+        const Vector3 at = mover->Transform()->Position();
+        ASSERT_GT(at.x, -4.5f) << "under way";
+        mSender->TakeCustoms();
+        mover->StopAutoMove(true, callsTheEnd);
+        std::vector<std::string> stops = mSender->TakeCustoms();
+        std::erase_if(stops, [](const std::string& message) { return !message.starts_with("301 0 "); });
+        ASSERT_EQ(stops.size(), 1u) << callsTheEnd;
+        // 301 0 x y z facing flag.
+        std::istringstream fields(stops[0]);
+        std::string id, mode, x, y, zField;
+        fields >> id >> mode >> x >> y >> zField;
+        EXPECT_EQ(mode, "0") << callsTheEnd;
+        EXPECT_NEAR(std::stof(x), at.x, 0.01f) << callsTheEnd;
+        EXPECT_NEAR(std::stof(zField), z, 0.01f) << callsTheEnd;
+    }
+}
+
 TEST_F(MoveComponentTest, ScriptsMoveAUnitBothWaysAndReadItsStateAsItsOwn) {
     const Ref<MoveComponent> mover = Unit({0, 0, 0});
     mover->SetCharacterEnabled(false);
