@@ -414,6 +414,9 @@ void HUDManager::SpreadCrowdedPlates() {
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
+    // How far each plate stands raised to clear the drawn body of his partner in an embrace (EmbracePartner) before
+    // it is spread; the spread's lifts count it.
+    List<float> overPartner;
     // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
     // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
     // name beside her, which the spread had kept clear of her plate where it would have stood, half off the screen.
@@ -451,6 +454,20 @@ void HUDManager::SpreadCrowdedPlates() {
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
+        // The held body stands higher than his holder's head and before it, on the held one's screen: the holder's
+        // plate, at his own head, lay on the held one's head, clear of his name by a few pixels where the spread lifts
+        // nothing, and the rule for a name on the player's head hid it. The farther of the two has his plate start
+        // over the nearer one's drawn body, as over one body, and the spread stacks the two names as it does over
+        // one another's heads; the nearer one's plate stands over his own crown already.
+        float raise = 0;
+        const int partner = EmbracePartner(shown, i);
+        if (partner >= 0 && partner < i && shown[partner].second->mBodyOnRoot) {
+            float lowest = parts[0].y;
+            for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+            raise =
+                std::max(0.f, shown[partner].second->mBodyOnRoot->YMax() + HUD::kOverCrown - (lowest + hud->currPos.y));
+        }
+        overPartner.Add(raise);
         for (Rect& part : parts) {
             part.x += hud->currPos.x + edge;
             part.y += hud->currPos.y;
@@ -463,13 +480,23 @@ void HUDManager::SpreadCrowdedPlates() {
     // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
     // with the lock-on mark just over it, stood there, and the two read as one line.
     List<float> asides;
-    const auto spreadThem = [&] {
-        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
-                                mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
-                                std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
-                                std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
-                                std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+    // The rules after the spread judge each plate from where its unit puts it: a raise over a partner is a lift.
+    const auto raiseOverPartners = [&](float by) {
+        for (int i = 0; i < spread.Count(); ++i)
+            for (Rect& part : plates[i]) part.y += by * overPartner[i];
     };
+    const auto spreadThem = [&] {
+        List<float> lifted =
+            SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
+                             mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
+                             std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
+                             std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
+                             std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+        for (int i = 0; i < spread.Count(); ++i)
+            if (lifted[i] != kCrowdedOut) lifted[i] = std::max(lifted[i], 0.f) + overPartner[i];
+        return lifted;
+    };
+    raiseOverPartners(1);
     List<float> lifts = spreadThem();
     // The player's own plate is never the one that crowding hides: he does not expect to lose his name because a unit
     // stands before him (an escort faded between the lens and him at her door, her words over his head). Where it finds
@@ -484,9 +511,11 @@ void HUDManager::SpreadCrowdedPlates() {
         toFront(staysShown);
         toFront(stepsAside);
         toFront(edges);
+        toFront(overPartner);
         asides.Clear();
         lifts = spreadThem();
     }
+    raiseOverPartners(-1);
     // A plate that the spread lifts or steps aside onto another unit's head, where his name would be, reads as that
     // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
     // frame instead, but for the player's own; a speaker's words stay over her own head, her name alone hiding

@@ -634,18 +634,23 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     }
 }
 
-// A player held in a teammate's arms, seen from behind him as the camera follows the held one: the held body is
-// drawn over the holder's chest, and over his head where it draws as tall as it stands (its bounds as it stands,
-// raised to his arms). The two are one body: neither hides the other's plate, and on the held one's screen the
-// holder's name reads over his own, the two stacked, as they read on the holder's.
+// A player held in another's arms, seen from behind him as the camera follows the held one: the held body is drawn
+// over the holder's chest, and over his head where it draws as tall as it stands (its bounds as it stands, raised to
+// his arms). The two are one body: neither hides the other's plate, and on the held one's screen the holder's name
+// reads over his own, the two stacked, as they read on the holder's. A teammate's plate shows his bars under his name;
+// a player of no team shows his name alone, which at his own head lay on the held one's head a few pixels under the
+// held one's name, where nothing lifted it, and hid as a name on the player's head.
 TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
     const struct {
         const char* what;
         Vector3 held;
         float raised;
+        bool bars;
     } cases[] = {
-        {"held drawn as tall as he stands", {0.56f, 1.8f, 0.3f}, 0.5f},
-        {"held folded in the arms", {0.6f, 1.0f, 0.4f}, 0.8f},
+        {"held drawn as tall as he stands, a teammate", {0.56f, 1.8f, 0.3f}, 0.5f, true},
+        {"held folded in the arms, a teammate", {0.6f, 1.0f, 0.4f}, 0.8f, true},
+        {"held drawn as tall as he stands, by a player of no team", {0.56f, 1.8f, 0.3f}, 0.5f, false},
+        {"held folded in the arms, by a player of no team", {0.6f, 1.0f, 0.4f}, 0.8f, false},
     };
     mCamera->Transform()->SetPosition({0, 2.4f, 0});
     mCamera->Transform()->SetEulerAngles({15, 0, 0});
@@ -655,6 +660,7 @@ TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
         const Ref<HUDMonster> held = BodiedBoar(5, 0, c.held);
         held->ownerUnit->ModelObject->Transform()->SetLocalPosition({0, c.raised, 0});
         held->SetType(H::ROLE);
+        holder->SetBloodBarVisible(c.bars);
         holder->ownerUnit->SetmIsEmbrace(true);
         held->ownerUnit->SetmIsBeEmbrace(true);
         held->ownerUnit->linkObj = MakeShared<LinkNpcManager>();
