@@ -1,7 +1,7 @@
 -- Two players lift each other in the village square, each way in turn, first with no team and then in a team of two
 -- (embrace_plates_*.lua give the names and the parts; the first forms the team, the second joins it). While one holds
 -- the other, both watch the two plates for a while: on either screen the holder's name and the held one's show in
--- every frame, the holder's over the held one's, as one body's. A plate that hides is named with the rule that hid it,
+-- every frame, whole and stacked, neither on the other. A plate that hides is named with the rule that hid it,
 -- and the lifts go on, so that the run tells each that failed.
 -- The held one then gets up with the combat screen's button, and both wait to see the pair part before the next lift.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -14,6 +14,8 @@ local LIFT_REACH, ASK_AGAIN = 3, 5
 -- Seconds of real time that both watch the plates, and the frames at the least; frames that the plates are given to
 -- settle once the lift is seen, a view test's and more.
 local WATCH, WATCH_FRAMES, SETTLE = 2, 20, 10
+-- The plate root's units that two names stacked stand apart at the least: a name's height.
+local APART = 20
 
 return function(name, other, first)
     steps.IntoTheVillage(name)
@@ -42,6 +44,12 @@ return function(name, other, first)
         if hud.mBehindBody then return "behind a nearer body" end
         if hud.mCrowdedOut then return "crowded out, or on another unit's head" end
         if group and group.Alpha == 0 then return "under a panel or a control" end
+        -- Drawn no weaker than its unit's body, which the camera may fade near the lens.
+        local body = CameraManager.Instance():UnitFade(unit)
+        if group and group.Alpha < body - 0.01 then
+            return ("dimmed to %.2f, its body drawn at %.2f, as a farther name over a nearer one's"):format(group.Alpha,
+                body)
+        end
     end
     local function placeOf(unit) return unit.HudComponent:RTransform().AnchoredPosition end
     -- Both watch the two plates, the units given by `holder()` and `held()`, looked up each frame as the client may
@@ -60,16 +68,16 @@ return function(name, other, first)
                         unit == over and "holder" or "one held", frames, why)
                 end
             end
-            local high, low = placeOf(over), placeOf(under)
-            if high.y <= low.y then
-                return ("%s: the holder's plate stands under the held one's in frame %d (%.0f, %.0f under %.0f, %.0f)")
-                    :format(tag, frames, high.x, high.y, low.x, low.y)
+            local one, two = placeOf(over), placeOf(under)
+            if math.abs(one.y - two.y) < APART then
+                return ("%s: the two plates stand on each other in frame %d (the holder's at %.0f, %.0f, the held one's at %.0f, %.0f)")
+                    :format(tag, frames, one.x, one.y, two.x, two.y)
             end
             Run.WaitFrames(1)
         end
-        local high, low = placeOf(holder()), placeOf(held())
+        local one, two = placeOf(holder()), placeOf(held())
         print(("%s: both plates show in all %d frames, the holder's %.0f over the held one's"):format(tag, frames,
-            high.y - low.y))
+            one.y - two.y))
     end
     local faults = {}
     local function keep(fault)
@@ -83,8 +91,10 @@ return function(name, other, first)
         if holds then
             local askedAt = -ASK_AGAIN
             Run.WaitUntil(function()
+                -- Never while he holds already: H then puts the other down, and a loaded client may draw the other
+                -- at his chest only seconds after the embrace starts.
                 local held = otherUnit()
-                if held and Time.RealNow - askedAt >= ASK_AGAIN then
+                if held and not role.mIsEmbrace and Time.RealNow - askedAt >= ASK_AGAIN then
                     askedAt = Time.RealNow
                     if steps.Flat(role.Position, held.Position) <= LIFT_REACH then
                         Run.Press(Key.H, 1)

@@ -291,6 +291,10 @@ bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest);
 // few metres: the camera draws nothing of the unit there, and its plate would float over empty ground.
 bool BeyondFarClip(const Camera& camera, Vector3 head, Vector3 chest);
 
+// Whether one of the two holds the other in his arms: the two halves of one embrace, one body on the screen, whose
+// plates neither hide nor dim each other.
+bool EmbracedTogether(const IUnitObject& one, const IUnitObject& other);
+
 // Farther plates first, so that nearer ones are drawn over them.
 struct HUDSort {
     static int Compare(Ref<HUD> x, Ref<HUD> y);

@@ -31,7 +31,6 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -368,12 +367,9 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
 int EmbracePartner(const List<std::pair<float, Ref<HUD>>>& shown, int at) {
     const Ref<IUnitObject>& unit = shown[at].second->ownerUnit;
     if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return -1;
-    const auto holds = [](const IUnitObject& holder, const IUnitObject& held) {
-        return holder.mIsEmbrace() && held.mIsBeEmbrace() && held.linkObj && held.linkObj->target().Get() == &holder;
-    };
     return shown.FindIndex([&](const auto& entry) {
         const Ref<IUnitObject>& other = entry.second->ownerUnit;
-        return other && other != unit && (holds(*unit, *other) || holds(*other, *unit));
+        return other && EmbracedTogether(*unit, *other);
     });
 }
 
@@ -454,14 +450,14 @@ void HUDManager::SpreadCrowdedPlates() {
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
-        // The held body stands higher than his holder's head and before it, on the held one's screen: the holder's
-        // plate, at his own head, lay on the held one's head, clear of his name by a few pixels where the spread lifts
-        // nothing, and the rule for a name on the player's head hid it. The farther of the two has his plate start
-        // over the nearer one's drawn body, as over one body, and the spread stacks the two names as it does over
-        // one another's heads; the nearer one's plate stands over his own crown already.
+        // The held body stands higher than his holder's head: the holder's plate, at his own head, lay on the held
+        // one's head, clear of his name by a few pixels where the spread lifts nothing, and on the held one's screen
+        // the rule for a name on the player's head hid it. A plate of the two that stands under the other's drawn top
+        // starts over it, as over one body, and the spread stacks the two names there, the farther one's over the
+        // nearer one's as ever, whichever way the camera looks at them.
         float raise = 0;
         const int partner = EmbracePartner(shown, i);
-        if (partner >= 0 && partner < i && shown[partner].second->mBodyOnRoot) {
+        if (partner >= 0 && shown[partner].second->mBodyOnRoot) {
             float lowest = parts[0].y;
             for (const Rect& part : parts) lowest = std::min(lowest, part.y);
             raise =

@@ -126,7 +126,8 @@ struct Verdict {
 // straight over a nearer name too. Such a plate stays where it stands, over its own unit, and is drawn dimmed
 // (HUD::kDimmedAlpha), behind the nearer one, as what stands farther off; but for the local player's own and a
 // speaker's, whose words must be read. A nearer plate counts while its unit draws a body, whose title a name over it
-// would read as; a prop's label or a ground item's does not.
+// would read as; a prop's label or a ground item's does not, nor the other half of an embrace (EmbracedTogether):
+// the holder's name stacked over the one he holds is read as the pair's, whole, as on the holder's own screen.
 List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
     struct Shown {
         const HUD* hud;
@@ -156,7 +157,8 @@ List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
             return &under != &hud && nearer.distance < farther.distance && under.ownerUnit &&
                    under.hudType != HUDManager::ITEM && under.mOnScreen.body && farther.name.x < nearer.name.XMax() &&
                    farther.name.XMax() > nearer.name.x && farther.name.y >= nearer.name.y + nearer.name.height / 2 &&
-                   farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach;
+                   farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach &&
+                   !EmbracedTogether(*hud.ownerUnit, *under.ownerUnit);
         });
         if (over) dimmed.Add(&hud);
     }
