@@ -373,6 +373,24 @@ int EmbracePartner(const List<std::pair<float, Ref<HUD>>>& shown, int at) {
     });
 }
 
+// How far the plate of the unit at `at` in `shown`, whose readable `parts` stand about its place, must rise to start
+// over the drawn body of his partner in an embrace; 0 where it stands over it already, or he has none. The held body
+// stands higher than his holder's head: the holder's plate, at his own head, lay on the held one's head, clear of his
+// name by a few pixels where the spread lifts nothing, and on the held one's screen the rule for a name on the
+// player's head hid it. A plate of the two that stands under the other's drawn top starts over it, as over one body,
+// and the spread stacks the two names there, the farther one's over the nearer one's as ever, whichever way the camera
+// looks at them.
+float RaiseOverPartner(const List<std::pair<float, Ref<HUD>>>& shown, int at, const List<Rect>& parts) {
+    const HUD& hud = *shown[at].second;
+    const IUnitObject* unit = hud.ownerUnit.Get();
+    if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return 0;
+    const int partner = EmbracePartner(shown, at);
+    if (partner < 0 || !shown[partner].second->mBodyOnRoot) return 0;
+    float lowest = parts[0].y;
+    for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+    return std::max(0.f, shown[partner].second->mBodyOnRoot->YMax() + HUD::kOverCrown - (lowest + hud.currPos.y));
+}
+
 }  // namespace
 
 void HUDManager::SpreadCrowdedPlates() {
@@ -412,6 +430,7 @@ void HUDManager::SpreadCrowdedPlates() {
     List<float> barsDrop;
     // How far each plate stands raised to clear the drawn body of his partner in an embrace (EmbracePartner) before
     // it is spread; the spread's lifts count it.
+    // Filled only once a plate is raised (embraces are few), and then for every plate.
     List<float> overPartner;
     // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
     // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
@@ -450,20 +469,11 @@ void HUDManager::SpreadCrowdedPlates() {
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
-        // The held body stands higher than his holder's head: the holder's plate, at his own head, lay on the held
-        // one's head, clear of his name by a few pixels where the spread lifts nothing, and on the held one's screen
-        // the rule for a name on the player's head hid it. A plate of the two that stands under the other's drawn top
-        // starts over it, as over one body, and the spread stacks the two names there, the farther one's over the
-        // nearer one's as ever, whichever way the camera looks at them.
-        float raise = 0;
-        const int partner = EmbracePartner(shown, i);
-        if (partner >= 0 && shown[partner].second->mBodyOnRoot) {
-            float lowest = parts[0].y;
-            for (const Rect& part : parts) lowest = std::min(lowest, part.y);
-            raise =
-                std::max(0.f, shown[partner].second->mBodyOnRoot->YMax() + HUD::kOverCrown - (lowest + hud->currPos.y));
+        // Embraces are few: the list holds a plate's raise only once one is raised, and every plate's from then.
+        if (const float raise = RaiseOverPartner(shown, i, parts); raise > 0) {
+            while (overPartner.Count() < spread.Count() - 1) overPartner.Add(0);
+            overPartner.Add(raise);
         }
-        overPartner.Add(raise);
         for (Rect& part : parts) {
             part.x += hud->currPos.x + edge;
             part.y += hud->currPos.y;
@@ -471,6 +481,8 @@ void HUDManager::SpreadCrowdedPlates() {
         plates.Add(std::move(parts));
         edges.Add(edge);
     }
+    const bool anyOverPartner = !overPartner.IsEmpty();
+    while (anyOverPartner && overPartner.Count() < spread.Count()) overPartner.Add(0);
     // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
     // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
     // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
@@ -478,7 +490,7 @@ void HUDManager::SpreadCrowdedPlates() {
     List<float> asides;
     // The rules after the spread judge each plate from where its unit puts it: a raise over a partner is a lift.
     const auto raiseOverPartners = [&](float by) {
-        for (int i = 0; i < spread.Count(); ++i)
+        for (int i = 0; anyOverPartner && i < spread.Count(); ++i)
             for (Rect& part : plates[i]) part.y += by * overPartner[i];
     };
     const auto spreadThem = [&] {
@@ -488,7 +500,7 @@ void HUDManager::SpreadCrowdedPlates() {
                              std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
                              std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
                              std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
-        for (int i = 0; i < spread.Count(); ++i)
+        for (int i = 0; anyOverPartner && i < spread.Count(); ++i)
             if (lifted[i] != kCrowdedOut) lifted[i] = std::max(lifted[i], 0.f) + overPartner[i];
         return lifted;
     };
@@ -507,7 +519,7 @@ void HUDManager::SpreadCrowdedPlates() {
         toFront(staysShown);
         toFront(stepsAside);
         toFront(edges);
-        toFront(overPartner);
+        if (anyOverPartner) toFront(overPartner);
         asides.Clear();
         lifts = spreadThem();
     }

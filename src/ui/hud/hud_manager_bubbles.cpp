@@ -149,16 +149,18 @@ List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
     List<const HUD*> dimmed;
     for (const Shown& farther : shown) {
         const HUD& hud = *farther.hud;
-        if (!hud.ownerUnit || hud.hudType == HUDManager::ROLE || hud.hudType == HUDManager::ITEM ||
+        const IUnitObject* unit = hud.ownerUnit.Get();
+        if (!unit || hud.hudType == HUDManager::ROLE || hud.hudType == HUDManager::ITEM ||
             hud.ReadableParts().Count() >= 2)
             continue;
+        const bool embraces = unit->mIsEmbrace() || unit->mIsBeEmbrace();
         const bool over = std::any_of(shown.begin(), shown.end(), [&](const Shown& nearer) {
             const HUD& under = *nearer.hud;
             return &under != &hud && nearer.distance < farther.distance && under.ownerUnit &&
                    under.hudType != HUDManager::ITEM && under.mOnScreen.body && farther.name.x < nearer.name.XMax() &&
                    farther.name.XMax() > nearer.name.x && farther.name.y >= nearer.name.y + nearer.name.height / 2 &&
                    farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach &&
-                   !EmbracedTogether(*hud.ownerUnit, *under.ownerUnit);
+                   !(embraces && EmbracedTogether(*unit, *under.ownerUnit));
         });
         if (over) dimmed.Add(&hud);
     }
