@@ -428,9 +428,9 @@ void HUDManager::SpreadCrowdedPlates() {
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
-    // How far each plate stands raised to clear the drawn body of his partner in an embrace (EmbracePartner) before
-    // it is spread; the spread's lifts count it.
-    // Filled only once a plate is raised (embraces are few), and then for every plate.
+    // How far each plate stands raised over the drawn body of his partner in an embrace before it is spread
+    // (RaiseOverPartner), which the spread's lifts count. Embraces are few: it stays empty until a plate is raised,
+    // and is then filled for every plate.
     List<float> overPartner;
     // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
     // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
@@ -469,7 +469,6 @@ void HUDManager::SpreadCrowdedPlates() {
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
-        // Embraces are few: the list holds a plate's raise only once one is raised, and every plate's from then.
         if (const float raise = RaiseOverPartner(shown, i, parts); raise > 0) {
             while (overPartner.Count() < spread.Count() - 1) overPartner.Add(0);
             overPartner.Add(raise);
