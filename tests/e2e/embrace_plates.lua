@@ -34,6 +34,23 @@ return function(name, other, first)
                    steps.Flat(holder.Position, held.Position) < 0.5 and held.AnimatorComponent.isBEmbrace
     end
     local function parted(holder, held) return not holder.mIsEmbrace and not held.mIsBeEmbrace end
+    -- What the client draws of an embrace that it does not yet see whole.
+    local function embraceState(holder, held)
+        if not holder or not held then return "the other player is gone" end
+        local link = held.linkObj
+        return ("holds %s, held %s, linked to the holder %s, %.2f m apart, held pose %s"):format(
+            tostring(holder.mIsEmbrace), tostring(held.mIsBeEmbrace), tostring(link and same(link.target, holder)),
+            steps.Flat(holder.Position, held.Position), tostring(held.AnimatorComponent.isBEmbrace))
+    end
+    -- Waits for the embrace, and tells what of it this client does not draw if it never comes.
+    local function waitForEmbrace(holder, held, tag, each)
+        local ok = pcall(Run.WaitUntil, function()
+            if each then each() end
+            local one, two = holder(), held()
+            return one and two and embraced(one, two)
+        end, 2 * steps.AWHILE, "the embrace")
+        if not ok then error(("%s: waited in vain for the embrace: %s"):format(tag, embraceState(holder(), held()))) end
+    end
     -- Why the plate of `unit` does not show now, or nil while it shows; and where it stands under the plate root.
     local function hiddenBy(unit)
         local hud = unit.HudComponent
@@ -90,7 +107,7 @@ return function(name, other, first)
     local function lift(holds, tag)
         if holds then
             local askedAt = -ASK_AGAIN
-            Run.WaitUntil(function()
+            waitForEmbrace(function() return role end, otherUnit, tag, function()
                 -- Never while he holds already: H then puts the other down, and a loaded client may draw the other
                 -- at his chest only seconds after the embrace starts.
                 local held = otherUnit()
@@ -102,8 +119,7 @@ return function(name, other, first)
                         GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
                     end
                 end
-                return held and embraced(role, held)
-            end, 2 * steps.AWHILE, tag .. ": the embrace")
+            end)
             keep(watch(function() return role end, otherUnit, tag .. ", on the holder's screen"))
             steps.Tell(other, "watched " .. tag)
             Run.WaitUntil(function()
@@ -113,14 +129,12 @@ return function(name, other, first)
             steps.WaitToBeTold(other, "parted " .. tag, tag .. ": the other to see the pair part", 2 * steps.AWHILE)
         else
             asked = false
-            Run.WaitUntil(function()
+            waitForEmbrace(otherUnit, function() return role end, tag, function()
                 if asked then
                     asked = false
                     Run.Press(Key.H, 1)
                 end
-                local holder = otherUnit()
-                return holder and embraced(holder, role)
-            end, 2 * steps.AWHILE, tag .. ": the embrace")
+            end)
             keep(watch(otherUnit, function() return role end, tag .. ", on the held one's screen"))
             steps.WaitToBeTold(other, "watched " .. tag, tag .. ": the holder to watch", 2 * steps.AWHILE)
             Run.Click("JoyStickPanel/RB/RB/SkillResum")
