@@ -596,6 +596,16 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) 
     PlayTrackerPair("team", {"from the elder"}, {" m from ", "the member stands", "on the walk"});
 }
 
+// Two players lift each other, each way in turn, with no team and then in a team of two: on either screen, the
+// holder's and the held one's alike, both plates show in every frame watched, the holder's over the held one's. The
+// holder's name, at his head under the held body, lay on the held one's head and hid on his screen.
+TEST_F(TwoClients, BothPlatesOfAnEmbraceShowOnEitherScreenEitherWayWithOrWithoutATeam) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"embrace_plates_first.lua", "first"}, {"embrace_plates_second.lua", "second"}});
+    PrintLogged("first", "plate");
+    PrintLogged("second", "plate");
+}
+
 // A follower that stands where its follow brought it near its leader, which may lie a little past the 2 m within which
 // the follow stops, offers to lift it with H while it still follows, and the leader takes the offer with H: the
 // embrace starts, as both see.

@@ -19,6 +19,7 @@
 #include "ui/hud/bubble_room.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -653,6 +654,13 @@ void HUD::CurrentSpeakUI(std::string) {}
 void HUD::SetBloodBarVisible(bool) {}
 void HUD::SetHangState(bool) {}
 void HUD::ActiveNameOnce() {}
+
+bool EmbracedTogether(const IUnitObject& one, const IUnitObject& other) {
+    const auto holds = [](const IUnitObject& holder, const IUnitObject& held) {
+        return holder.mIsEmbrace() && held.mIsBeEmbrace() && held.linkObj && held.linkObj->target().Get() == &holder;
+    };
+    return &one != &other && (holds(one, other) || holds(other, one));
+}
 
 int HUDSort::Compare(Ref<HUD> x, Ref<HUD> y) {
     const float a = x->GetLength();

@@ -179,14 +179,15 @@ public:
     // Kept by the manager: whether the plate is in its drawing order, so that asking needs no search.
     NO_SCRIPT bool mSortListed = false;
     // The last verdict of the scenery test: walls, houses or ground stand between the camera and the unit's head and
-    // chest alike, so the plate hides as the unit does.
-    NO_SCRIPT bool mBehindScenery = false;
+    // chest alike, so the plate hides as the unit does. This and the two verdicts below are scripts' to read too, so
+    // that a run can tell by which rule a plate hid.
+    bool mBehindScenery = false;
     // Whether this frame's spreading found no room for the plate near its unit (kCrowdedOut), or would have stood it on
     // another unit's head, so that it hides for the frame (HUDManager::SpreadCrowdedPlates).
-    NO_SCRIPT bool mCrowdedOut = false;
+    bool mCrowdedOut = false;
     // Whether this frame a nearer unit's body stands between the camera and this unit's head and chest, so that the
     // plate hides for the frame as behind scenery (BehindNearerBodies, HUDManager::SpreadCrowdedPlates).
-    NO_SCRIPT bool mBehindBody = false;
+    bool mBehindBody = false;
     // The unit's body and its head and chest as this frame placed the plate, in screen pixels; no body for a unit
     // whose model draws none yet, and for a ground item.
     NO_SCRIPT UnitOnScreen mOnScreen;
@@ -289,6 +290,10 @@ bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest);
 // Whether both points of a unit lie past the camera's far clip plane, which an animation clip's cue can bring in to a
 // few metres: the camera draws nothing of the unit there, and its plate would float over empty ground.
 bool BeyondFarClip(const Camera& camera, Vector3 head, Vector3 chest);
+
+// Whether one of the two holds the other in his arms: the two halves of one embrace, one body on the screen, whose
+// plates neither hide nor dim each other.
+bool EmbracedTogether(const IUnitObject& one, const IUnitObject& other);
 
 // Farther plates first, so that nearer ones are drawn over them.
 struct HUDSort {

@@ -31,7 +31,6 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -368,13 +367,28 @@ void HideHeadsUnderNearerNames(const List<Ref<HUD>>& spread, const List<List<Rec
 int EmbracePartner(const List<std::pair<float, Ref<HUD>>>& shown, int at) {
     const Ref<IUnitObject>& unit = shown[at].second->ownerUnit;
     if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return -1;
-    const auto holds = [](const IUnitObject& holder, const IUnitObject& held) {
-        return holder.mIsEmbrace() && held.mIsBeEmbrace() && held.linkObj && held.linkObj->target().Get() == &holder;
-    };
     return shown.FindIndex([&](const auto& entry) {
         const Ref<IUnitObject>& other = entry.second->ownerUnit;
-        return other && other != unit && (holds(*unit, *other) || holds(*other, *unit));
+        return other && EmbracedTogether(*unit, *other);
     });
+}
+
+// How far the plate of the unit at `at` in `shown`, whose readable `parts` stand about its place, must rise to start
+// over the drawn body of his partner in an embrace; 0 where it stands over it already, or he has none. The held body
+// stands higher than his holder's head: the holder's plate, at his own head, lay on the held one's head, clear of his
+// name by a few pixels where the spread lifts nothing, and on the held one's screen the rule for a name on the
+// player's head hid it. A plate of the two that stands under the other's drawn top starts over it, as over one body,
+// and the spread stacks the two names there, the farther one's over the nearer one's as ever, whichever way the camera
+// looks at them.
+float RaiseOverPartner(const List<std::pair<float, Ref<HUD>>>& shown, int at, const List<Rect>& parts) {
+    const HUD& hud = *shown[at].second;
+    const IUnitObject* unit = hud.ownerUnit.Get();
+    if (!unit || !(unit->mIsEmbrace() || unit->mIsBeEmbrace())) return 0;
+    const int partner = EmbracePartner(shown, at);
+    if (partner < 0 || !shown[partner].second->mBodyOnRoot) return 0;
+    float lowest = parts[0].y;
+    for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+    return std::max(0.f, shown[partner].second->mBodyOnRoot->YMax() + HUD::kOverCrown - (lowest + hud.currPos.y));
 }
 
 }  // namespace
@@ -414,6 +428,10 @@ void HUDManager::SpreadCrowdedPlates() {
     const auto staysShown = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     const auto stepsAside = std::make_unique<bool[]>(static_cast<size_t>(shown.Count()));
     List<float> barsDrop;
+    // How far each plate stands raised over the drawn body of his partner in an embrace before it is spread
+    // (RaiseOverPartner), which the spread's lifts count. Embraces are few: it stays empty until a plate is raised,
+    // and is then filled for every plate.
+    List<float> overPartner;
     // A plate at the screen's side moves in until it shows whole (KeepPlatesOnScreen), and is spread where it will
     // stand: moved in after the spread, Villager Sen's plate at the left edge laid her words over the elder's "?" and
     // name beside her, which the spread had kept clear of her plate where it would have stood, half off the screen.
@@ -451,6 +469,10 @@ void HUDManager::SpreadCrowdedPlates() {
         spread.Add(hud);
         barsDrop.Add(hud->BarsDrop());
         stepsAside[static_cast<size_t>(spread.Count() - 1)] = !speaks;
+        if (const float raise = RaiseOverPartner(shown, i, parts); raise > 0) {
+            while (overPartner.Count() < spread.Count() - 1) overPartner.Add(0);
+            overPartner.Add(raise);
+        }
         for (Rect& part : parts) {
             part.x += hud->currPos.x + edge;
             part.y += hud->currPos.y;
@@ -458,18 +480,30 @@ void HUDManager::SpreadCrowdedPlates() {
         plates.Add(std::move(parts));
         edges.Add(edge);
     }
+    const bool anyOverPartner = !overPartner.IsEmpty();
+    while (anyOverPartner && overPartner.Count() < spread.Count()) overPartner.Add(0);
     // A unit's plate steps aside from the nearer ones where a short step clears them: its unit is in sight (one behind
     // a nearer body has left already), and his name reads beside theirs at his head rather than high over them, or
     // not at all. So does a ground item's label, still over its item: a coin's label a few pixels beside another's,
     // with the lock-on mark just over it, stood there, and the two read as one line.
     List<float> asides;
-    const auto spreadThem = [&] {
-        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
-                                mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
-                                std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
-                                std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
-                                std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+    // The rules after the spread judge each plate from where its unit puts it: a raise over a partner is a lift.
+    const auto raiseOverPartners = [&](float by) {
+        for (int i = 0; anyOverPartner && i < spread.Count(); ++i)
+            for (Rect& part : plates[i]) part.y += by * overPartner[i];
     };
+    const auto spreadThem = [&] {
+        List<float> lifted =
+            SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap, kPlateBeside,
+                             mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>(), nullptr, kPlateReach,
+                             std::span<const bool>(staysShown.get(), static_cast<size_t>(spread.Count())),
+                             std::span<const float>(barsDrop.begin(), barsDrop.end()), &asides,
+                             std::span<const bool>(stepsAside.get(), static_cast<size_t>(spread.Count())), sides);
+        for (int i = 0; anyOverPartner && i < spread.Count(); ++i)
+            if (lifted[i] != kCrowdedOut) lifted[i] = std::max(lifted[i], 0.f) + overPartner[i];
+        return lifted;
+    };
+    raiseOverPartners(1);
     List<float> lifts = spreadThem();
     // The player's own plate is never the one that crowding hides: he does not expect to lose his name because a unit
     // stands before him (an escort faded between the lens and him at her door, her words over his head). Where it finds
@@ -484,9 +518,11 @@ void HUDManager::SpreadCrowdedPlates() {
         toFront(staysShown);
         toFront(stepsAside);
         toFront(edges);
+        if (anyOverPartner) toFront(overPartner);
         asides.Clear();
         lifts = spreadThem();
     }
+    raiseOverPartners(-1);
     // A plate that the spread lifts or steps aside onto another unit's head, where his name would be, reads as that
     // unit's name (the escort's name over a teammate beside and behind her, far over her own head): it hides for the
     // frame instead, but for the player's own; a speaker's words stay over her own head, her name alone hiding

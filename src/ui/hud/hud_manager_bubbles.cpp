@@ -126,7 +126,8 @@ struct Verdict {
 // straight over a nearer name too. Such a plate stays where it stands, over its own unit, and is drawn dimmed
 // (HUD::kDimmedAlpha), behind the nearer one, as what stands farther off; but for the local player's own and a
 // speaker's, whose words must be read. A nearer plate counts while its unit draws a body, whose title a name over it
-// would read as; a prop's label or a ground item's does not.
+// would read as; a prop's label or a ground item's does not, nor the other half of an embrace (EmbracedTogether):
+// the holder's name stacked over the one he holds is read as the pair's, whole, as on the holder's own screen.
 List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
     struct Shown {
         const HUD* hud;
@@ -148,15 +149,18 @@ List<const HUD*> OverNearerNames(const List<Verdict>& verdicts) {
     List<const HUD*> dimmed;
     for (const Shown& farther : shown) {
         const HUD& hud = *farther.hud;
-        if (!hud.ownerUnit || hud.hudType == HUDManager::ROLE || hud.hudType == HUDManager::ITEM ||
+        const IUnitObject* unit = hud.ownerUnit.Get();
+        if (!unit || hud.hudType == HUDManager::ROLE || hud.hudType == HUDManager::ITEM ||
             hud.ReadableParts().Count() >= 2)
             continue;
+        const bool embraces = unit->mIsEmbrace() || unit->mIsBeEmbrace();
         const bool over = std::any_of(shown.begin(), shown.end(), [&](const Shown& nearer) {
             const HUD& under = *nearer.hud;
             return &under != &hud && nearer.distance < farther.distance && under.ownerUnit &&
                    under.hudType != HUDManager::ITEM && under.mOnScreen.body && farther.name.x < nearer.name.XMax() &&
                    farther.name.XMax() > nearer.name.x && farther.name.y >= nearer.name.y + nearer.name.height / 2 &&
-                   farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach;
+                   farther.name.y <= nearer.name.YMax() + HUDManager::kPlateReach &&
+                   !(embraces && EmbracedTogether(*unit, *under.ownerUnit));
         });
         if (over) dimmed.Add(&hud);
     }

@@ -634,27 +634,37 @@ TEST_F(PlateCrowding, APlateOfAUnitHiddenBehindANearerBodyHides) {
     }
 }
 
-// A player held in a teammate's arms, seen from behind him as the camera follows the held one: the held body is
+// A player held in another's arms, as the camera follows the held one: seen from behind the one held, the held body is
 // drawn over the holder's chest, and over his head where it draws as tall as it stands (its bounds as it stands,
-// raised to his arms). The two are one body: neither hides the other's plate, and on the held one's screen the
-// holder's name reads over his own, the two stacked, as they read on the holder's.
+// raised to his arms); seen from behind the holder, the held one's head shows over the holder's. The two are one
+// body: neither hides nor dims the other's plate, and on the held one's screen the two names read stacked over the
+// pair, the farther one's over the nearer one's, as they read on the holder's. A teammate's plate shows his bars under
+// his name; a player of no team shows his name alone, which at his own head lay on the held one's head a few pixels
+// under the held one's name, where nothing lifted it, and hid as a name on the player's head.
 TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
     const struct {
         const char* what;
         Vector3 held;
         float raised;
+        bool bars;
+        bool heldNearer;
     } cases[] = {
-        {"held drawn as tall as he stands", {0.56f, 1.8f, 0.3f}, 0.5f},
-        {"held folded in the arms", {0.6f, 1.0f, 0.4f}, 0.8f},
+        {"held drawn as tall as he stands, a teammate", {0.56f, 1.8f, 0.3f}, 0.5f, true, true},
+        {"held folded in the arms, a teammate", {0.6f, 1.0f, 0.4f}, 0.8f, true, true},
+        {"held drawn as tall as he stands, by a player of no team", {0.56f, 1.8f, 0.3f}, 0.5f, false, true},
+        {"held folded in the arms, by a player of no team", {0.6f, 1.0f, 0.4f}, 0.8f, false, true},
+        {"seen from behind the holder, a teammate", {0.56f, 1.8f, 0.3f}, 0.5f, true, false},
+        {"seen from behind the holder, a player of no team", {0.56f, 1.8f, 0.3f}, 0.5f, false, false},
     };
     mCamera->Transform()->SetPosition({0, 2.4f, 0});
     mCamera->Transform()->SetEulerAngles({15, 0, 0});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ref<HUDMonster> holder = BodiedBoar(5.3f, 0, {0.56f, 1.8f, 0.3f});
-        const Ref<HUDMonster> held = BodiedBoar(5, 0, c.held);
+        const Ref<HUDMonster> holder = BodiedBoar(c.heldNearer ? 5.3f : 5, 0, {0.56f, 1.8f, 0.3f});
+        const Ref<HUDMonster> held = BodiedBoar(c.heldNearer ? 5 : 5.3f, 0, c.held);
         held->ownerUnit->ModelObject->Transform()->SetLocalPosition({0, c.raised, 0});
         held->SetType(H::ROLE);
+        holder->SetBloodBarVisible(c.bars);
         holder->ownerUnit->SetmIsEmbrace(true);
         held->ownerUnit->SetmIsBeEmbrace(true);
         held->ownerUnit->linkObj = MakeShared<LinkNpcManager>();
@@ -665,10 +675,14 @@ TEST_F(PlateCrowding, APlayerHeldInAnothersArmsSeesTheHoldersPlateOverHisOwn) {
             this->Step();
             ASSERT_TRUE(holder->mShow && held->mShow);
             EXPECT_FALSE(Faded(held, "")) << "frame " << frame << ": the player's own name is gone";
-            ASSERT_FALSE(Faded(holder, "")) << "frame " << frame << ": the holder's name is gone";
+            if (Faded(holder, "")) {
+                ADD_FAILURE() << "frame " << frame << ": the holder's name is gone";
+                break;
+            }
             const Rect own = NameLine(mHudRoot, held), his = NameLine(mHudRoot, holder);
             EXPECT_FALSE(own.Overlaps(his)) << "frame " << frame << ": the two names read as one";
-            EXPECT_GT(his.y, own.y) << "frame " << frame << ": the holder's name stands under the held one's";
+            EXPECT_EQ(his.y > own.y, c.heldNearer) << "frame " << frame << ": the nearer one's name stands over";
+            EXPECT_EQ(NameStrength(holder), 1) << "frame " << frame << ": the holder's name is dimmed";
         }
         held->ownerUnit->linkObj = nullptr;
         for (const Ref<HUDMonster>& plate : {holder, held}) Remove(plate);
