@@ -472,7 +472,18 @@ private:
     Routine ClearBlackSceneAfter(int frames);
     Vector3 Place(Vector3 followed, Quaternion rotation, float scale) const;
 
+    // The environment variable that, set, has the follow write its state to the log while the lens stands near the
+    // player (TraceLens).
+    static constexpr const char* kLensTraceVariable = "KAGE_LENS_TRACE";
+    // Writes the follow's state, the lens standing `off` the look-at point, where it stands near him, on the frame it
+    // leaves him, on one that brought it a metre or more nearer him than `offBefore`, where the last frame left it,
+    // and where something other than the follow moved it `movedElsewhere` since the last frame.
+    void TraceLens(float off, float offBefore, float movedElsewhere);
+
     Ref<SceneTransform> _currCamerTransform;
+    // Where the follow left the lens at the end of the last frame traced, and whether it stood near him there.
+    NO_SCRIPT std::optional<Vector3> mTracedLens;
+    NO_SCRIPT bool mTracedNear = false;
     NO_SCRIPT BodyNearCamera mBodyNearCamera;
     NO_SCRIPT UnitsInSight mUnitsInSight;
 };

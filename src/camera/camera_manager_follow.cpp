@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "base/log.h"
 #include "camera/body_near_camera.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_collision.h"
@@ -258,8 +262,53 @@ List<Rect> ControlsInPicture(const Camera& lens) {
 
 }  // namespace
 
+void CameraManager::TraceLens(float off, float offBefore, float movedElsewhere) {
+    constexpr float kTracedWithin = 1.5f, kTracedLeap = 1, kMovedElsewhere = 0.01f;
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    const Vector3 eye = camera->Position();
+    mTracedLens = eye;
+    const bool near = off < kTracedWithin;
+    const bool wasNear = std::exchange(mTracedNear, near);
+    const bool leapt = std::isfinite(offBefore) && offBefore - off >= kTracedLeap;
+    if (!near && !wasNear && !leapt && movedElsewhere <= kMovedElsewhere) return;
+    const Vector3 at = mRole->LookAtPoint->Position();
+    const Vector3 feet = mRole->Transform()->Position();
+    const Vector3 turn = mCameraQuaternion.EulerAngles();
+    const Vector3 wanted = IsUnset(mDesertRotate) ? turn : mDesertRotate.EulerAngles();
+    const Vector3 looks = camera->Rotation().EulerAngles();
+    static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
+    RayHit hit;
+    const bool met = ProbeCast(at, Place(at, Risen(mRisePitch), tempScale), hit, kProbeLayers);
+    const Ref<SceneTransform> lookParent = mRole->LookAtPoint->Parent();
+    Log::Info(
+        "lens {:.2f} m off ({:.2f} the frame before) at ({:.2f}, {:.2f}, {:.2f}), look-at point {}/{} at ({:.2f}, "
+        "{:.2f}, {:.2f}), feet ({:.2f}, "
+        "{:.2f}, {:.2f}); moved elsewhere {:.2f} m; turn ({:.1f}, {:.1f}) toward ({:.1f}, {:.1f}), lens looks ({:.1f}, "
+        "{:.1f}); zoom {:.2f} of {:.2f}, pulled to {:.2f}, in collision {}, easing out {}; rise {:.1f} toward {:.1f}, "
+        "swing {:.1f} toward {:.1f}, shoulder {:.2f} lift {:.2f}; by hand {}, drag moved {}, auto-follow {}, auto-turn "
+        "{}, rate {}, mode {}, action {}, walk {}, stood {:.2f} s; switching mode {}, look at {}, lens shift ({:.2f}, "
+        "{:.2f}, {:.2f}); the line behind meets {} at {:.2f} m; frame {:.3f} s",
+        off, offBefore, eye.x, eye.y, eye.z, lookParent ? lookParent->Object()->Name() : "-",
+        mRole->LookAtPoint->Object()->Name(), at.x, at.y, at.z, feet.x, feet.y, feet.z, movedElsewhere, turn.x, turn.y,
+        wanted.x, wanted.y, looks.x, looks.y, tempScale, mLengthcoefficient, tempCollisionScale, mIsInCollision, tween,
+        mRiseShown, mRisePitch, mSwingYaw, mSwingGoal, mShoulder, mShoulderLift, mTurnedByHand, mDragMoved, bmooth,
+        mIsAutoRotate, static_cast<int>(mRotateMode), static_cast<int>(mCameraMode), static_cast<int>(mCameraAction),
+        mAutoFindPathing, mStoodSeconds, mIsSwitchCameraMode, mbLookAtTarget, mLensShift.x, mLensShift.y, mLensShift.z,
+        met ? hit.collider->Object()->Name() : std::string("nothing"), met ? hit.distance : 0.0f, Time::Delta());
+}
+
 void CameraManager::OnLateUpdate() {
     if (const Ref<LoadingManager> loading = LoadingManager::Instance(); loading && loading->IsLoading) return;
+    // With the trace on, where the lens stands as the frame's follow begins, to tell a move that the follow did not
+    // make since the last frame.
+    static const bool traced = std::getenv(kLensTraceVariable) != nullptr;
+    const bool tracedBefore = traced && mCurrentCamera && mTracedLens;
+    const float movedElsewhere =
+        tracedBefore ? Vector3::Distance(mCurrentCamera->Transform()->Position(), *mTracedLens) : 0;
+    const float offBefore = tracedBefore && mRole && mRole->LookAtPoint
+                                ? Vector3::Distance(*mTracedLens, mRole->LookAtPoint->Position())
+                                : Math::kInfinity;
+    if (traced) mTracedLens.reset();
     MoveCamera();
     // Only the follow brings the camera so near him; an animation or a talk's focus frames him as it means to.
     const bool follows = mCurrentCamera && mRole && mRole->LookAtPoint && !InActAnimation && !mIsCameraAnimation &&
@@ -269,6 +318,7 @@ void CameraManager::OnLateUpdate() {
                 : std::numeric_limits<float>::infinity();
     // The dressing room and the fight's end stand close before him to show him: they fade nothing.
     const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
+    if (traced && follows) TraceLens(distance, offBefore, movedElsewhere);
     mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
     // A tree, a lantern or another unit between the lens and him fades while it stands there: lines to his look-at
     // point and to his knees, from the lens and, for the scenery, from the corners of its near plane. A unit before
