@@ -19,13 +19,16 @@ Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(steps.SHRINE_QUEST
     "the shrine's quest on offer")
 steps.TakeUpTheShrinesQuest()
 
+local from = role.Position
 Run.Click(CELL)
 Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to the shrine path")
 assert(steps.TrackerFramed(), "the cell of the quest being walked to wears no frame")
--- The place reached, as this client tells the server once the player comes within the place's reach, told as the walk
--- sets off, the whole way still ahead of him: the server's answer ends the step under the walk however slowly this
--- machine runs. Within the place's own reach, a few metres short of the walk's end, a loaded client walks those metres
--- before the answer comes, and the walk arrives first.
+-- The place reached, as this client tells the server once the player comes within the place's reach, told once he
+-- walks the route, the rest of the way still ahead of him: the server's answer ends the step under the walk however
+-- slowly this machine runs. Within the place's own reach, a few metres short of the walk's end, a loaded client walks
+-- those metres before the answer comes, and the walk arrives first; told before the route is found, the answer stops
+-- a walk that has not set off.
+Run.WaitUntil(function() return steps.Flat(role.Position, from) > 1 end, steps.AWHILE, "the walk to set off")
 local place = QuestCriteriaData.GetQuestCriteriaItem(SHRINE_STEP).Position
 QuestDataProvider.SendUpdateQuest(SHRINE_STEP)
 Run.WaitUntil(function() return steps.ShrinesQuest().taskState == DONE end, steps.AWHILE,
