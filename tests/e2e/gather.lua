@@ -37,8 +37,9 @@ return function(name, other, leads, stays, seated)
 
     local otherObject = steps.WaitForShownPlayer(other)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
-    local function leader() return leads and role or otherUnit() end
-    local function member() return leads and otherUnit() or role end
+    -- Nil while this client has no unit of the other: the member's nearness is never measured from this player.
+    local function leader() if leads then return role end return otherUnit() end
+    local function member() if leads then return otherUnit() end return role end
     local _, arrived = steps.WalkAfter(leader, member, WALK, NEAR)
 
     if leads then

@@ -969,12 +969,13 @@ TEST_F(Road, ADeathEndsTheQuestWalkAndNoTalkOpensWhereThePlayerRises) {
     EXPECT_EQ(TimesLogged("player.log", "PathWalk: quest walk to 20001: arrives"), 1u);
 }
 
-// The step on the shrine path ends as the player comes within its place's reach, short of the tracker walk's end:
+// The step on the shrine path ends while the tracker walks the player to its place, far short of the walk's end:
 // the run of the quest ends with it and the tracker's cell loses its frame; a tap runs the next step, framed
 // (shrine_walk_ends.lua).
 TEST_F(Road, AShrineStepThatEndsOnTheWayEndsTheRunOfItsQuest) {
     ASSERT_NE(mWeb, 0);
-    PlayAndPrint("shrine_walk_ends.lua", {"PathWalk: quest walk", "frame went out", "walks him back"});
+    PlayAndPrint("shrine_walk_ends.lua",
+                 {"PathWalk: quest walk", "short of its place", "frame went out", "walks him back"});
     EXPECT_TRUE(Logged("player.log", "dropped for no walk"));
 }
 

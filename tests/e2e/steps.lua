@@ -116,8 +116,10 @@ function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) en
 -- far off; he is sent again, at most once a second, as a player taps again. `each()`, if given, is called in every frame
 -- of the walk.
 -- A walk that gives up tells where the player stands, whether he still walks and how many corners his route has left,
--- and how often he was sent.
-function steps.Walk(at, what, each)
+-- and how often he was sent. A walk that stops within `reach` metres of `at` (1 if not given) has come there: a walk to
+-- where another player stands ends at his room, and one asked again from there would walk on into it.
+function steps.Walk(at, what, each, reach)
+    reach = reach or 1
     local role = steps.Role()
     local sends = 0
     local function send()
@@ -128,11 +130,12 @@ function steps.Walk(at, what, each)
     local sent = Time.RealNow
     local function left()
         local far = steps.Flat(role.Position, at)
-        if far >= 1 and not role.IsFindingPath and Time.RealNow - sent > 1 then
+        if far >= reach and not role.IsFindingPath and Time.RealNow - sent > 1 then
             send()
             sent = Time.RealNow
         end
-        return far
+        -- What is left beyond `reach`, as a metre's walk beyond one metre.
+        return far - reach + 1
     end
     local function how()
         local here, mover = role.Position, role.MoveComponent

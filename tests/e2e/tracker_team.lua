@@ -107,7 +107,10 @@ return function(name, other, leads, together, follows)
                     not role.MoveComponent:WalkerNear(leader.Position, MIRROR)
             end, steps.AWHILE, "the leader to stand at his start")
             local from = role.Position
-            steps.WalkTo(start.x, start.z, "the walk to where the leader stands")
+            -- One tap's walk, ended wherever it stops at his room: that lies up to an arrival's reach further off
+            -- him than his room where a loaded client's last steps are long, and a tap again from there would walk
+            -- into the metre that he keeps, and he would step away.
+            steps.Walk(Vector3(start.x, 0, start.z), "the walk to where the leader stands", nil, BESIDE + MIRROR)
             local apart = steps.Flat(role.Position, otherUnit().Position)
             print(("the walk to where the leader stands ended %.2f m from him, %.2f m from where it started"):format(
                 apart, steps.Flat(role.Position, from)))

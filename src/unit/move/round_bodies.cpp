@@ -93,7 +93,9 @@ List<Vector2> Round(Vector2 a, Vector2 b, Vector2 centre, float radius, float si
 }
 
 // Where the leg from `from`, outside the circle, to `to`, inside it, first meets the circle; from the middle out along
-// `to`'s own offset where `from` is inside too.
+// `to`'s own offset where `from` is inside too, or along `from`'s where `to` stands on the middle: a teammate's spot
+// that his report puts a few millimetres off his middle says nothing of a side, and the walker, who stands at his room
+// or within it, stays on his own rather than walk round him.
 std::optional<Vector2> Entry(Vector2 from, Vector2 to, Vector2 centre, float radius) {
     const Vector2 along = to - from, offset = from - centre;
     const float a = Vector2::Dot(along, along), b = 2 * Vector2::Dot(offset, along);
@@ -102,7 +104,8 @@ std::optional<Vector2> Entry(Vector2 from, Vector2 to, Vector2 centre, float rad
         const float share = (-b - std::sqrt(std::max(b * b - 4 * a * c, 0.0f))) / (2 * a);
         return from + along * std::clamp(share, 0.0f, 1.0f);
     }
-    const Vector2 out = to - centre;
+    Vector2 out = to - centre;
+    if (out.Magnitude() < kOnTheCorner) out = offset;
     if (out.Magnitude() < kNoLength) return std::nullopt;
     return centre + out.Normalized() * radius;
 }

@@ -110,6 +110,21 @@ TEST(RoundBodies, AnEndInABodyMovesOutOfItAndAStartInOneIsLeft) {
     EXPECT_GE(Nearest(cut, crate[0]), 0.55f - 0.01f);
 }
 
+// A walker who stands at a teammate's room, or a little inside it, walks on to the teammate's spot, which the other's
+// report puts a few millimetres off his middle: the walk ends at the room on the walker's own side, whichever way the
+// spot lies off the middle, rather than round the teammate's far side.
+TEST(RoundBodies, AWalkOnToATeammatesSpotFromWithinHisRoomEndsOnTheWalkersSide) {
+    const std::vector<StandingBody> mate{{{0, 0}, 0.4f}};
+    for (const float from : {0.701f, 0.69f, 0.6f}) {
+        for (const Vector2 off : {Vector2{0.003f, 0.008f}, Vector2{0.008f, -0.002f}, Vector2{-0.002f, -0.005f}}) {
+            const List<Vector3> walk = RoundBodies({{-from, 0, 0}, {off.x, 0, off.y}}, mate, kRoom, Anywhere);
+            ASSERT_EQ(walk.Count(), 2) << from << " " << off.x << "," << off.y;
+            EXPECT_LT(walk.Last().x, -0.6f) << from << " " << off.x << "," << off.y;
+            EXPECT_NEAR(walk.Last().z, 0, 0.01f) << from << " " << off.x << "," << off.y;
+        }
+    }
+}
+
 // Where one side of the body is no ground to walk, the walk passes on the other; with neither, it keeps its leg.
 TEST(RoundBodies, AWalkPassesOnTheSideThatIsGround) {
     const std::vector<StandingBody> crate{{{0, 0}, 0.4f}};
