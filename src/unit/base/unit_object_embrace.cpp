@@ -47,6 +47,24 @@ void StandBackFromEmbrace(const Ref<IUnitObject>& holder, const std::string& tim
     holder->OnChangeRoleState(timer, "Idle");
 }
 
+// What the end of a unit's last embrace still owes, done now: the one held lets go and the holder stands back. Both
+// wait on timers after the end, and an embrace of the same two that starts sooner must not have its hold and its pose
+// undone by them, nor find the last link still standing.
+void FinishLastEmbrace(const Ref<IUnitObject>& unit) {
+    const Ref<TimerManager> timers = TimerManager::Instance();
+    if (!unit || !unit->DataObject || !timers) return;
+    const std::string rguid = std::to_string(unit->DataObject->QueryPropInt64("RGuid"));
+    if (const std::string release = "Bembrace" + rguid; timers->HasTimer(release)) {
+        timers->RemoveTimer(release, true);
+        unit->ReSetEmbrace(List<Any>{Any(release)});
+    }
+    const Shared<SocialActionViewData> row = SocialactionsData::GetActionDataById(kEmbraceActionRow);
+    if (const std::string rest = row ? std::to_string(row->ItemId) + rguid : ""; row && timers->HasTimer(rest)) {
+        timers->RemoveTimer(rest, true);
+        StandBackFromEmbrace(unit, rest);
+    }
+}
+
 }  // namespace
 
 void IUnitObject::OnSocialActionChange(Shared<GameSceneObj> /*sceneObj*/) {
@@ -66,6 +84,8 @@ void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj> /*sceneObj*/) {
             LogManager::LogWarning("embrace: unit ", Ident.ToString(), " names itself as its partner; ignored");
             return;
         }
+        FinishLastEmbrace(Ref<IUnitObject>(this));
+        FinishLastEmbrace(FindUnit(partnerId));
         mEmbreceOjbId = partnerId;
         SetEmbraceLink();
         return;

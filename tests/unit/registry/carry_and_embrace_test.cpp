@@ -1,4 +1,6 @@
 // Carrying, embracing and the transfer channel on units that the registry made, with their links.
+#include <algorithm>
+
 #include "common/client_event_define.h"
 #include "common/timer_manager.h"
 #include "config/combat/change_role_data.h"
@@ -292,6 +294,54 @@ TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlow
         EXPECT_TRUE(holder->bLinkNpcList.IsEmpty());
         EXPECT_FALSE(holder->mPutEmbraceing);
         EXPECT_FALSE(plays(holder, "EmbraceEnd"));
+    }
+}
+
+// The end of an embrace lets the one held go half a second later and the holder stand back a second later, each on a
+// timer. The same two embracing again the other way round within that second used to see the old holder's rest take
+// the new one held out of his pose and the old one held let go of the new embrace's hold before its hold point, so
+// that the one held stood beside his holder, whichever of the two heard of his new partner first.
+TEST_F(CarryAndEmbrace, AnEmbraceTheOtherWayRoundSoonAfterTheLastHoldsAndPosesTheOneHeld) {
+    const auto [first, second] = TwoPlayersWhoMayEmbrace({"Idle", "NormalIdle"});
+    const auto plays = [](const Ref<IUnitObject>& unit, std::initializer_list<std::string_view> states) {
+        return std::ranges::any_of(
+            states, [&](std::string_view state) { return unit->AnimatorComponent->IsCurrentState(state); });
+    };
+    const auto run = [&](double seconds) {
+        for (double passed = 0; passed < seconds; passed += kFrameSeconds) {
+            mTimers->OnUpdate();
+            Step();
+        }
+    };
+    for (const bool holderHearsFirst : {true, false}) {
+        SCOPED_TRACE(holderHearsFirst ? "the new holder hears first" : "the new one held hears first");
+        ServerStartsTheEmbrace();
+        run(1.5);
+        ASSERT_TRUE(first->mIsEmbrace() && second->mIsBeEmbrace() && plays(second, {"BEmbraceIdle"}));
+        ServerEndsTheEmbrace();
+        run(0.2);
+
+        // Now 3 is held by 4: step 2 makes the one of two of a sex held, step 3 his partner.
+        for (const auto& [id, step] : {std::pair{Id(3), 2}, std::pair{Id(4), 3}}) {
+            ServerSets(id, "SnsActivity", Var(VarType::Int, 13));
+            ServerSets(id, "SnsActStep", Var(VarType::Int, step));
+        }
+        const ObjID order[] = {holderHearsFirst ? Id(4) : Id(3), holderHearsFirst ? Id(3) : Id(4)};
+        for (const ObjID id : order) ServerSets(id, "SnsActObj", Partner(id == Id(3) ? Id(4) : Id(3)));
+        run(2);
+        EXPECT_TRUE(second->mIsEmbrace() && first->mIsBeEmbrace());
+        ASSERT_TRUE(first->linkObj);
+        EXPECT_EQ(first->linkObj->target(), second);
+        EXPECT_FALSE(second->linkObj) << "the last embrace's link is gone";
+        EXPECT_FALSE(second->mEmbraceIng) << "the holder's clip reached its hold point";
+        EXPECT_TRUE(plays(second, {"EmbraceIdleMM", "EmbraceWalkMM"}));
+        EXPECT_TRUE(plays(first, {"BEmbrace", "BEmbraceIdle"})) << "the one held is in his pose";
+
+        // Parted again, and back to the first way round for the next case.
+        for (const ObjID id : {Id(3), Id(4)}) ServerSets(id, "SnsActObj", Partner(ObjID()));
+        for (const ObjID id : {Id(3), Id(4)}) ServerSets(id, "SnsActivity", Var(VarType::Int, 0));
+        run(2);
+        ASSERT_FALSE(first->linkObj || second->linkObj);
     }
 }
 
