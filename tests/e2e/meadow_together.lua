@@ -21,9 +21,7 @@ local PAST_THE_WALL, SHORT_OF_THE_SPOT = 12, 20
 
 return function(name, other, first)
     steps.IntoTheVillage(name)
-    local role = UnitObjectManager.Instance().mRoleObject
     steps.WaitForShownPlayer(other)
-    local function mate() return steps.Player(other) end
     steps.TakeUpTheEldersQuest()
     print(name .. ": the elder's quest is taken up")
 
@@ -31,20 +29,13 @@ return function(name, other, first)
     local apart = steps.WalkTogetherFromTheTracker({
         name = name, other = other, first = first, at = SPOT, place = "the boars' spot",
         shot = ("build/meadow_together/%s.png"):format(first and "first" or "second"),
-        -- Both stand by the spot, as this client sees them.
-        together = function()
-            local unit = mate()
+        near = NEAR_THE_SPOT, mirror = MIRROR,
+        -- Where the other is first seen on the way past the cross path's wall.
+        also = function(unit)
             if unit and unit.Position.x > PAST_THE_WALL and unit.Position.x < SHORT_OF_THE_SPOT then
                 mateOnTheWay = mateOnTheWay or unit.Position.x
             end
-            return {
-                { "this player stands", not role.IsFindingPath },
-                { ("this player by the spot (%.2f m)"):format(steps.Flat(role.Position, SPOT)),
-                  steps.Flat(role.Position, SPOT) < NEAR_THE_SPOT },
-                { ("the other seen by the spot (%.2f m)"):format(unit and steps.Flat(unit.Position, SPOT) or -1),
-                  unit and steps.Flat(unit.Position, SPOT) < NEAR_THE_SPOT },
-                { "the other seen standing", unit and not role.MoveComponent:WalkerNear(unit.Position, MIRROR) },
-            }
+            return {}
         end,
     })
     assert(mateOnTheWay, ("%s was not seen on his way past the cross path's wall"):format(other))

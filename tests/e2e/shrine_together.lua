@@ -16,9 +16,7 @@ local NEAR_THE_PLACE, APART, MIRROR = 4.5, 0.9, 0.1
 
 return function(name, other, first)
     steps.BeforeTheEldersQuest(name)
-    local role = steps.Role()
     steps.WaitForShownPlayer(other)
-    local function mate() return steps.Player(other) end
     assert(Run.Dev(("hand_in?to=%s&quest=%d"):format(name, FIRST)), "the elder's first quest handed in")
     Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(steps.SHRINE_QUEST) end, steps.AWHILE,
         "the shrine's quest on offer")
@@ -28,19 +26,12 @@ return function(name, other, first)
     local apart = steps.WalkTogetherFromTheTracker({
         name = name, other = other, first = first, at = PLACE, place = "the shrine's place",
         shot = ("build/shrine_together/%s.png"):format(first and "first" or "second"),
-        -- Both stand by the place with the step done, as this client sees them.
-        together = function()
-            local unit, quest = mate(), steps.ShrinesQuest()
-            return {
-                { "the step done (its state " .. (quest and quest.taskState or "none") .. ")",
-                  quest and quest.taskState == DONE },
-                { "this player stands", not role.IsFindingPath },
-                { ("this player by the place (%.2f m)"):format(steps.Flat(role.Position, PLACE)),
-                  steps.Flat(role.Position, PLACE) < NEAR_THE_PLACE },
-                { ("the other seen by the place (%.2f m)"):format(unit and steps.Flat(unit.Position, PLACE) or -1),
-                  unit and steps.Flat(unit.Position, PLACE) < NEAR_THE_PLACE },
-                { "the other seen standing", unit and not role.MoveComponent:WalkerNear(unit.Position, MIRROR) },
-            }
+        near = NEAR_THE_PLACE, mirror = MIRROR,
+        -- And the step done, as this client sees it.
+        also = function()
+            local quest = steps.ShrinesQuest()
+            return { { "the step done (its state " .. (quest and quest.taskState or "none") .. ")",
+                       quest and quest.taskState == DONE } }
         end,
     })
     assert(apart >= APART, ("the two walks to the shrine path ended %.2f m apart"):format(apart))

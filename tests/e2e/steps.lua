@@ -682,11 +682,12 @@ end
 
 -- Two players beside each other, each with a quest to walk to, tap the tracker's cell within a moment of each other
 -- (`first` as soon as the other is ready, the other as soon as he hears it), and are walked to the place `at` that
--- it names. Once every one of `together()`'s conditions holds as this client sees them (both by the place, this one
--- standing), and a step aside that the other's stand starts has ended, each tells where he stands and takes a
--- picture of the two (`shot`); the two must stand `apart` metres apart, by where each says he stands. Returns then,
--- before the two part. `together()` gives its conditions as a list of {what, holds}; a wait for them in vain says
--- which stayed false, and how the other's mirror is told to move.
+-- it names. Once both stand within `near` metres of it as this client sees them, this one no longer walking and the
+-- other's mirror clear of his body by more than `mirror` (the slack of a mirror that stands), with the conditions that
+-- `also(other's unit)` adds, if given, and a step aside that the other's stand starts has ended, each tells where he
+-- stands and takes a picture of the two (`shot`); the two must stand `apart` metres apart, by where each says he
+-- stands. Returns then, before the two part. Conditions are {what, holds}; a wait for them in vain says which stayed
+-- false, and how the other's mirror is told to move.
 local READY, GO, STANDS = "ready", "go", "stands at"
 
 local function allHold(conditions)
@@ -703,6 +704,22 @@ local function falseOnes(conditions)
     end
     return #names > 0 and table.concat(names, "; ") or "none"
 end
+
+local function together(t, role)
+    local unit = steps.Player(t.other)
+    local conditions = t.also and t.also(unit) or {}
+    local function near(position) return steps.Flat(position, t.at) < t.near end
+    local function off(position) return ("%.2f m"):format(steps.Flat(position, t.at)) end
+    conditions[#conditions + 1] = { "this player stands", not role.IsFindingPath }
+    conditions[#conditions + 1] = { ("this player by %s (%s)"):format(t.place, off(role.Position)),
+                                    near(role.Position) }
+    local seen = unit and off(unit.Position) or "none"
+    conditions[#conditions + 1] = { ("the other seen by %s (%s)"):format(t.place, seen), unit and near(unit.Position) }
+    conditions[#conditions + 1] = { "the other seen standing",
+                                    unit and not role.MoveComponent:WalkerNear(unit.Position, t.mirror) }
+    return conditions
+end
+
 function steps.WalkTogetherFromTheTracker(t)
     local role, other = steps.Role(), t.other
     if t.first then
@@ -716,19 +733,19 @@ function steps.WalkTogetherFromTheTracker(t)
     Run.WaitUntil(function() return cell.ActiveInHierarchy end, steps.AWHILE, "the quest's cell")
     Run.Click(steps.TRACKER_CELL)
     Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to " .. t.place)
-    local ok, failed = pcall(Run.WaitUntil, function() return allHold(t.together()) end, steps.AWHILE,
+    local ok, failed = pcall(Run.WaitUntil, function() return allHold(together(t, role)) end, steps.AWHILE,
         "both to stand by " .. t.place)
     if not ok then
         local unit, object = steps.Player(other)
         print(("%s at %.2f, %.2f, %.2f m from %s, sees %s %.2f m from it; false: %s"):format(t.name, role.Position.x,
             role.Position.z, steps.Flat(role.Position, t.at), t.place, other,
-            unit and steps.Flat(unit.Position, t.at) or -1, falseOnes(t.together())))
+            unit and steps.Flat(unit.Position, t.at) or -1, falseOnes(together(t, role))))
         if unit and object then
             print(("%s's mirror at %.2f, %.2f, %s, is told mode %d to %.2f, %.2f"):format(other, unit.Position.x,
                 unit.Position.z, unit.IsMoving and "moving" or "not moving", object:GetMode(), object:GetDestX(),
                 object:GetDestZ()))
         end
-        error(("%s: false: %s"):format(failed, falseOnes(t.together())))
+        error(("%s: false: %s"):format(failed, falseOnes(together(t, role))))
     end
     Run.WaitSeconds(2)
     Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand")
